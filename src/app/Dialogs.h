@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvelink {
+
+// Every modal question and message of the main window goes through this interface, so tests
+// can answer them without timers. The default shows the real dialogs.
+class Dialogs
+{
+public:
+    enum class Kind { Error, Warning, Information };
+    enum class Button { Ok, Yes, Abort };
+
+    virtual ~Dialogs() = default;
+
+    // Modal box with the icon and title of its kind ("Erreur", "Avertissement", "Information").
+    virtual void message(Kind kind, const QString &text, Button button = Button::Ok);
+
+    // Modal text input; Cancel returns the initial text.
+    virtual QString getText(const QString &caption, const QString &prompt, const QString &initial);
+
+    // File dialogs for state files; an empty result means cancelled.
+    virtual QString openStateFile();
+    virtual QString saveStateFile();
+
+    void setParentWidget(QWidget *parent) { m_parent = parent; }
+
+protected:
+    QWidget *parentWidget() const { return m_parent; }
+
+private:
+    QWidget *m_parent = nullptr;
+};
+
+} // namespace orvelink

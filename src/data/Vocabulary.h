@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// French names of the game's values and the per-species tables, looked up by game number.
+namespace orvelink::vocab {
+
+inline constexpr int kSpeciesCount = 387; // National 0 ("Aucun") to 386
+inline constexpr int kItemCount = 347;
+inline constexpr int kMoveCount = 355;
+inline constexpr int kTrainerCount = 696;
+inline constexpr int kDecorationCount = 121;
+inline constexpr int kMetLocationCount = 89;
+
+// Names by number; an out-of-range number gives an empty string.
+QString speciesName(int national);
+QString itemName(int item);
+QString moveName(int move);
+QString trainerName(int index); // empty for the two unused slots
+QString metLocation(int position);
+QString decorationName(int code);
+QString natureName(int nature);
+
+// "025 - Pikachu": the text of the species and Pokédex lists.
+QString speciesEntry(int national);
+
+// Number of a name: the first table position holding exactly that text.
+std::optional<int> itemNumber(const QString &name);
+std::optional<int> moveNumber(const QString &name);
+
+// Fixed short lists, in list order.
+QStringList natures();
+QStringList balls();
+QStringList pockets();
+QStringList metLocations();
+QStringList decorations();
+QStringList ribbonCategories();
+QStringList ribbonRanks();
+QStringList ppUpChoices();
+
+// List contents as the main window fills them at start.
+QStringList speciesList();      // 387 entries, "000 - Aucun" to "386 - Déoxys"
+QStringList pokedexList();      // 386 entries, from "001 - Bulbizarre"
+QStringList itemListSorted();   // item names without "???", French order
+QStringList moveListSorted();   // all 355 move names, French order
+QStringList trainerListSorted(); // the 694 named trainers, duplicates kept, French order
+
+// Gender threshold byte of a National number (FF for numbers outside the table).
+int genderThreshold(int national);
+
+// Species index table: the game stores internal numbers, which differ from the National
+// number for the Hoenn species (National 252-386 are internal 277-411 in another order).
+std::optional<int> internalToNational(int internal);
+int nationalToInternal(int national);
+
+// Sorts the way a French reader expects: case and accents ignored at first level.
+void sortFrench(QStringList &list);
+
+} // namespace orvelink::vocab

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace orvelink {
+
+// An input/output or number-conversion failure of the field layer, carrying the French
+// message the player sees. Handlers catch it at their boundary and show the error box.
+class FieldError : public std::runtime_error
+{
+public:
+    explicit FieldError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    const QString &message() const noexcept { return m_message; }
+
+    static FieldError notFound() { return FieldError(QStringLiteral("Fichier introuvable")); }
+    static FieldError accessDenied() { return FieldError(QStringLiteral("Accès au fichier refusé")); }
+    static FieldError pastEnd() { return FieldError(QStringLiteral("Lecture au-delà de la fin de fichier")); }
+    static FieldError notAnInteger(const QString &text)
+    {
+        return FieldError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+    }
+
+private:
+    QString m_message;
+};
+
+} // namespace orvelink

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace orvelink::statefile {
+
+// A real state inflates to about 740,000 bytes; anything far beyond is refused so that a
+// crafted file cannot fill the disk.
+inline constexpr qint64 kMaxInflatedSize = 64 * 1024 * 1024;
+inline constexpr int kChunkSize = 16384;
+
+// Called at the start and whenever the work has advanced by 5 percent or more.
+using Progress = std::function<void(int percent)>;
+
+struct Result
+{
+    bool ok = false;
+    QString message; // French, for the error box when !ok
+};
+
+// Inflates the state file into the work file. A file without the gzip magic is copied as it
+// is. A corrupt or truncated stream, or one inflating past maxSize, is refused and the work
+// file is left as it was.
+Result inflateToWorkFile(const QString &stateFile, const QString &workFile, const Progress &progress = {},
+                         qint64 maxSize = kMaxInflatedSize);
+
+// The same, into memory (used by the above and by benchmarks).
+Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Progress &progress = {},
+                    qint64 maxSize = kMaxInflatedSize);
+
+// One gzip member: header 1F 8B 08 00 00000000 00 00, raw deflate at level 9, CRC-32, length.
+QByteArray deflateBytes(const QByteArray &data, const Progress &progress = {});
+
+// Deflates the work file into target, replacing target atomically: on any failure the
+// existing target is left untouched. The work file is never changed.
+Result deflateToStateFile(const QString &workFile, const QString &target, const Progress &progress = {});
+
+// Cartridge header check of the inflated data.
+enum class Game { Unknown, Ruby, Sapphire };
+Game gameOfTitle(const QByteArray &title15); // the 15 bytes at offset 4
+
+// Party base offset for a language letter: 17727 for E, 17519 for J, 17743 otherwise.
+int partyBaseOffset(char languageLetter);
+bool isKnownLanguage(char languageLetter); // one of E, I, D, F, S
+
+bool hasStateExtension(const QString &path); // ".sgm" in any case, from the last dot
+
+} // namespace orvelink::statefile

@@ -1,0 +1,20 @@
+#include "support/UiHarness.h"
+
+UiHarness::UiHarness() : form(std::make_unique<TForm1>(nullptr, dir.path()))
+{
+    auto fake = std::make_unique<FakeDialogs>();
+    dialogs = fake.get();
+    form->setDialogs(std::move(fake));
+}
+
+QString UiHarness::open(const StateFixture &fixture, const QString &name)
+{
+    const QString path = fixture.writeStateFile(dir.path(), name);
+    dialogs->openAnswer = path;
+    form->Ouvrir1Click();
+    return path;
+}
+
+QString UiHarness::workPath() const { return form->editor().work.path(); }
+
+QByteArray UiHarness::workBytes() const { return StateFixture::readFile(workPath()); }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/Dialogs.h"
+#include "app/TForm1.h"
+#include "support/StateFixture.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Dialogs answered by the test: messages are recorded, questions answered from queues.
+class FakeDialogs : public orvelink::Dialogs
+{
+public:
+    struct Message
+    {
+        Kind kind;
+        QString text;
+        Button button;
+    };
+
+    QList<Message> messages;
+    QStringList textAnswers;  // answers of getText, in order; empty queue = Cancel
+    QStringList textPrompts;  // prompts getText was asked with
+    QString openAnswer;       // file chosen in the open dialog (empty = cancelled)
+    QString saveAnswer;       // file chosen in the save dialog (empty = cancelled)
+
+    void message(Kind kind, const QString &text, Button button) override { messages.append({kind, text, button}); }
+    QString getText(const QString &caption, const QString &prompt, const QString &initial) override
+    {
+        Q_UNUSED(caption);
+        textPrompts.append(prompt);
+        return textAnswers.isEmpty() ? initial : textAnswers.takeFirst();
+    }
+    QString openStateFile() override { return openAnswer; }
+    QString saveStateFile() override { return saveAnswer; }
+
+    QString lastText() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
+};
+
+// The real main window with its work file in a temporary directory and its dialogs faked.
+class UiHarness
+{
+public:
+    UiHarness();
+
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> form;
+    FakeDialogs *dialogs = nullptr; // owned by the form
+
+    // Writes the fixture as a gzip state file in the temporary directory and opens it through
+    // "Ouvrir"; returns the state file's path.
+    QString open(const StateFixture &fixture, const QString &name = QStringLiteral("state.sgm"));
+
+    QString workPath() const;
+    QByteArray workBytes() const;
+
+    // A control by objectName; a missing or mistyped name ends the test with a clear message.
+    template <typename T> T *control(const QString &name) const
+    {
+        T *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control named %s of the expected type", qPrintable(name));
+        return found;
+    }
+};
