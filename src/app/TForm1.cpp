@@ -153,7 +153,7 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
         window->setAttribute(Qt::WA_QuitOnClose, false);
     Pokemon->setSpecialRibbonsDialog(m_spRibbons.get());
     connect(Pokemon, &PokemonPage::assistantRequested, this, &TForm1::AssistantdEdition1Click);
-    connect(Pokemon, &PokemonPage::previewRequested, m_preview.get(), &TPreview::showForCurrentSlot);
+    connect(Pokemon, &PokemonPage::previewRequested, m_preview.get(), &TPreview::showFor);
 
     FormCreate();
 

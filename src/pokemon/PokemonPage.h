@@ -3,6 +3,10 @@
 #include "app/Page.h"
 
 namespace orvelink {
+class TSpRibbons;
+}
+
+namespace orvelink {
 
 // Pokémon page: the six party slots, decoded and edited.
 class PokemonPage : public Page
@@ -16,14 +20,15 @@ public:
     void load(int step) override;
 
     // Set by the main window: the special ribbons dialog this page opens.
-    void setSpecialRibbonsDialog(class TSpRibbons *dialog) { m_spRibbons = dialog; }
+    void setSpecialRibbonsDialog(TSpRibbons *dialog) { m_spRibbons = dialog; }
 
 Q_SIGNALS:
     void assistantRequested(); // the "A I D E" label was clicked
-    void previewRequested();   // the species picture was double-clicked
+    // The species picture was double-clicked: National number and personality value on display.
+    void previewRequested(int national, quint32 pid);
 
 private:
-    class TSpRibbons *m_spRibbons = nullptr;
+    TSpRibbons *m_spRibbons = nullptr;
 };
 
 } // namespace orvelink

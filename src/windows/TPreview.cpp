@@ -9,6 +9,10 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_ed
     setObjectName(QStringLiteral("TPreview"));
 }
 
-void TPreview::showForCurrentSlot() {}
+void TPreview::showFor(int national, quint32 pid)
+{
+    Q_UNUSED(national);
+    Q_UNUSED(pid);
+}
 
 } // namespace orvelink

@@ -14,8 +14,9 @@ class TPreview : public QWidget
 public:
     TPreview(Editor &editor, QWidget *mainWindow);
 
-    // Shows the preview for the party record on display, when its species has one.
-    void showForCurrentSlot();
+    // Shows the Unown form or the Spinda spot pattern of this personality value; other
+    // species have no preview.
+    void showFor(int national, quint32 pid);
 
 private:
     Editor &m_editor;
