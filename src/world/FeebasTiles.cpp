@@ -50,8 +50,8 @@ std::optional<QPoint> waterTile(int t)
 int tileValue(const QByteArray &twoBytes, int number, int index)
 {
     const qint64 p = bitPosition(number, index);
-    const int b0 = static_cast<unsigned char>(twoBytes.value(0));
-    const int b1 = static_cast<unsigned char>(twoBytes.value(1));
+    const int b0 = twoBytes.size() > 0 ? static_cast<unsigned char>(twoBytes[0]) : 0;
+    const int b1 = twoBytes.size() > 1 ? static_cast<unsigned char>(twoBytes[1]) : 0;
     return ((b0 * 256 + b1) >> (7 - p % 8)) & 0x1FF;
 }
 
