@@ -1,0 +1,196 @@
+// Measures the editor's costly operations against a baseline measured in the same run, and
+// prints medians and ratios. Run offscreen:
+//   QT_QPA_PLATFORM=offscreen build/bin/orvelink_bench [state.sgm]
+// Without an argument it uses the demo state beside the program, or a synthetic one.
+#include "app/Dialogs.h"
+#include "app/TForm1.h"
+#include "pokemon/Personality.h"
+#include "state/StateFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QRandomGenerator>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+using namespace orvelink;
+
+namespace {
+
+class SilentDialogs : public Dialogs
+{
+public:
+    void message(Kind, const QString &text, Button) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    QString getText(const QString &, const QString &, const QString &initial) override { return initial; }
+};
+
+struct Stats
+{
+    double median = 0; // milliseconds
+    double worst = 0;
+};
+
+Stats measure(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    work(); // warm-up
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back()};
+}
+
+void report(const char *what, const Stats &measured, const Stats &baseline, double target)
+{
+    const double ratio = measured.median / baseline.median;
+    std::printf("%-34s %9.3f ms  baseline %9.3f ms  ratio %5.2f  (target <= %.1f: %s)\n", what, measured.median,
+                baseline.median, ratio, target, ratio <= target ? "met" : "MISSED");
+}
+
+void reportAlone(const char *what, const Stats &measured)
+{
+    std::printf("%-34s %9.3f ms  worst %9.3f ms\n", what, measured.median, measured.worst);
+}
+
+// A state of a real size whose compression resembles a real one: structured regions, some noise.
+QByteArray syntheticState()
+{
+    QByteArray data(740000, '\0');
+    data.replace(4, 16, QByteArrayLiteral("POKEMON RUBYAXVF"));
+    QRandomGenerator random(42);
+    for (int block = 0; block < 740000; block += 4096) {
+        if (random.bounded(3) == 0)
+            for (int i = block; i < qMin(block + 4096, 740000); ++i)
+                data[i] = static_cast<char>(random.bounded(256));
+    }
+    data.replace(4, 16, QByteArrayLiteral("POKEMON RUBYAXVF"));
+    return data;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QString statePath = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                 : QCoreApplication::applicationDirPath() + QStringLiteral("/demo-rubis.sgm");
+    if (!QFile::exists(statePath)) {
+        statePath = dir.path() + QStringLiteral("/synthetic.sgm");
+        QFile file(statePath);
+        file.open(QIODevice::WriteOnly);
+        file.write(statefile::deflateBytes(syntheticState()));
+    }
+    QFile stateFile(statePath);
+    stateFile.open(QIODevice::ReadOnly);
+    const QByteArray compressed = stateFile.readAll();
+    QByteArray inflated;
+    statefile::inflateBytes(compressed, inflated);
+    std::printf("state: %s, %lld bytes compressed, %lld inflated\n\n", qPrintable(statePath),
+                static_cast<long long>(compressed.size()), static_cast<long long>(inflated.size()));
+
+    const int runs = 15;
+
+    // Start-up: the whole window with every list filled, against an empty window with a notebook.
+    const Stats bareWindow = measure(runs, [] {
+        QMainWindow window;
+        window.setCentralWidget(new QTabWidget);
+        window.show();
+        QCoreApplication::processEvents();
+    });
+    const Stats startUp = measure(runs, [&dir] {
+        TForm1 form(nullptr, dir.path());
+        form.setDialogs(std::make_unique<SilentDialogs>());
+        form.show();
+        QCoreApplication::processEvents();
+    });
+    report("start-up (construct and show)", startUp, bareWindow, 2.0);
+
+    TForm1 form(nullptr, dir.path());
+    form.setDialogs(std::make_unique<SilentDialogs>());
+    form.show();
+    QCoreApplication::processEvents();
+
+    // Open and full load, against a bare inflate of the same file into memory.
+    const Stats bareInflate = measure(runs, [&] {
+        QFile file(statePath);
+        file.open(QIODevice::ReadOnly);
+        QByteArray out;
+        statefile::inflateBytes(file.readAll(), out);
+    });
+    const Stats openLoad = measure(runs, [&] {
+        form.editor().loaded = false;
+        form.FileOpen1Accept(statePath);
+    });
+    report("open and full load", openLoad, bareInflate, 3.0);
+
+    // Save, against a bare level-9 deflate of the same bytes into memory.
+    const QString target = dir.path() + QStringLiteral("/saved.sgm");
+    const Stats bareDeflate = measure(runs, [&] { statefile::deflateBytes(inflated); });
+    const Stats save = measure(runs, [&] { form.Changements(target); });
+    report("save (deflate and atomic replace)", save, bareDeflate, 1.5);
+
+    // The personality search in its slowest honest case.
+    personality::Request request;
+    request.otId = 0x1234ABCD;
+    request.species = personality::kUnown;
+    request.letter = QLatin1Char('Q');
+    request.nature = 15;
+    request.shiny = true;
+    request.threshold = 0x1F;
+    request.female = true;
+    std::vector<double> searchTimes;
+    int unmet = 0;
+    for (int seed = 0; seed < 200; ++seed) {
+        std::mt19937 engine(static_cast<unsigned>(seed));
+        const personality::RandomSource random = [&engine](quint32 bound) {
+            return static_cast<quint32>(std::uniform_int_distribution<quint64>(0, bound - 1)(engine));
+        };
+        QElapsedTimer timer;
+        timer.start();
+        if (!personality::search(request, random))
+            ++unmet;
+        searchTimes.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(searchTimes.begin(), searchTimes.end());
+    std::printf("%-34s %9.3f ms  worst %9.3f ms  (200 seeded runs, %d unmet)\n",
+                "personality search, Unown Q shiny", searchTimes[searchTimes.size() / 2], searchTimes.back(), unmet);
+
+    // Page operations, each through the control or handler the player uses.
+    if (auto *slot = form.findChild<QComboBox *>(QStringLiteral("PokemonPosEdit"))) {
+        int i = 0;
+        reportAlone("slot display", measure(runs, [&] {
+                        i = (i + 1) % slot->count();
+                        slot->setCurrentIndex(i);
+                        Q_EMIT slot->activated(i);
+                    }));
+    }
+    if (auto *pocket = form.findChild<QComboBox *>(QStringLiteral("ItemsMenuEdit"))) {
+        int i = 0;
+        reportAlone("bag page change", measure(runs, [&] {
+                        i = (i + 1) % pocket->count();
+                        pocket->setCurrentIndex(i);
+                        Q_EMIT pocket->activated(i);
+                    }));
+    }
+    for (const auto &[page, method] : {std::pair<QObject *, const char *>{reinterpret_cast<QObject *>(form.Dex), "ChangeDex"},
+                                       {reinterpret_cast<QObject *>(form.Dresseurs), "ChangeDrs"}}) {
+        if (page->metaObject()->indexOfMethod((QByteArray(method) + "()").constData()) >= 0)
+            reportAlone(method, measure(runs, [&] { QMetaObject::invokeMethod(page, method); }));
+    }
+    form.close();
+    return 0;
+}
