@@ -1,6 +1,9 @@
 #include "world/FeebasTiles.h"
 
+#include "state/WorkFile.h"
+
 #include <QByteArray>
+#include <QFileInfo>
 
 #include <array>
 
@@ -69,6 +72,28 @@ int gameTileValue(int number, int index)
         if (++kept == index)
             return value;
     }
+}
+
+quint16 BarpauDraw(const QString &tileFile, int number, int index)
+{
+    if (!QFileInfo(tileFile).isFile())
+        return kNoTile;
+    // Only the two bytes holding the value are read, never the whole file.
+    const QByteArray bytes = WorkFile(tileFile).readRaw(bitPosition(number, index) / 8, 2);
+    const int value = tileValue(bytes, number, index);
+    if (value < 4)
+        return kNoTile;
+    const std::optional<QPoint> tile = waterTile(value - 3);
+    if (!tile)
+        return kNoTile;
+    return static_cast<quint16>((tile->x() << 8) | tile->y());
+}
+
+std::optional<QPoint> markerPosition(quint16 tile)
+{
+    if (tile == kNoTile)
+        return std::nullopt;
+    return QPoint(kTileSize * (tile >> 8) + 2, kTileSize * (tile & 0xFF) + kPictureTop + 2);
 }
 
 } // namespace orvelink::feebas
