@@ -1,0 +1,174 @@
+#include "support/UiHarness.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+constexpr qint64 kName = 185475;
+constexpr qint64 kType = 185483;
+
+// A trainer whose every field holds something other than what the edits below type.
+StateFixture trainerFixture()
+{
+    StateFixture fixture;
+    fixture.put(kName, QByteArray("\xCD\xBB\xBD\xC2\xBB\xFF\xFF", 7)); // "SACHA"
+    fixture.putByte(kType, 1);
+    fixture.putNumber(185485, 2, 12345).putNumber(185487, 2, 54321);
+    fixture.putNumber(188835, 3, 999999).putByte(188838, 0x5A); // the byte after the money
+    fixture.putByte(185629, 1).putByte(185630, 59);             // clock 23 h 0 min
+    fixture.putNumber(185489, 2, 300).putByte(185491, 12);
+    return fixture;
+}
+
+// Types text into a spin edit as the player does, replacing what it shows.
+void typeInto(QSpinBox *spin, const QString &text)
+{
+    auto *edit = spin->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TrainerPageUiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startTexts();
+    void loadShowsTheFields();
+    void spinEditsStoreTheirField_data();
+    void spinEditsStoreTheirField();
+    void characterType();
+    void nameButton_data();
+    void nameButton();
+};
+
+void TrainerPageUiTest::startTexts()
+{
+    UiHarness harness;
+    QCOMPARE(harness.control<QLabel>("PersoNomHow")->text(),
+             QStringLiteral("Cliquez le bouton marqué \"...\" pour modifier votre nom. Vous pouvez inclure des "
+                            "\"tags\" (Tags disponibles: <male> <femelle> <pk> <mn> <po> <ke> <bk1> <bk2> <bk3> "
+                            "<\"1> <\"2> <'1> <'2> <...> <!> <?>)"));
+    QVERIFY(!harness.control<QPushButton>("PersoNomBtn")->isEnabled());
+}
+
+void TrainerPageUiTest::loadShowsTheFields()
+{
+    UiHarness harness;
+    harness.open(trainerFixture());
+    QVERIFY(harness.dialogs->messages.isEmpty());
+
+    QCOMPARE(harness.control<QLineEdit>("PersoNomEdit")->text(), QStringLiteral("SACHA"));
+    QCOMPARE(harness.control<QComboBox>("PersoTypeEdit")->currentText(), QStringLiteral("     une fille..."));
+    QCOMPARE(harness.control<QSpinBox>("PersoIDEdit")->value(), 12345);
+    QCOMPARE(harness.control<QSpinBox>("PersoSIDEdit")->value(), 54321);
+    QCOMPARE(harness.control<QSpinBox>("PersoArgentEdit")->value(), 999999);
+    QCOMPARE(harness.control<QSpinBox>("PersoHorlogeHrsEdit")->value(), 23);
+    QCOMPARE(harness.control<QSpinBox>("PersoHorlogeMinsEdit")->value(), 0);
+    QCOMPARE(harness.control<QSpinBox>("PersoTempsHrsEdit")->value(), 300);
+    QCOMPARE(harness.control<QSpinBox>("PersoTempsMinsEdit")->value(), 12);
+    // Showing the values wrote nothing.
+    QCOMPARE(harness.workBytes(), trainerFixture().bytes);
+}
+
+void TrainerPageUiTest::spinEditsStoreTheirField_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<QByteArray>("expected"); // the field and the byte after it
+
+    QTest::newRow("ID") << "PersoIDEdit"
+                        << "65535" << qint64(185485) << QByteArray("\xFF\xFF\x31", 3);
+    QTest::newRow("secret ID") << "PersoSIDEdit"
+                               << "258" << qint64(185487) << QByteArray("\x02\x01\x2C", 3);
+    QTest::newRow("money at its limit") << "PersoArgentEdit"
+                                        << "16777215" << qint64(188835) << QByteArray("\xFF\xFF\xFF\x5A", 4);
+    QTest::newRow("money beyond its limit") << "PersoArgentEdit"
+                                            << "99999999" << qint64(188835) << QByteArray("\xFF\xFF\xFF\x5A", 4);
+    QTest::newRow("clock 1 hour") << "PersoHorlogeHrsEdit"
+                                  << "1" << qint64(185629) << QByteArray("\x17\x3B", 2);
+    QTest::newRow("clock 0 hours") << "PersoHorlogeHrsEdit"
+                                   << "0" << qint64(185629) << QByteArray("\x00\x3B", 2);
+    QTest::newRow("clock 59 minutes") << "PersoHorlogeMinsEdit"
+                                      << "59" << qint64(185630) << QByteArray("\x00\x00", 2);
+    QTest::newRow("play hours") << "PersoTempsHrsEdit"
+                                << "1000" << qint64(185489) << QByteArray("\xE8\x03\x0C", 3);
+    QTest::newRow("play minutes beyond 59") << "PersoTempsMinsEdit"
+                                            << "75" << qint64(185491) << QByteArray("\x3B\x00", 2);
+}
+
+void TrainerPageUiTest::spinEditsStoreTheirField()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(qint64, offset);
+    QFETCH(QByteArray, expected);
+    UiHarness harness;
+    harness.open(trainerFixture());
+
+    typeInto(harness.control<QSpinBox>(control), typed);
+
+    QCOMPARE(harness.workBytes().mid(offset, expected.size()), expected);
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
+void TrainerPageUiTest::characterType()
+{
+    UiHarness harness;
+    harness.open(StateFixture().putByte(kType, 5));
+    auto *type = harness.control<QComboBox>("PersoTypeEdit");
+    const auto pick = [type](int index) {
+        type->setCurrentIndex(index);
+        Q_EMIT type->activated(index);
+    };
+
+    // An unknown type shows as mixed and stays as it is until the player picks another entry.
+    QCOMPARE(type->currentIndex(), 2);
+    pick(2);
+    QCOMPARE(harness.workBytes().at(kType), '\x05');
+    pick(1);
+    QCOMPARE(harness.workBytes().at(kType), '\x01');
+    pick(2);
+    QCOMPARE(harness.workBytes().at(kType), '\x02');
+}
+
+void TrainerPageUiTest::nameButton_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("stored");
+    const QByteArray sacha("\xCD\xBB\xBD\xC2\xBB\xFF\xFF", 7);
+    QTest::newRow("tags") << QStringList{"<pk><mn>"} << "<PK><MN>" << QByteArray("\x53\x54\xFF\xFF\xFF\xFF\xFF", 7);
+    QTest::newRow("twelve letters keep seven")
+        << QStringList{"Abcdefghijkl"} << "Abcdefg" << QByteArray("\xBB\xD6\xD7\xD8\xD9\xDA\xDB", 7);
+    QTest::newRow("cancelled") << QStringList{} << "SACHA" << sacha;
+    QTest::newRow("unchanged") << QStringList{"SACHA"} << "SACHA" << sacha;
+    QTest::newRow("nothing but an unclosed tag") << QStringList{"<male"} << "SACHA" << sacha;
+}
+
+void TrainerPageUiTest::nameButton()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, stored);
+    UiHarness harness;
+    harness.open(trainerFixture());
+    harness.dialogs->textAnswers = answers;
+
+    QTest::mouseClick(harness.control<QPushButton>("PersoNomBtn"), Qt::LeftButton);
+
+    QCOMPARE(harness.dialogs->textPrompts, QStringList{QStringLiteral("Quel est ton nom?")});
+    QCOMPARE(harness.control<QLineEdit>("PersoNomEdit")->text(), shown);
+    QCOMPARE(harness.workBytes().mid(kName, 9), stored + QByteArray("\x00\x01", 2)); // up to the type byte
+}
+
+QTEST_MAIN(TrainerPageUiTest)
+#include "TrainerPageUiTest.moc"
