@@ -2,6 +2,10 @@
 
 #include "app/Page.h"
 
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+
 namespace orvelink {
 
 // Pokédex page: seen and caught species and the national mode.
@@ -14,6 +18,30 @@ public:
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
     void load(int step) override;
+
+    // Rewrites the four flag arrays from the seen and caught lists.
+    void ChangeDex();
+
+public Q_SLOTS:
+    void DexVusAddClick();
+    void DexVusRemClick();
+    void DexEusAddClick();
+    void DexEusRemClick();
+    void DexNationalClick(bool checked);
+
+public:
+    QCheckBox *DexNational = nullptr;
+    QListWidget *DexVus = nullptr;
+    QListWidget *DexDispos = nullptr;
+    QListWidget *DexEus = nullptr;
+    QPushButton *DexVusAdd = nullptr;
+    QPushButton *DexVusRem = nullptr;
+    QPushButton *DexEusAdd = nullptr;
+    QPushButton *DexEusRem = nullptr;
+
+private:
+    // Adds the selected species of DexDispos to list, each once, in National order.
+    void addSelected(QListWidget *list);
 };
 
 } // namespace orvelink
