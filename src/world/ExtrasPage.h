@@ -2,7 +2,13 @@
 
 #include "app/Page.h"
 
+#include <array>
+
+class QCheckBox;
+
 namespace orvelink {
+
+class SpinEdit;
 
 // Extras page: badges, fly destinations, counters and Battle Tower streaks.
 class ExtrasPage : public Page
@@ -14,6 +20,39 @@ public:
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
     void load(int step) override;
+
+    std::array<QCheckBox *, 8> Badgechk{}; // Badge1chk ... Badge8chk
+    std::array<QCheckBox *, 18> Ville{};   // Ville08 ... Ville25 at [NN - 8]; none for 17
+    SpinEdit *CasinoEdit = nullptr;
+    SpinEdit *SafariPasEdit = nullptr;
+    SpinEdit *SafariBallEdit = nullptr;
+    SpinEdit *SuieEdit = nullptr;
+    SpinEdit *LinkWin = nullptr;
+    SpinEdit *LinkLoss = nullptr;
+    SpinEdit *TradeEdit = nullptr;
+    SpinEdit *Lv50pre = nullptr;
+    SpinEdit *Lv50rec = nullptr;
+    SpinEdit *Lv100pre = nullptr;
+    SpinEdit *Lv100rec = nullptr;
+
+public Q_SLOTS:
+    void ExtrasChecksClick();
+    void VilleClick();
+    void CasinoEditChange();
+    void SafariPasEditChange();
+    void SafariBallEditChange();
+    void SuieEditChange();
+    void LinkWinChange();
+    void LinkLossChange();
+    void TradeEditChange();
+    void Lv50preChange();
+    void Lv50recChange();
+    void Lv100preChange();
+    void Lv100recChange();
+
+private:
+    void storeCounter(SpinEdit *edit);
+    void showCounter(SpinEdit *edit);
 };
 
 } // namespace orvelink
