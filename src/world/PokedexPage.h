@@ -19,10 +19,10 @@ public:
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
     void load(int step) override;
 
+public Q_SLOTS:
     // Rewrites the four flag arrays from the seen and caught lists.
     void ChangeDex();
 
-public Q_SLOTS:
     void DexVusAddClick();
     void DexVusRemClick();
     void DexEusAddClick();
