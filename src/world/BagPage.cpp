@@ -179,8 +179,7 @@ void BagPage::ItemsMenuEditChange(int index)
             ItemsEdit[k]->setEnabled(filled || firstEmpty);
             ItemsNum[k]->setEnabled(filled);
             // A code without a name in the list leaves the row without a selection.
-            selectItem(row,
-                       filled ? ItemsEdit[k]->findText(vocab::itemName(shown.rows[k].code), Qt::MatchExactly) : 0);
+            selectItem(row, filled ? ItemsEdit[k]->findText(vocab::itemName(shown.rows[k].code), Qt::MatchExactly) : 0);
             setQuantityShown(row, filled ? shown.rows[k].quantity : 0);
         }
         setCount(shown.count);
