@@ -1,0 +1,317 @@
+#include "support/UiHarness.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
+constexpr qint64 kData = kSlot1 + 32;
+
+// A party whose first slot has PID 0 and OT ID 0 (key 0, order ABCD): the twelve data words
+// are stored plain, in selector order, each A5A5A5A5.
+StateFixture patternParty()
+{
+    StateFixture fixture;
+    fixture.put(kData, QByteArray(48, char(0xA5)));
+    return fixture;
+}
+
+QByteArray le(quint32 word)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char((word >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// Types text into a spin edit, as the user does.
+void type(QSpinBox *spin, const QString &text)
+{
+    spin->findChild<QLineEdit *>()->setText(text);
+}
+
+void pick(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+} // namespace
+
+class PokemonPageUiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void handlerWritesOnlyItsField_data();
+    void handlerWritesOnlyItsField();
+    void slotDisplayShowsTheRecord();
+    void showingSlotsWritesNothing();
+    void trainerIdChangeKeepsDecodedData();
+    void speciesChangeAsksUnownLetter_data();
+    void speciesChangeAsksUnownLetter();
+    void natureChangeKeepsTraitsAndData();
+    void impossibleGenderLeavesRecord();
+    void nicknameButtonStoresNormalisedName();
+};
+
+void PokemonPageUiTest::handlerWritesOnlyItsField_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action"); // "spin:<n>", "combo:<index>", "combotext:<text>", "check:<0|1>"
+    QTest::addColumn<int>("selector");
+    QTest::addColumn<quint32>("word"); // the plain word after the edit, worked out from A5A5A5A5
+
+    QTest::newRow("experience limited to max") << "PokemonExpEdit"
+                                               << "spin:20000000" << 10 << 0x00FFFFFFu;
+    QTest::newRow("friendship byte 1") << "PokemonHappyEdit"
+                                       << "spin:7" << 11 << 0xA5A507A5u;
+    QTest::newRow("met level bits 16-22") << "PokemonInfosLvlEdit"
+                                          << "spin:100" << 18 << 0xA5E4A5A5u;
+    QTest::newRow("met location byte 1") << "PokemonInfosLieuEdit"
+                                         << "combo:3" << 18 << 0xA5A503A5u;
+    QTest::newRow("ball Honor keeps bits 23-26") << "PokemonInfosBallEdit"
+                                                 << "combo:11" << 18 << 0xE5A5A5A5u;
+    QTest::newRow("OT gender bit 31") << "PokemonDrSexeEdit"
+                                      << "combo:0" << 18 << 0x25A5A5A5u;
+    QTest::newRow("Pokerus untick clears byte") << "PokemonVirus"
+                                                << "check:0" << 18 << 0xA5A5A500u;
+    QTest::newRow("ability tick clears bit 31") << "PokemonAbility"
+                                                << "check:1" << 19 << 0x25A5A5A5u;
+    QTest::newRow("egg tick sets bit 30 only") << "PokemonOeuf"
+                                               << "check:1" << 19 << 0xE5A5A5A5u;
+    QTest::newRow("held item Master Ball") << "PokemonItemEdit"
+                                           << "combotext:Master Ball" << 9 << 0x0001A5A5u;
+    QTest::newRow("move 2 none") << "PokemonAtk2Edit"
+                                 << "combotext:-- Aucune --" << 12 << 0x0000A5A5u;
+    QTest::newRow("PP bonus 4 +60%") << "PokemonPPsPlus4"
+                                     << "combo:3" << 11 << 0xA5A5A5E5u;
+    QTest::newRow("PP 3") << "PokemonPP3Edit"
+                          << "spin:40" << 14 << 0xA528A5A5u;
+    QTest::newRow("contest Grace") << "ConcoursGraceEdit"
+                                   << "spin:200" << 17 << 0xA5A5A5C8u;
+    QTest::newRow("contest Beaute") << "ConcoursBeauteEdit"
+                                    << "spin:1" << 16 << 0x01A5A5A5u;
+    QTest::newRow("effort speed") << "PokemonEffVit"
+                                  << "spin:9" << 15 << 0x09A5A5A5u;
+    QTest::newRow("effort special defence") << "PokemonEffDefSp"
+                                            << "spin:0" << 16 << 0xA5A500A5u;
+    QTest::newRow("HP IV typed 40 stores 31") << "PokemonStatsPVsEdit"
+                                              << "spin:40" << 19 << 0xA5A5A5BFu;
+    QTest::newRow("speed IV bits 15-19") << "PokemonStatsVitEdit"
+                                         << "spin:0" << 19 << 0xA5A025A5u;
+    QTest::newRow("ribbon 1 untick, bit 15") << "Rubans01chk"
+                                             << "check:0" << 20 << 0xA5A525A5u;
+    QTest::newRow("ribbon 12 untick, bit 26") << "Rubans12chk"
+                                              << "check:0" << 20 << 0xA1A5A5A5u;
+}
+
+void PokemonPageUiTest::handlerWritesOnlyItsField()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    QFETCH(int, selector);
+    QFETCH(quint32, word);
+
+    UiHarness harness;
+    harness.open(patternParty());
+    const QByteArray before = harness.workBytes();
+
+    const QString kind = action.section(QLatin1Char(':'), 0, 0);
+    const QString value = action.section(QLatin1Char(':'), 1);
+    if (kind == QLatin1String("spin")) {
+        auto *spin = harness.control<QSpinBox>(control);
+        type(spin, value);
+    } else if (kind == QLatin1String("combo")) {
+        pick(harness.control<QComboBox>(control), value.toInt());
+    } else if (kind == QLatin1String("combotext")) {
+        auto *box = harness.control<QComboBox>(control);
+        const int index = box->findText(value);
+        QVERIFY(index >= 0);
+        pick(box, index);
+    } else {
+        harness.control<QCheckBox>(control)->setChecked(value == QLatin1String("1"));
+    }
+
+    const QByteArray after = harness.workBytes();
+    const qint64 at = kData + 4 * (selector - 9);
+    QCOMPARE(after.mid(at, 4).toHex(), le(word).toHex());
+    // Only that word and the checksum may change.
+    QByteArray expected = before;
+    expected.replace(at, 4, after.mid(at, 4));
+    expected.replace(kSlot1 + 28, 2, after.mid(kSlot1 + 28, 2));
+    QVERIFY(after == expected);
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
+void PokemonPageUiTest::slotDisplayShowsTheRecord()
+{
+    // PID 23 (order DCBA, nature "Prudent"), OT ID 0x00010002: key 0x00010015.
+    StateFixture fixture;
+    const quint32 key = 23 ^ 0x00010002;
+    fixture.putNumber(kSlot1, 4, 23).putNumber(kSlot1 + 4, 4, 0x00010002);
+    fixture.put(kSlot1 + 8, QByteArray::fromHex("bbbcbdff")); // "ABC"
+    // A (offset 68): Pikachu (25) holding item 400 (beyond the table); experience 1000.
+    fixture.putNumber(kSlot1 + 68, 4, ((400u << 16) | 25u) ^ key).putNumber(kSlot1 + 72, 4, 1000u ^ key);
+    fixture.putNumber(kSlot1 + 76, 4, 0u ^ key);
+    // B (56): moves 33 and 999; PP 35.  C (44): zero.  D (32): caught in Ruby (game 2 in bits
+    // 23-26) in a Poké Ball (4), location 200, egg bit alone, ribbon Cool rank 6.
+    fixture.putNumber(kSlot1 + 56, 4, ((999u << 16) | 33u) ^ key).putNumber(kSlot1 + 60, 4, 0u ^ key);
+    fixture.putNumber(kSlot1 + 64, 4, 35u ^ key);
+    for (int i = 0; i < 3; ++i)
+        fixture.putNumber(kSlot1 + 44 + 4 * i, 4, key);
+    fixture.putNumber(kSlot1 + 32, 4, ((4u << 27) | (2u << 23) | (5u << 16) | (200u << 8)) ^ key);
+    fixture.putNumber(kSlot1 + 36, 4, 0x40000000u ^ key).putNumber(kSlot1 + 40, 4, 6u ^ key);
+
+    UiHarness harness;
+    harness.open(fixture);
+    QCOMPARE(harness.control<QComboBox>("PokemonNatureEdit")->currentText(), QStringLiteral("Prudent"));
+    QCOMPARE(harness.control<QComboBox>("PokemonGenreEdit")->currentIndex(), 25);
+    QCOMPARE(harness.control<QComboBox>("PokemonItemEdit")->currentIndex(), -1);
+    QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), QStringLiteral("ABC"));
+    QCOMPARE(harness.control<QSpinBox>("PokemonDrIDEdit")->value(), 2);
+    QCOMPARE(harness.control<QSpinBox>("PokemonDrSIDEdit")->value(), 1);
+    QCOMPARE(harness.control<QSpinBox>("PokemonExpEdit")->value(), 1000);
+    QCOMPARE(harness.control<QComboBox>("PokemonAtk1Edit")->currentText(), QStringLiteral("Charge"));
+    QCOMPARE(harness.control<QComboBox>("PokemonAtk2Edit")->currentIndex(), -1);
+    QCOMPARE(harness.control<QSpinBox>("PokemonPP1Edit")->value(), 35);
+    QCOMPARE(harness.control<QComboBox>("PokemonInfosBallEdit")->currentText(), QStringLiteral("Poké"));
+    QCOMPARE(harness.control<QComboBox>("PokemonInfosLieuEdit")->currentText(), QStringLiteral("Echange..."));
+    QCOMPARE(harness.control<QSpinBox>("PokemonInfosLvlEdit")->value(), 5);
+    QVERIFY(harness.control<QCheckBox>("PokemonOeuf")->isChecked());
+    QVERIFY(harness.control<QCheckBox>("PokemonAbility")->isChecked());
+    QCOMPARE(harness.control<QComboBox>("RubansLvlEdit")->currentText(), QStringLiteral("Master"));
+    QCOMPARE(harness.control<QLabel>("PkMnSizeEdit")->text(), QStringLiteral("??,? cm"));
+    QCOMPARE(harness.control<QLabel>("ForceCacheeEdit")->text(), QStringLiteral("30 (Combat)"));
+
+    // An internal species number that names no species selects none.
+    StateFixture unknown;
+    unknown.putNumber(kData, 4, 260);
+    harness.open(unknown);
+    QCOMPARE(harness.control<QComboBox>("PokemonGenreEdit")->currentIndex(), -1);
+}
+
+void PokemonPageUiTest::showingSlotsWritesNothing()
+{
+    StateFixture fixture = patternParty();
+    fixture.putNumber(kSlot1 + 100, 4, 0x12345678).putNumber(kSlot1 + 104, 4, 0x0000FFFF);
+    fixture.put(kSlot1 + 132, QByteArray(48, char(0x3C)));
+    UiHarness harness;
+    harness.open(fixture);
+    const QByteArray before = harness.workBytes();
+    auto *position = harness.control<QComboBox>("PokemonPosEdit");
+    pick(position, 1);
+    pick(position, 0);
+    pick(position, 1);
+    QVERIFY(harness.workBytes() == before);
+    QVERIFY(harness.dialogs->messages.isEmpty());
+    QVERIFY(harness.dialogs->textPrompts.isEmpty());
+}
+
+void PokemonPageUiTest::trainerIdChangeKeepsDecodedData()
+{
+    UiHarness harness;
+    harness.open(patternParty());
+    type(harness.control<QSpinBox>("PokemonDrIDEdit"), QStringLiteral("5"));
+    const QByteArray after = harness.workBytes();
+    QCOMPARE(after.mid(kSlot1 + 4, 4).toHex(), QByteArray("05000000"));
+    // Key 5 now: every stored word is A5A5A5A5 XOR 5; the checksum bytes stay.
+    QCOMPARE(after.mid(kData, 48).toHex(), QByteArray::fromHex(QByteArray("a0a5a5a5").repeated(12)).toHex());
+    QCOMPARE(after.mid(kSlot1 + 28, 2), QByteArray(2, '\0'));
+}
+
+void PokemonPageUiTest::speciesChangeAsksUnownLetter_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("lower-case b") << "b"
+                                  << "B";
+    QTest::newRow("digit") << "7"
+                           << "A";
+    QTest::newRow("empty") << ""
+                           << "A";
+    QTest::newRow("question mark first") << "?xy"
+                                         << "?";
+}
+
+void PokemonPageUiTest::speciesChangeAsksUnownLetter()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, letter);
+    UiHarness harness;
+    harness.open(patternParty());
+    harness.dialogs->textAnswers << answer;
+    pick(harness.control<QComboBox>("PokemonGenreEdit"), 201);
+    QCOMPARE(harness.dialogs->textPrompts.size(), 1);
+    QCOMPARE(harness.form->editor().unownLetter, letter);
+
+    const QByteArray bytes = harness.workBytes();
+    quint32 pid = 0, otId = 0;
+    for (int i = 3; i >= 0; --i) {
+        pid = (pid << 8) | quint8(bytes.at(kSlot1 + i));
+        otId = (otId << 8) | quint8(bytes.at(kSlot1 + 4 + i));
+    }
+    const quint32 u = ((pid >> 24) & 3) * 64 + ((pid >> 16) & 3) * 16 + ((pid >> 8) & 3) * 4 + (pid & 3);
+    QCOMPARE(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ!?").at(int(u % 28)), letter.at(0));
+    // The nature shown ("Hardi", from PID 0) is kept.
+    QCOMPARE(int(pid % 25), 0);
+}
+
+void PokemonPageUiTest::natureChangeKeepsTraitsAndData()
+{
+    UiHarness harness;
+    harness.open(patternParty());
+    pick(harness.control<QComboBox>("PokemonNatureEdit"), 15); // "Modeste"
+    const QByteArray after = harness.workBytes();
+    quint32 pid = 0;
+    for (int i = 3; i >= 0; --i)
+        pid = (pid << 8) | quint8(after.at(kSlot1 + i));
+    QCOMPARE(int(pid % 25), 15);
+    // PID 0 with OT ID 0 was shiny, and the new value still is.
+    QVERIFY(harness.control<QCheckBox>("PokemonShiney")->isChecked());
+    QVERIFY(((pid >> 16) ^ (pid & 0xFFFF)) < 8);
+    // Every stored word is A5A5A5A5 XOR the new key, whatever the order.
+    QCOMPARE(after.mid(kData, 48), le(0xA5A5A5A5u ^ pid).repeated(12));
+    QCOMPARE(after.mid(kSlot1 + 28, 2), QByteArray(2, '\0'));
+}
+
+void PokemonPageUiTest::impossibleGenderLeavesRecord()
+{
+    // Hitmonlee (106) is always male: "Femelle" has no personality value.
+    StateFixture fixture;
+    fixture.putNumber(kData, 4, 106);
+    UiHarness harness;
+    harness.open(fixture);
+    const QByteArray before = harness.workBytes();
+    auto *gender = harness.control<QComboBox>("PokemonSexeEdit");
+    QCOMPARE(gender->currentIndex(), 0);
+    pick(gender, 1);
+    QVERIFY(harness.workBytes() == before);
+    QCOMPARE(gender->currentIndex(), 0);
+    QCOMPARE(harness.dialogs->messages.size(), 1);
+    QCOMPARE(harness.dialogs->messages.first().kind, orvelink::Dialogs::Kind::Information);
+}
+
+void PokemonPageUiTest::nicknameButtonStoresNormalisedName()
+{
+    UiHarness harness;
+    harness.open(patternParty());
+    harness.dialogs->textAnswers << QStringLiteral("Sacha<MALE>");
+    QTest::mouseClick(harness.control<QPushButton>("PokemonNameBtn"), Qt::LeftButton);
+    QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), QStringLiteral("Sacha<male>"));
+    // S a c h a <male>, then four 0xFF
+    QCOMPARE(harness.workBytes().mid(kSlot1 + 8, 10).toHex(), QByteArray("cdd5d7dcd5b5ffffffff"));
+
+    // Cancelling (the initial text comes back) writes nothing.
+    const QByteArray before = harness.workBytes();
+    QTest::mouseClick(harness.control<QPushButton>("PokemonDrNameBtn"), Qt::LeftButton);
+    QVERIFY(harness.workBytes() == before);
+}
+
+QTEST_MAIN(PokemonPageUiTest)
+#include "PokemonPageUiTest.moc"
