@@ -109,7 +109,7 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     auto *stats = new QGroupBox(QStringLiteral("Badges && Stats:"), this);
     auto *moves = new QGroupBox(QStringLiteral("Attaques && Stats Concours:"), this);
     identity->setObjectName(QStringLiteral("PokemonInfosGroup"));
-    identity->setFixedWidth(190);
+    identity->setFixedWidth(200);
     stats->setObjectName(QStringLiteral("PokemonStatsGroup"));
     moves->setObjectName(QStringLiteral("PokemonAtkGroup"));
     buildIdentityGroup(identity);
@@ -137,10 +137,15 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
         box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box->setMinimumContentsLength(characters);
     }
+    // Captions keep their full width; input boxes give way first when the page is tight.
     for (QComboBox *box : findChildren<QComboBox *>())
         box->setFixedHeight(rowHeight);
     for (SpinEdit *spin : findChildren<SpinEdit *>())
         spin->setFixedHeight(rowHeight);
+    for (QComboBox *box : identity->findChildren<QComboBox *>())
+        box->setMinimumWidth(40);
+    for (SpinEdit *spin : identity->findChildren<SpinEdit *>())
+        spin->setMinimumWidth(38);
     for (QLineEdit *edit : {PokemonName, PokemonDrName})
         edit->setFixedHeight(rowHeight);
     for (QPushButton *button : {PokemonNameBtn, PokemonDrNameBtn})
