@@ -575,8 +575,12 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         for (QWidget *w = widget; w && w != this && number == kHelpNumberNone; w = w->parentWidget())
             number = helpNumberOf(w);
         event->setAccepted(number != kHelpNumberNone);
-        if (type == QEvent::WhatsThis && number != kHelpNumberNone)
+        if (type == QEvent::WhatsThis && number != kHelpNumberNone) {
+            // Qt leaves the "?" mode by itself only for requests nobody answered.
+            if (QWhatsThis::inWhatsThisMode())
+                QWhatsThis::leaveWhatsThisMode();
             FormHelp(number);
+        }
         return true;
     }
     // Alt+A is the shortcut of "A propos..." even though "&Aide" has the same mnemonic.

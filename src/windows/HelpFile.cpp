@@ -33,35 +33,43 @@ Result outcomeOnly(Outcome outcome)
     return result;
 }
 
-// What a lookup of key leaves on show. visited holds the upper-cased keys of the redirect chain,
-// so a chain that comes back to one of them ends instead of running forever.
-Result lookupKey(const QStringList &lines, const QString &key, QSet<QString> &visited)
+// Follows the key through its redirects, one key at a time (no recursion, so a long chain in a
+// damaged file cannot exhaust the stack). What is on show at the end is the result: each entry
+// replaces the text shown before it.
+Result lookupKey(const QStringList &lines, QString key)
 {
-    const QString wanted = key.toUpper() + QLatin1Char(' ');
-    visited.insert(key.toUpper());
+    QSet<QString> visited; // upper-cased keys of the chain: coming back to one ends the lookup
     Result shown = outcomeOnly(Outcome::NoEntry);
-    for (const QString &line : lines) {
-        if (line.size() < wanted.size() || line.left(wanted.size()).toUpper() != wanted)
-            continue;
-        QString rest = line.mid(wanted.size());
-        if (rest.startsWith(QLatin1String("=>"))) {
-            const QString target = trimmedKey(rest.mid(2));
-            // A key sent to itself ends the lookup; whatever was shown stays.
-            if (target == key)
-                return shown.outcome == Outcome::Entry ? shown : outcomeOnly(Outcome::SelfRedirect);
-            if (visited.contains(target.toUpper()))
-                return outcomeOnly(Outcome::NoEntry);
-            const Result redirected = lookupKey(lines, target, visited);
-            if (redirected.outcome == Outcome::SelfRedirect && shown.outcome == Outcome::Entry)
-                return shown;
-            return redirected;
+    for (;;) {
+        const QString wanted = key.toUpper() + QLatin1Char(' ');
+        visited.insert(key.toUpper());
+        bool foundHere = false;
+        QString target;
+        bool redirected = false;
+        for (const QString &line : lines) {
+            if (line.size() < wanted.size() || line.left(wanted.size()).toUpper() != wanted)
+                continue;
+            QString rest = line.mid(wanted.size());
+            if (rest.startsWith(QLatin1String("=>"))) {
+                target = trimmedKey(rest.mid(2));
+                redirected = true;
+                break;
+            }
+            // A later line of the same key replaces the text.
+            foundHere = true;
+            shown.outcome = Outcome::Entry;
+            shown.text = rest.replace(QLatin1Char('|'), QLatin1String("\r\n"));
+            shown.key = key;
         }
-        // A later line of the same key replaces the text.
-        shown.outcome = Outcome::Entry;
-        shown.text = rest.replace(QLatin1Char('|'), QLatin1String("\r\n"));
-        shown.key = key;
+        if (!redirected)
+            return foundHere ? shown : outcomeOnly(Outcome::NoEntry);
+        // A key sent to itself ends the lookup; whatever was shown stays.
+        if (target == key)
+            return shown.outcome == Outcome::Entry ? shown : outcomeOnly(Outcome::SelfRedirect);
+        if (visited.contains(target.toUpper()))
+            return outcomeOnly(Outcome::NoEntry);
+        key = target;
     }
-    return shown;
 }
 
 } // namespace
@@ -100,8 +108,7 @@ Result lookupLines(const QStringList &lines, const QString &key)
 {
     if (lines.isEmpty())
         return outcomeOnly(Outcome::EmptyFile);
-    QSet<QString> visited;
-    return lookupKey(lines, key, visited);
+    return lookupKey(lines, key);
 }
 
 Result lookup(const QString &path, const QString &key)
