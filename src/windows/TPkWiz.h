@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
+
+class QLabel;
 
 namespace orvelink {
 
 class Editor;
 
-// Help assistant: a professor with a speech bubble showing the help file's entries.
+// Help assistant: a professor with a speech bubble showing the help file's entries. A borderless
+// window that stays on top; its light-green background is see-through.
 class TPkWiz : public QWidget
 {
     Q_OBJECT
@@ -14,12 +18,43 @@ class TPkWiz : public QWidget
 public:
     TPkWiz(Editor &editor, QWidget *mainWindow);
 
+    static constexpr QRgb kKeyColour = 0xC0DCC0; // background, shown as see-through
+
     // Looks key up in the help file and shows its entry in the bubble.
     void WizShowHelp(const QString &key);
 
+    // Puts text into the bubble: mode 1 shows both links, mode 0 only "Fermer (Echap)".
+    void DisplayMsg(const QString &text, int mode);
+
+    // The key of the last help request, for the context help's callers.
+    const QString &requestedKey() const { return m_requestedKey; }
+
+public Q_SLOTS:
+    void WizHelpClick();
+    void WizQuitClick();
+
+public:
+    QLabel *WizImage = nullptr;
+    QWidget *WizBulle = nullptr;
+    QLabel *WizFleche = nullptr;
+    QLabel *WizText = nullptr;
+    QLabel *WizHelp = nullptr;
+    QLabel *WizQuit = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void FormShow();
+    void updateMask();
+
     Editor &m_editor;
     QWidget *m_mainWindow;
+    QString m_requestedKey;
+    bool m_maskUpdating = false;
 };
 
 } // namespace orvelink
