@@ -1,0 +1,56 @@
+# The data directory PkMnPics and the pictures the windows carry are drawn by a tool at build
+# time, so the repository holds no binary artwork. The tool runs again only when it changes.
+
+set(ORVELINK_DATA_DIR ${ORVELINK_RUNTIME_DIR}/PkMnPics)
+set(ORVELINK_WINDOW_PICTURES_DIR ${CMAKE_BINARY_DIR}/generated/pictures)
+
+add_executable(orvelink_datagen
+  tools/datagen/main.cpp
+  tools/datagen/Art.cpp tools/datagen/Art.h
+  tools/datagen/Generators.h
+  tools/datagen/WindowPictures.cpp
+  tools/datagen/DataPictures.cpp
+  tools/datagen/Feebas.cpp)
+target_link_libraries(orvelink_datagen PRIVATE orvelink_core Qt6::Gui)
+set_target_properties(orvelink_datagen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+set(ORVELINK_WINDOW_PICTURES persotype0.gif persotype1.gif persotype2.gif perso.gif money.gif
+    decorations.jpg professor.gif bubblepointer.gif about.bmp)
+foreach(k RANGE 1 8)
+  list(APPEND ORVELINK_WINDOW_PICTURES badge${k}.gif)
+endforeach()
+foreach(k 01 02 03 04 05 06 07 08 09 10 11 12)
+  list(APPEND ORVELINK_WINDOW_PICTURES ribbon${k}.gif)
+endforeach()
+foreach(k 00 01 02 03 04 05 06 07 08 09 10)
+  list(APPEND ORVELINK_WINDOW_PICTURES ball${k}.gif)
+endforeach()
+list(TRANSFORM ORVELINK_WINDOW_PICTURES PREPEND ${ORVELINK_WINDOW_PICTURES_DIR}/
+     OUTPUT_VARIABLE window_picture_files)
+
+# The data directory holds some four hundred files; a stamp stands for them.
+set(data_stamp ${CMAKE_BINARY_DIR}/generated/PkMnPics.stamp)
+add_custom_command(
+  OUTPUT ${data_stamp} ${window_picture_files}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:orvelink_datagen> ${ORVELINK_DATA_DIR} ${ORVELINK_WINDOW_PICTURES_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${data_stamp}
+  DEPENDS orvelink_datagen
+  COMMENT "Drawing the pictures and writing the Feebas tile file"
+  VERBATIM)
+add_custom_target(orvelink_data ALL DEPENDS ${data_stamp} ${window_picture_files})
+add_dependencies(orvelink orvelink_data)
+
+# The windows load these as ":/pictures/<name>".
+qt_add_resources(orvelink_ui orvelink_pictures
+  PREFIX /pictures
+  BASE ${ORVELINK_WINDOW_PICTURES_DIR}
+  FILES ${window_picture_files}
+  OUTPUT_TARGETS picture_resource_targets)
+# Every target that compiles the resources waits for the drawing, so the tool never runs twice
+# at once for the same files.
+foreach(target orvelink_ui ${picture_resource_targets})
+  add_dependencies(${target} orvelink_data)
+endforeach()
+
+install(DIRECTORY ${ORVELINK_DATA_DIR} DESTINATION .)
