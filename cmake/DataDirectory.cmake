@@ -54,3 +54,19 @@ foreach(target orvelink_ui ${picture_resource_targets})
 endforeach()
 
 install(DIRECTORY ${ORVELINK_DATA_DIR} DESTINATION .)
+
+# A demonstration state beside the program, for trying the editor at once.
+set(ORVELINK_DEMO_STATE ${ORVELINK_RUNTIME_DIR}/demo-rubis.sgm)
+add_executable(orvelink_demogen tools/demogen/main.cpp)
+target_link_libraries(orvelink_demogen PRIVATE orvelink_core)
+set_target_properties(orvelink_demogen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+add_custom_command(
+  OUTPUT ${ORVELINK_DEMO_STATE}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+          $<TARGET_FILE:orvelink_demogen> ${ORVELINK_DEMO_STATE}
+  DEPENDS orvelink_demogen
+  COMMENT "Writing the demonstration state demo-rubis.sgm"
+  VERBATIM)
+add_custom_target(orvelink_demo ALL DEPENDS ${ORVELINK_DEMO_STATE})
+add_dependencies(orvelink orvelink_demo)
+install(FILES ${ORVELINK_DEMO_STATE} DESTINATION .)

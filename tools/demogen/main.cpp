@@ -1,0 +1,415 @@
+// Writes a demonstration state file: a French Ruby game in mid-adventure, with a trainer, a
+// party of six, filled pockets, badges, Pokédex entries, decorations, defeated trainers and a
+// Feebas identifier, so that a newcomer can try every page at once.
+//   orvelink_demogen <output.sgm>
+#include "data/Vocabulary.h"
+#include "pokemon/PartyRecord.h"
+#include "state/GameText.h"
+#include "state/StateFile.h"
+#include "state/WorkFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+using namespace orvelink;
+
+namespace {
+
+// Size of the emulator's snapshot of a Ruby game.
+constexpr int kStateSize = 740000;
+constexpr char kLanguage = 'F';
+
+constexpr quint16 kTrainerId = 24816;
+constexpr quint16 kSecretId = 51966;
+const QString kTrainerName = QStringLiteral("LUCIE");
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw std::runtime_error(message.toStdString());
+}
+
+int item(const char *name)
+{
+    const auto number = vocab::itemNumber(QString::fromUtf8(name));
+    if (!number)
+        fail(QStringLiteral("unknown item %1").arg(QString::fromUtf8(name)));
+    return *number;
+}
+
+int move(const char *name)
+{
+    const auto number = vocab::moveNumber(QString::fromUtf8(name));
+    if (!number)
+        fail(QStringLiteral("unknown move %1").arg(QString::fromUtf8(name)));
+    return *number;
+}
+
+int decoration(const char *name)
+{
+    const int code = static_cast<int>(vocab::decorations().indexOf(QString::fromUtf8(name)));
+    if (code < 0)
+        fail(QStringLiteral("unknown decoration %1").arg(QString::fromUtf8(name)));
+    return code;
+}
+
+// ---- The snapshot around the game data --------------------------------------------------
+
+// A real snapshot is not mostly zeros: the emulator's video and sound memory follow the game
+// data. Tile-like rows with a little noise compress about as well as the real thing.
+void fillEmulatorMemory(QByteArray &state)
+{
+    quint32 seed = 0x2468ACE1U;
+    for (int offset = 280000; offset < state.size(); ++offset) {
+        seed = seed * 1664525U + 1013904223U;
+        const int row = (offset / 32) % 97;
+        const int column = offset % 32;
+        char value = static_cast<char>((row * 7 + column * 3) & 0x3F);
+        if ((seed >> 28) == 0)
+            value = static_cast<char>(seed >> 20);
+        state[offset] = value;
+    }
+}
+
+// ---- Party --------------------------------------------------------------------------------
+
+struct Member
+{
+    int national;
+    const char *nickname;
+    quint32 pid;
+    int level;
+    quint32 experience;
+    const char *heldItem; // nullptr for none
+    std::array<const char *, 4> moves;
+    std::array<int, 4> pp;
+    int ppBonuses;
+    int friendship;
+    std::array<int, 6> ivs;     // HP, Attack, Defense, Speed, Sp. Attack, Sp. Defense
+    std::array<int, 6> effort;  // same order
+    std::array<int, 6> contest; // Cool, Beauty, Cute, Smart, Tough, Feel
+    int metLocation;
+    int metLevel;
+    int ball; // ball list position + 1 (4 is the Poké Ball)
+    quint32 ribbons;
+    int pokerus;
+};
+
+// Personality values are chosen to show the editor's features: the Unown's gives the letter
+// "O" and the Spinda's scatters its spots; the others vary order and nature.
+const std::array<Member, 6> kParty = {{
+    {257,
+     "Flamby",
+     0x6A3C01D8,
+     42,
+     74088,
+     "Charbon",
+     {"Pied Brûleur", "Double-Pied", "Poing de Feu", "Aéropiqué"},
+     {10, 30, 15, 20},
+     0x04,
+     220,
+     {28, 31, 19, 25, 22, 17},
+     {40, 180, 12, 200, 20, 58},
+     {45, 10, 0, 20, 60, 30},
+     16,
+     5,
+     4,
+     0x00008002,
+     0},
+    {201,
+     "Oeil",
+     0x50A4C70E,
+     25,
+     15625,
+     nullptr,
+     {"Puis. Cachée", "", "", ""},
+     {15, 0, 0, 0},
+     0,
+     70,
+     {14, 9, 22, 30, 27, 11},
+     {0, 0, 0, 12, 30, 0},
+     {0, 0, 0, 0, 0, 0},
+     36,
+     24,
+     5,
+     0,
+     0},
+    {327,
+     "Vertigo",
+     0x4B1F93C6,
+     28,
+     21952,
+     "Baie Oran",
+     {"Charge", "Ultimapoing", "Danse-Folle", "Brouhaha"},
+     {35, 10, 20, 10},
+     0x10,
+     150,
+     {20, 16, 18, 24, 12, 26},
+     {30, 20, 0, 40, 0, 10},
+     {20, 30, 80, 10, 5, 40},
+     25,
+     13,
+     4,
+     0x00000040,
+     0},
+    {350,
+     "Ondine",
+     0x90C7E15B,
+     38,
+     54872,
+     "Restes",
+     {"Surf", "Laser-Glace", "Hydrocanon", "Soin"},
+     {15, 10, 20, 5},
+     0x55,
+     255,
+     {31, 8, 27, 21, 29, 30},
+     {120, 0, 60, 10, 80, 160},
+     {40, 255, 90, 60, 20, 110},
+     30,
+     20,
+     4,
+     0x000480A1,
+     0},
+    {25,
+     "Pikou",
+     0x13572468,
+     30,
+     27000,
+     "Ballelumière",
+     {"Tonnerre", "Vive Attaque", "Cage-Eclair", "Queue de Fer"},
+     {15, 30, 20, 15},
+     0,
+     180,
+     {12, 25, 10, 31, 20, 14},
+     {0, 40, 0, 160, 60, 0},
+     {30, 20, 70, 10, 10, 20},
+     17,
+     6,
+     3,
+     0,
+     0x14},
+    {282,
+     "Gardie",
+     0xC3D2E1F0,
+     36,
+     46656,
+     "Cuillertordu",
+     {"Psyko", "Hypnose", "Reflet", "Rayon Signal"},
+     {10, 20, 10, 15},
+     0x01,
+     200,
+     {25, 12, 20, 26, 31, 28},
+     {0, 0, 30, 80, 200, 40},
+     {60, 80, 90, 120, 10, 70},
+     24,
+     15,
+     10,
+     0x00010000,
+     0},
+}};
+
+void writeMember(const WorkFile &work, qint64 offset, const Member &m)
+{
+    const PartyRecord record(work, offset);
+    const quint32 otId = quint32(kSecretId) << 16 | kTrainerId;
+    // Plain header first, so the data words below are enciphered with this record's key.
+    work.writeWord(offset + PartyRecord::kPid, 4, m.pid);
+    work.writeWord(offset + PartyRecord::kOtId, 4, otId);
+    work.writeRaw(offset + PartyRecord::kNickname, gametext::encode(QString::fromUtf8(m.nickname), 10));
+    work.writeRaw(offset + 18, QByteArray("\x03\x02", 2)); // language (French) and flags, as the game keeps them
+    work.writeRaw(offset + PartyRecord::kOtName, gametext::encode(kTrainerName, 7));
+
+    std::array<int, 4> moves{};
+    for (size_t i = 0; i < 4; ++i)
+        moves[i] = *m.moves[i] ? move(m.moves[i]) : 0;
+    const quint32 held = m.heldItem ? quint32(item(m.heldItem)) : 0;
+    const auto byteWord = [](int b0, int b1, int b2, int b3) {
+        return quint32(b0) | quint32(b1) << 8 | quint32(b2) << 16 | quint32(b3) << 24;
+    };
+    quint32 ivWord = 0;
+    for (size_t i = 0; i < 6; ++i)
+        ivWord |= quint32(m.ivs[i]) << (5 * i);
+
+    const std::array<quint32, 12> words = {
+        quint32(vocab::nationalToInternal(m.national)) | held << 16,
+        m.experience,
+        byteWord(m.ppBonuses, m.friendship, 0, 0),
+        quint32(moves[0]) | quint32(moves[1]) << 16,
+        quint32(moves[2]) | quint32(moves[3]) << 16,
+        byteWord(m.pp[0], m.pp[1], m.pp[2], m.pp[3]),
+        byteWord(m.effort[0], m.effort[1], m.effort[2], m.effort[3]),
+        byteWord(m.effort[4], m.effort[5], m.contest[0], m.contest[1]),
+        byteWord(m.contest[2], m.contest[3], m.contest[4], m.contest[5]),
+        byteWord(m.pokerus, m.metLocation, m.metLevel, 0) | quint32(m.ball) << 27,
+        ivWord, // egg bit clear, first ability
+        m.ribbons,
+    };
+    for (int i = 0; i < 12; ++i)
+        record.PutDec(9 + i, words[size_t(i)]);
+    record.SetCheckSum();
+
+    // The battle part after the boxed record: status, level, HP and stats as the game shows them.
+    const int hp = 20 + m.level * 3;
+    work.writeNumber(offset + 84, 1, m.level);
+    work.writeNumber(offset + 86, 2, hp);
+    work.writeNumber(offset + 88, 2, hp);
+    for (int stat = 0; stat < 5; ++stat)
+        work.writeNumber(offset + 90 + 2 * stat, 2, 10 + m.level * 2 + stat * 3);
+}
+
+// ---- The rest of the game ---------------------------------------------------------------
+
+void writeSlots(const WorkFile &work, qint64 firstRow, const std::vector<std::pair<int, int>> &rows)
+{
+    qint64 offset = firstRow;
+    for (const auto &[code, quantity] : rows) {
+        work.writeNumber(offset, 2, code);
+        work.writeNumber(offset + 2, 2, quantity);
+        offset += 4;
+    }
+}
+
+void setBitLsbFirst(const WorkFile &work, qint64 array, int bit)
+{
+    const qint64 offset = array + bit / 8;
+    work.writeNumber(offset, 1, work.readNumber(offset, 1) | (1 << (bit % 8)));
+}
+
+void writeGame(const WorkFile &work)
+{
+    // Trainer.
+    work.writeRaw(185475, gametext::encode(kTrainerName, 7));
+    work.writeNumber(185483, 1, 1); // a girl
+    work.writeNumber(185485, 2, kTrainerId);
+    work.writeNumber(185487, 2, kSecretId);
+    work.writeNumber(188835, 3, 48210);
+    work.writeNumber(185629, 1, (24 - 14) % 24);  // the clock shows 14 h...
+    work.writeNumber(185630, 1, (119 - 35) % 60); // ... 35 min
+    work.writeNumber(185489, 2, 47);
+    work.writeNumber(185491, 1, 12);
+
+    // Bag pockets, each a list without gaps.
+    writeSlots(work, 189043,
+               {{item("Potion"), 6},
+                {item("Super Potion"), 4},
+                {item("Antidote"), 3},
+                {item("Réveil"), 2},
+                {item("Rappel"), 5},
+                {item("Eau Fraîche"), 3},
+                {item("Corde Sortie"), 2},
+                {item("Pépite"), 1}});
+    writeSlots(work, 189123,
+               {{item("Vélo Course"), 1}, {item("Canne"), 1}, {item("Super Canne"), 1}, {item("Boîte PoKéBLOCKs"), 1}});
+    writeSlots(work, 189203,
+               {{item("Poké Ball"), 12}, {item("Super Ball"), 8}, {item("Filet Ball"), 3}, {item("Chrono Ball"), 2}});
+    writeSlots(work, 189267,
+               {{item("CT03: Vibraqua"), 1},
+                {item("CT09: Balle Graine"), 1},
+                {item("CT28: Tunnel"), 1},
+                {item("CT39: Tomberoche"), 1},
+                {item("CS01: Coupe"), 1},
+                {item("CS03: Surf"), 1}});
+    writeSlots(work, 189523,
+               {{item("Baie Oran"), 7}, {item("Baie Ceriz"), 3}, {item("Baie Pêcha"), 4}, {item("Baie Mepo"), 2}});
+    writeSlots(work, 188843, {{item("Potion"), 1}, {item("Total Soin"), 2}, {item("Super Bonbon"), 1}});
+
+    // Pokédex: the first Hoenn encounters, a few species from elsewhere and the party.
+    const std::vector<int> seen = {252, 253, 255, 256, 257, 258, 261, 263, 264, 265, 266, 267, 270, 271, 273,
+                                   276, 278, 280, 281, 282, 285, 287, 290, 293, 296, 300, 304, 307, 309, 311,
+                                   312, 318, 320, 322, 327, 339, 349, 350, 41,  42,  72,  25,  201};
+    const std::vector<int> caught = {255, 256, 257, 261, 263, 265, 270, 276, 280, 281,
+                                     282, 293, 300, 304, 311, 327, 349, 350, 25,  201};
+    for (const int national : seen) {
+        for (const qint64 array : {185567, 190027, 202655})
+            setBitLsbFirst(work, array, national - 1);
+    }
+    for (const int national : caught)
+        setBitLsbFirst(work, 185515, national - 1);
+
+    // Progress: five badges, the three menus, four fly destinations besides the home town.
+    work.writeNumber(192563, 2, 0x8000 | 0x1F << 7 | 0x7);
+    work.writeNumber(192565, 1, 0xF0);
+    work.writeNumber(188839, 2, 850); // casino coins
+    work.writeNumber(192739, 2, 124); // soot
+    work.writeNumber(193199, 2, 3);
+    work.writeNumber(193203, 2, 1);
+    work.writeNumber(193191, 2, 5);
+    work.writeNumber(186871, 2, 4);
+    work.writeNumber(186851, 2, 12);
+    work.writeNumber(186873, 2, 0);
+    work.writeNumber(186853, 2, 3);
+    work.writeNumber(192573, 1, 0xF0);   // Southern Island not yet open
+    work.writeNumber(192332, 1, 0xFF);   // Latios/Latias not yet reachable
+    work.writeNumber(192667, 2, 0x7E51); // Mirage Island: matches no party member, so hidden
+
+    // Secret base decorations, a few per group.
+    const std::vector<std::pair<int, const char *>> decorations = {
+        {1, "Bureau Pokémon"},    {11, "Chaise Pokémon"},   {21, "Plante Tropic"},
+        {22, "Jolies Fleurs"},    {31, "Ballon Rouge"},     {32, "TV"},
+        {61, "Tapis Surf"},       {62, "Tapis Brillant"},   {91, "Poster Pika"},
+        {101, "Poupée Pikachu"},  {102, "Poupée Skitty"},   {103, "Poupée Azurill"},
+        {141, "Coussin Pikachu"}, {142, "Coussin Spirale"},
+    };
+    for (const auto &[slot, name] : decorations)
+        work.writeNumber(197554 + slot, 1, decoration(name));
+
+    // Defeated trainers: bit j of the array, most significant bit first.
+    for (int j = 1; j < 120; j += 3) {
+        if (vocab::trainerName(j).isEmpty())
+            continue;
+        const qint64 offset = 192467 + j / 8;
+        work.writeNumber(offset, 1, work.readNumber(offset, 1) | (0x80 >> (j % 8)));
+    }
+
+    // Feebas identifier.
+    work.writeNumber(199401, 2, 23100);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output.sgm>\n", argv[0]);
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    try {
+        QByteArray state(kStateSize, '\0');
+        state.replace(4, 15, QByteArrayLiteral("POKEMON RUBYAXV"));
+        state[19] = kLanguage;
+        fillEmulatorMemory(state);
+
+        QTemporaryDir scratch;
+        const WorkFile work(scratch.filePath(QStringLiteral("demo.tmp")));
+        QFile file(work.path());
+        if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(state) != state.size())
+            fail(QStringLiteral("cannot write the scratch file"));
+        file.close();
+
+        const int base = statefile::partyBaseOffset(kLanguage);
+        for (size_t slot = 0; slot < kParty.size(); ++slot)
+            writeMember(work, base + 100 * qint64(slot), kParty[slot]);
+        writeGame(work);
+
+        if (!file.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot read the scratch file"));
+        const QByteArray compressed = statefile::deflateBytes(file.readAll());
+        QDir().mkpath(QFileInfo(output).absolutePath());
+        QFile out(output);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(compressed) != compressed.size() ||
+            !out.flush())
+            fail(QStringLiteral("cannot write %1").arg(output));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
