@@ -107,7 +107,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
     auto *grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(3);
     const auto label = [group](const QString &text) { return new QLabel(text, group); };
     const auto row = [group](std::initializer_list<QWidget *> widgets) {
         auto *line = new QHBoxLayout;
@@ -117,39 +117,39 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
         return line;
     };
 
+    // Two pictures stacked in the right column (the character, then its type) leave the left
+    // columns wide enough for the explanations to take two or three lines each.
+    auto *pictures = new QVBoxLayout;
+    pictures->setSpacing(4);
+    pictures->addWidget(pictureLabel(QStringLiteral("PersoImg"), QStringLiteral(":/pictures/perso.gif"), group), 0,
+                        Qt::AlignHCenter);
+    pictures->addWidget(PersoTypeImg, 0, Qt::AlignHCenter);
+    pictures->addStretch(1);
+
     grid->addWidget(label(QStringLiteral("Votre nom est:")), 0, 0);
     grid->addLayout(row({PersoNomEdit, PersoNomBtn}), 0, 1);
-    grid->addWidget(pictureLabel(QStringLiteral("PersoImg"), QStringLiteral(":/pictures/perso.gif"), group), 0, 3, 3, 1,
-                    Qt::AlignRight | Qt::AlignTop);
+    grid->addLayout(pictures, 0, 3, 7, 1);
     grid->addWidget(PersoNomHow, 1, 0, 1, 3);
-
-    auto *typeBox = new QVBoxLayout;
-    typeBox->addWidget(PersoTypeEdit);
-    typeBox->addWidget(PersoTypeNote);
-    typeBox->addStretch(1);
-    auto *typeLine = new QHBoxLayout;
-    typeLine->addLayout(typeBox, 1);
-    typeLine->addWidget(PersoTypeImg, 0, Qt::AlignTop);
-    grid->addWidget(label(QStringLiteral("Vous êtes:")), 2, 0, Qt::AlignTop);
-    grid->addLayout(typeLine, 2, 1, 1, 2);
-
-    grid->addWidget(label(QStringLiteral("Votre ID est:")), 3, 0);
-    grid->addLayout(row({PersoIDEdit, label(QStringLiteral("Votre ID Secret est:")), PersoSIDEdit}), 3, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("Vous disposez de:")), 4, 0);
+    grid->addWidget(label(QStringLiteral("Vous êtes:")), 2, 0);
+    grid->addLayout(row({PersoTypeEdit}), 2, 1, 1, 2);
+    grid->addWidget(PersoTypeNote, 3, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("Votre ID est:")), 4, 0);
+    grid->addLayout(row({PersoIDEdit, label(QStringLiteral("Votre ID Secret est:")), PersoSIDEdit}), 4, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("Vous disposez de:")), 5, 0);
     grid->addLayout(row({PersoArgentEdit, pictureLabel(QStringLiteral("PersoArgentImg"),
                                                        QStringLiteral(":/pictures/money.gif"), group)}),
-                    4, 1, 1, 3);
-    grid->addWidget(label(QStringLiteral("L'Horloge du jeu indique:")), 5, 0);
+                    5, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("L'Horloge du jeu indique:")), 6, 0);
     grid->addLayout(row({PersoHorlogeHrsEdit, label(QStringLiteral("Heures")), PersoHorlogeMinsEdit,
                          label(QStringLiteral("Minutes"))}),
-                    5, 1, 1, 3);
-    grid->addWidget(PersoNote, 6, 0, 1, 4);
-    grid->addWidget(label(QStringLiteral("Et vous avez joué pendant...")), 7, 0);
+                    6, 1, 1, 2);
+    grid->addWidget(PersoNote, 7, 0, 1, 4);
+    grid->addWidget(label(QStringLiteral("Et vous avez joué pendant...")), 8, 0);
     grid->addLayout(
         row({PersoTempsHrsEdit, label(QStringLiteral("Heures")), PersoTempsMinsEdit, label(QStringLiteral("Minutes"))}),
-        7, 1, 1, 3);
+        8, 1, 1, 3);
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(8, 1);
+    grid->setRowStretch(9, 1);
 
     showType(0);
 
