@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
 namespace orvelink {
 
 class Editor;
@@ -13,6 +17,18 @@ class TCredits : public QWidget
 
 public:
     TCredits(Editor &editor, QWidget *mainWindow);
+
+public Q_SLOTS:
+    void BtnFermerClick();
+
+public:
+    QLabel *CreditsIntro = nullptr;
+    QPlainTextEdit *CreditsText = nullptr;
+    QPushButton *BtnFermer = nullptr;
+
+protected:
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Editor &m_editor;
