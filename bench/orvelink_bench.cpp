@@ -142,6 +142,17 @@ int main(int argc, char *argv[])
     const Stats bareDeflate = measure(runs, [&] { statefile::deflateBytes(inflated); });
     const Stats save = measure(runs, [&] { form.Changements(target); });
     report("save (deflate and atomic replace)", save, bareDeflate, 1.5);
+    // For reference: the same replace without flushing the new file to the disk first, which
+    // the editor does so that a crash or power cut never leaves a half-written state behind.
+    const Stats unflushed = measure(runs, [&] {
+        QFile out(target + QStringLiteral(".tmp"));
+        out.open(QIODevice::WriteOnly);
+        out.write(statefile::deflateBytes(inflated));
+        out.close();
+        QFile::remove(target);
+        QFile::rename(target + QStringLiteral(".tmp"), target);
+    });
+    report("  same without the disk flush", unflushed, bareDeflate, 1.5);
 
     // The personality search in its slowest honest case.
     personality::Request request;

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -41,6 +42,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStringListModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -77,18 +79,21 @@ bool isEditable(const QWidget *w, bool includePlainEdits)
     return false;
 }
 
-// Shows a progress dialog only when the work lasts long enough to be noticed.
+// Shows a progress dialog only when the work lasts long enough to be noticed; a usual state
+// is done long before, without the cost of building one.
 class ProgressFeedback
 {
 public:
-    ProgressFeedback(QWidget *parent, const QString &label) : m_parent(parent), m_label(label) {}
+    ProgressFeedback(QWidget *parent, const QString &label) : m_parent(parent), m_label(label) { m_clock.start(); }
     statefile::Progress callback()
     {
         return [this](int percent) {
             if (!m_dialog) {
+                if (m_clock.elapsed() < 300 || percent >= 100)
+                    return;
                 m_dialog = std::make_unique<QProgressDialog>(m_label, QString(), 0, 100, m_parent);
                 m_dialog->setWindowModality(Qt::WindowModal);
-                m_dialog->setMinimumDuration(500);
+                m_dialog->setMinimumDuration(0);
                 m_dialog->setAutoClose(false);
             }
             m_dialog->setValue(percent);
@@ -98,6 +103,7 @@ public:
 private:
     QWidget *m_parent;
     QString m_label;
+    QElapsedTimer m_clock;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
 
@@ -254,18 +260,22 @@ void TForm1::buildPages()
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
     // Eight captions side by side in the window's fixed width.
+    // (A style sheet on the tab bar alone: one on the notebook would re-polish every control of
+    // every page as it is added, which costs most of the start-up.)
     Tabs->setUsesScrollButtons(false);
-    Tabs->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
+    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
     setCentralWidget(Tabs);
 
-    Perso = new TrainerPage(m_editor);
-    Items = new BagPage(m_editor);
-    Pokemon = new PokemonPage(m_editor);
-    Dex = new PokedexPage(m_editor);
-    Extras = new ExtrasPage(m_editor);
-    Extras2 = new Extras2Page(m_editor);
-    Dresseurs = new TrainersPage(m_editor);
-    Barpau = new FeebasPage(m_editor);
+    // Built inside the notebook, so every control takes the window's font when it is created
+    // rather than being re-measured when its page is added.
+    Perso = new TrainerPage(m_editor, Tabs);
+    Items = new BagPage(m_editor, Tabs);
+    Pokemon = new PokemonPage(m_editor, Tabs);
+    Dex = new PokedexPage(m_editor, Tabs);
+    Extras = new ExtrasPage(m_editor, Tabs);
+    Extras2 = new Extras2Page(m_editor, Tabs);
+    Dresseurs = new TrainersPage(m_editor, Tabs);
+    Barpau = new FeebasPage(m_editor, Tabs);
 
     const std::pair<Page *, QString> pages[] = {
         {Perso, QStringLiteral("Personnage")},
@@ -281,6 +291,10 @@ void TForm1::buildPages()
         Tabs->addTab(page, caption);
         m_pages.push_back(page);
     }
+    // Every list box holds one line of text per entry: uniform sizes spare laying out the
+    // hundreds of species and trainers entry by entry.
+    for (QListWidget *list : findChildren<QListWidget *>())
+        list->setUniformItemSizes(true);
 }
 
 void TForm1::FormCreate()
