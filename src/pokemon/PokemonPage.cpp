@@ -23,8 +23,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStringListModel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvelink {
 
@@ -90,10 +94,22 @@ QCheckBox *check(const QString &name, const QString &text, QWidget *parent)
 QGridLayout *tightGrid(QWidget *group)
 {
     auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(4, 2, 4, 3);
+    grid->setContentsMargins(3, 2, 3, 3);
     grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(1);
     return grid;
+}
+
+// The width a combo box needs to show its widest entry whole.
+int widestEntryWidth(const QComboBox *box)
+{
+    int text = 0;
+    for (int i = 0; i < box->count(); ++i)
+        text = std::max(text, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QSize contents(text, box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
 }
 
 quint32 bits(quint32 word, int low, int count)
@@ -105,47 +121,53 @@ quint32 bits(quint32 word, int low, int count)
 
 PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PagePokemon"), parent)
 {
+    // The densest page of the window: at the window's fixed size its three groups show every
+    // caption and list text whole only with half a point less than the window's font.
+    QFont pageFont = font();
+    pageFont.setPointSizeF(7.5);
+    setFont(pageFont);
+
     auto *identity = new QGroupBox(QStringLiteral("PkMn, Dresseur && Divers:"), this);
     auto *stats = new QGroupBox(QStringLiteral("Badges && Stats:"), this);
     auto *moves = new QGroupBox(QStringLiteral("Attaques && Stats Concours:"), this);
     identity->setObjectName(QStringLiteral("PokemonInfosGroup"));
-    identity->setFixedWidth(200);
     stats->setObjectName(QStringLiteral("PokemonStatsGroup"));
     moves->setObjectName(QStringLiteral("PokemonAtkGroup"));
     buildIdentityGroup(identity);
     buildStatsGroup(stats);
     buildMovesGroup(moves);
 
+    // Identity on the left, as narrow as its widest row; stats over moves take the rest.
     auto *right = new QVBoxLayout;
     right->setSpacing(2);
     right->addWidget(stats);
     right->addWidget(moves);
     auto *page = new QHBoxLayout(this);
-    page->setContentsMargins(3, 2, 3, 2);
+    page->setContentsMargins(2, 2, 2, 2);
     page->setSpacing(3);
     page->addWidget(identity);
     page->addLayout(right, 1);
 
-    // The densest page: every input row is kept to the height of its text, and short lists
-    // are only as wide as the layout gives them rather than as their longest entry.
-    const int rowHeight = fontMetrics().height() + 7;
-    const std::pair<QComboBox *, int> widths[] = {
-        {PokemonPosEdit, 8},       {PokemonDrSexeEdit, 6}, {PokemonNatureEdit, 7}, {PokemonInfosLieuEdit, 9},
-        {PokemonInfosBallEdit, 6}, {PokemonSexeEdit, 6},   {RubansTypeEdit, 5},    {RubansLvlEdit, 5},
-        {PokemonPPsPlus[0], 4},    {PokemonPPsPlus[1], 4}, {PokemonPPsPlus[2], 4}, {PokemonPPsPlus[3], 4}};
-    for (const auto &[box, characters] : widths) {
-        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box->setMinimumContentsLength(characters);
-    }
-    // Captions keep their full width; input boxes give way first when the page is tight.
+    // Lists of a few fixed entries are as wide as their widest entry. The long shared lists
+    // (species, items, moves) are as wide as their widest entry too, measured once here
+    // rather than by the combo box on every size request.
+    for (QComboBox *box : {PokemonPosEdit, PokemonDrSexeEdit, PokemonNatureEdit, PokemonInfosLieuEdit,
+                           PokemonInfosBallEdit, PokemonSexeEdit, RubansTypeEdit, RubansLvlEdit, PokemonPPsPlus[0],
+                           PokemonPPsPlus[1], PokemonPPsPlus[2], PokemonPPsPlus[3]})
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QComboBox *box : {PokemonGenreEdit, PokemonItemEdit, PokemonAtkEdit[0], PokemonAtkEdit[1],
+                           PokemonAtkEdit[2], PokemonAtkEdit[3]})
+        box->setMinimumWidth(widestEntryWidth(box));
+
+    // Every input row is kept to the height of its text, and number boxes give way down to the
+    // width of their largest number.
+    const int rowHeight = fontMetrics().height() + 6;
+    for (SpinEdit *spin : findChildren<SpinEdit *>())
+        spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(QString::number(spin->maximum())) + 23);
     for (QComboBox *box : findChildren<QComboBox *>())
         box->setFixedHeight(rowHeight);
     for (SpinEdit *spin : findChildren<SpinEdit *>())
         spin->setFixedHeight(rowHeight);
-    for (QComboBox *box : identity->findChildren<QComboBox *>())
-        box->setMinimumWidth(40);
-    for (SpinEdit *spin : identity->findChildren<SpinEdit *>())
-        spin->setMinimumWidth(38);
     for (QLineEdit *edit : {PokemonName, PokemonDrName})
         edit->setFixedHeight(rowHeight);
     for (QPushButton *button : {PokemonNameBtn, PokemonDrNameBtn})
@@ -154,7 +176,10 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
 void PokemonPage::buildIdentityGroup(QWidget *group)
 {
+    // One caption column; rows whose caption or field is wider than the columns allow are
+    // rows of their own.
     QGridLayout *grid = tightGrid(group);
+    grid->setVerticalSpacing(3);
     int row = 0;
 
     PokemonPosEdit = combo(QStringLiteral("PokemonPosEdit"), group);
@@ -169,24 +194,31 @@ void PokemonPage::buildIdentityGroup(QWidget *group)
     aideFont.setPointSizeF(aideFont.pointSizeF() + 2);
     AideText->setFont(aideFont);
     AideText->installEventFilter(this);
-    auto *posRow = new QHBoxLayout;
-    posRow->setSpacing(3);
-    posRow->addWidget(caption(QStringLiteral("Position:"), group));
-    posRow->addWidget(PokemonPosEdit, 1);
-    posRow->addWidget(AideText);
-    grid->addLayout(posRow, row++, 0, 1, 4);
+    auto *position = new QHBoxLayout;
+    position->setSpacing(3);
+    position->addWidget(caption(QStringLiteral("Position:"), group));
+    position->addWidget(PokemonPosEdit);
+    position->addStretch();
+    position->addWidget(AideText);
+    grid->addLayout(position, row++, 0, 1, 2);
 
     auto nameRow = [&](const QString &label, const QString &name, int length, QLineEdit *&edit, QPushButton *&button) {
         edit = new QLineEdit(group);
         edit->setObjectName(name);
         edit->setReadOnly(true);
         edit->setMaxLength(length * 6); // tags take several characters but one byte
+        // As wide as the column the other rows make, not wider.
+        edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        edit->setMinimumWidth(60);
         button = new QPushButton(QStringLiteral("..."), group);
         button->setObjectName(name + QStringLiteral("Btn"));
         button->setFixedWidth(24);
+        auto *field = new QHBoxLayout;
+        field->setSpacing(3);
+        field->addWidget(edit, 1);
+        field->addWidget(button);
         grid->addWidget(caption(label, group), row, 0);
-        grid->addWidget(edit, row, 1, 1, 2);
-        grid->addWidget(button, row++, 3);
+        grid->addLayout(field, row++, 1);
     };
     nameRow(QStringLiteral("Nom:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
     nameRow(QStringLiteral("Trainer:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
@@ -197,18 +229,19 @@ void PokemonPage::buildIdentityGroup(QWidget *group)
     ids->setSpacing(3);
     ids->addWidget(caption(QStringLiteral("ID"), group));
     ids->addWidget(PokemonDrIDEdit, 1);
+    ids->addSpacing(3);
     ids->addWidget(caption(QStringLiteral("sID"), group));
     ids->addWidget(PokemonDrSIDEdit, 1);
-    grid->addLayout(ids, row++, 0, 1, 4);
+    grid->addLayout(ids, row++, 0, 1, 2);
 
     PokemonDrSexeEdit =
         combo(QStringLiteral("PokemonDrSexeEdit"), {QStringLiteral("Garçon"), QStringLiteral("Fille")}, group);
     grid->addWidget(caption(QStringLiteral("Dresseur:"), group), row, 0);
-    grid->addWidget(PokemonDrSexeEdit, row++, 1, 1, 3);
+    grid->addWidget(PokemonDrSexeEdit, row++, 1, Qt::AlignLeft);
 
     PokemonGenreEdit = sharedCombo(QStringLiteral("PokemonGenreEdit"), editor().lists.species, 10, group);
     grid->addWidget(caption(QStringLiteral("Type:"), group), row, 0);
-    grid->addWidget(PokemonGenreEdit, row++, 1, 1, 3);
+    grid->addWidget(PokemonGenreEdit, row++, 1);
 
     PokemonGenreImg = new QLabel(group);
     PokemonGenreImg->setObjectName(QStringLiteral("PokemonGenreImg"));
@@ -219,37 +252,50 @@ void PokemonPage::buildIdentityGroup(QWidget *group)
     PokemonVirus = check(QStringLiteral("PokemonVirus"), QStringLiteral("Pokérus"), group);
     PokemonAbility = check(QStringLiteral("PokemonAbility"), QStringLiteral("Capacité"), group);
     auto *flags = new QVBoxLayout;
-    flags->setSpacing(0);
+    flags->setSpacing(2);
+    flags->addStretch();
     flags->addWidget(PokemonShiney);
     flags->addWidget(PokemonVirus);
     flags->addWidget(PokemonAbility);
-    grid->addWidget(PokemonGenreImg, row, 0, 1, 2, Qt::AlignCenter);
-    grid->addLayout(flags, row++, 2, 1, 2);
+    flags->addStretch();
+    auto *look = new QHBoxLayout;
+    look->setSpacing(12);
+    look->addStretch();
+    look->addWidget(PokemonGenreImg);
+    look->addLayout(flags);
+    look->addStretch();
+    grid->addLayout(look, row++, 0, 1, 2);
 
     PokemonExpEdit = new SpinEdit(QStringLiteral("PokemonExpEdit"), 16777215, 65535, 8, group);
     grid->addWidget(caption(QStringLiteral("Expérience:"), group), row, 0);
-    grid->addWidget(PokemonExpEdit, row++, 1, 1, 3);
+    grid->addWidget(PokemonExpEdit, row++, 1, Qt::AlignLeft);
 
     PokemonNatureEdit = combo(QStringLiteral("PokemonNatureEdit"), vocab::natures(), group);
     grid->addWidget(caption(QStringLiteral("Nature:"), group), row, 0);
-    grid->addWidget(PokemonNatureEdit, row++, 1, 1, 3);
+    grid->addWidget(PokemonNatureEdit, row++, 1, Qt::AlignLeft);
 
+    // Capture: a heading with the level beside it, then place and ball.
     PokemonInfosLvlEdit = new SpinEdit(QStringLiteral("PokemonInfosLvlEdit"), 100, 5, 3, group);
     auto *capture = new QHBoxLayout;
+    capture->setSpacing(3);
     capture->addWidget(caption(QStringLiteral("Infos sur la Capture:"), group));
     capture->addStretch();
     capture->addWidget(caption(QStringLiteral("Nv:"), group));
     capture->addWidget(PokemonInfosLvlEdit);
-    grid->addLayout(capture, row++, 0, 1, 4);
+    grid->addLayout(capture, row++, 0, 1, 2);
 
     PokemonInfosLieuEdit = combo(QStringLiteral("PokemonInfosLieuEdit"), vocab::metLocations(), group);
     PokemonInfosLieuEdit->setMaxVisibleItems(20);
-    grid->addWidget(caption(QStringLiteral("Lieu"), group), row, 0);
-    grid->addWidget(PokemonInfosLieuEdit, row++, 1, 1, 3);
-
     PokemonInfosBallEdit = combo(QStringLiteral("PokemonInfosBallEdit"), vocab::balls(), group);
-    grid->addWidget(caption(QStringLiteral("PokéBall:"), group), row, 0);
-    grid->addWidget(PokemonInfosBallEdit, row++, 1, 1, 3);
+    auto *place = new QGridLayout;
+    place->setHorizontalSpacing(3);
+    place->setVerticalSpacing(3);
+    place->addWidget(caption(QStringLiteral("Lieu"), group), 0, 0);
+    place->addWidget(PokemonInfosLieuEdit, 0, 1, 1, 2);
+    place->addWidget(caption(QStringLiteral("PokéBall:"), group), 1, 0);
+    place->addWidget(PokemonInfosBallEdit, 1, 1);
+    place->setColumnStretch(2, 1);
+    grid->addLayout(place, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 
@@ -273,29 +319,24 @@ void PokemonPage::buildIdentityGroup(QWidget *group)
 void PokemonPage::buildStatsGroup(QWidget *group)
 {
     QGridLayout *grid = tightGrid(group);
+    grid->setHorizontalSpacing(6);
 
-    PokemonHappyEdit = new SpinEdit(QStringLiteral("PokemonHappyEdit"), 255, 5, 3, group);
-    PokemonSexeEdit =
-        combo(QStringLiteral("PokemonSexeEdit"), {QStringLiteral("Mâle"), QStringLiteral("Femelle")}, group);
-    PokemonItemEdit = sharedCombo(QStringLiteral("PokemonItemEdit"), editor().lists.items, 8, group);
-    auto *top = new QHBoxLayout;
-    top->setSpacing(3);
-    top->addWidget(caption(QStringLiteral("Bonheur:"), group));
-    top->addWidget(PokemonHappyEdit);
-    top->addWidget(caption(QStringLiteral("Sexe:"), group));
-    top->addWidget(PokemonSexeEdit);
-    top->addWidget(caption(QStringLiteral("Objet Tenu:"), group));
-    top->addWidget(PokemonItemEdit, 1);
-    grid->addLayout(top, 0, 0, 1, 3);
-
-    // Individual and effort values, one row per stat.
+    // Left: friendship and gender, then individual and effort values, one row per stat, all
+    // under one caption column.
     auto *values = new QGridLayout;
     values->setHorizontalSpacing(3);
     values->setVerticalSpacing(1);
+    PokemonHappyEdit = new SpinEdit(QStringLiteral("PokemonHappyEdit"), 255, 5, 3, group);
+    PokemonSexeEdit =
+        combo(QStringLiteral("PokemonSexeEdit"), {QStringLiteral("Mâle"), QStringLiteral("Femelle")}, group);
+    values->addWidget(caption(QStringLiteral("Bonheur:"), group), 0, 0);
+    values->addWidget(PokemonHappyEdit, 0, 1, 1, 2, Qt::AlignLeft);
+    values->addWidget(caption(QStringLiteral("Sexe:"), group), 1, 0);
+    values->addWidget(PokemonSexeEdit, 1, 1, 1, 2, Qt::AlignLeft);
     PokemonOeuf = check(QStringLiteral("PokemonOeuf"), QStringLiteral("Oeuf"), group);
-    values->addWidget(PokemonOeuf, 0, 0);
-    values->addWidget(caption(QStringLiteral("DVs/IVs:"), group), 0, 1);
-    values->addWidget(caption(QStringLiteral("Efforts:"), group), 0, 2);
+    values->addWidget(PokemonOeuf, 2, 0);
+    values->addWidget(caption(QStringLiteral("DVs/IVs:"), group), 2, 1);
+    values->addWidget(caption(QStringLiteral("Efforts:"), group), 2, 2);
     struct StatRow
     {
         const char *caption, *iv, *ev;
@@ -309,7 +350,7 @@ void PokemonPage::buildStatsGroup(QWidget *group)
         {"DEF SP:", "PokemonStatsDefSpEdit", "PokemonEffDefSp", &PokemonStatsDefSpEdit, &PokemonEffDefSp},
         {"VIT:", "PokemonStatsVitEdit", "PokemonEffVit", &PokemonStatsVitEdit, &PokemonEffVit},
     };
-    int row = 1;
+    int row = 3;
     for (const StatRow &stat : rows) {
         *stat.ivEdit = new SpinEdit(QString::fromLatin1(stat.iv), 31, 1, 2, group);
         *stat.evEdit = new SpinEdit(QString::fromLatin1(stat.ev), 255, 5, 3, group);
@@ -318,21 +359,33 @@ void PokemonPage::buildStatsGroup(QWidget *group)
         values->addWidget(*stat.evEdit, row++, 2);
     }
     values->setRowStretch(row, 1);
-    grid->addLayout(values, 1, 0);
+    grid->addLayout(values, 0, 0);
 
-    // Ribbons: the contest ranks by category, then the twelve single ribbons.
+    // Right: the held item, the contest ranks by category, then the twelve single ribbons.
+    auto *side = new QVBoxLayout;
+    side->setSpacing(1);
+    PokemonItemEdit = sharedCombo(QStringLiteral("PokemonItemEdit"), editor().lists.items, 8, group);
+    auto *item = new QHBoxLayout;
+    item->setSpacing(3);
+    item->addWidget(caption(QStringLiteral("Objet Tenu:"), group));
+    item->addWidget(PokemonItemEdit, 1);
+    side->addLayout(item);
+
+    RubansTypeEdit = combo(QStringLiteral("RubansTypeEdit"), vocab::ribbonCategories(), group);
+    RubansLvlEdit = combo(QStringLiteral("RubansLvlEdit"), vocab::ribbonRanks(), group);
+    auto *ranks = new QGridLayout;
+    ranks->setHorizontalSpacing(3);
+    ranks->setVerticalSpacing(1);
+    ranks->addWidget(caption(QStringLiteral("Rubans gagnés:"), group), 0, 0);
+    ranks->addWidget(RubansTypeEdit, 0, 1);
+    ranks->addWidget(caption(QStringLiteral("=>"), group), 1, 0, Qt::AlignRight);
+    ranks->addWidget(RubansLvlEdit, 1, 1);
+    ranks->setColumnStretch(2, 1);
+    side->addLayout(ranks);
+
     auto *ribbons = new QGridLayout;
     ribbons->setHorizontalSpacing(2);
     ribbons->setVerticalSpacing(0);
-    RubansTypeEdit = combo(QStringLiteral("RubansTypeEdit"), vocab::ribbonCategories(), group);
-    RubansLvlEdit = combo(QStringLiteral("RubansLvlEdit"), vocab::ribbonRanks(), group);
-    auto *contest = new QHBoxLayout;
-    contest->setSpacing(3);
-    contest->addWidget(caption(QStringLiteral("Rubans gagnés:"), group));
-    contest->addWidget(RubansTypeEdit, 1);
-    contest->addWidget(caption(QStringLiteral("=>"), group));
-    contest->addWidget(RubansLvlEdit, 1);
-    ribbons->addLayout(contest, 0, 0, 1, 6);
     const QString hints[5] = {
         QStringLiteral("RUBAN d'appartenance au PANTHEON."),
         QStringLiteral("RUBAN de victoire N.50 à la TOUR DE COMBAT."),
@@ -355,14 +408,19 @@ void PokemonPage::buildStatsGroup(QWidget *group)
         const QString hint = i < 5 ? hints[i] : specialHint;
         Ruban[i]->setToolTip(hint);
         Rubanschk[i]->setToolTip(hint);
-        // Three columns of four.
-        const int column = 2 * (i / 4), at = 1 + i % 4;
+        // Three columns of four, a little apart.
+        const int column = 3 * (i / 4), at = i % 4;
         ribbons->addWidget(Ruban[i], at, column);
         ribbons->addWidget(Rubanschk[i], at, column + 1);
         connect(Rubanschk[i], &QCheckBox::toggled, this, &PokemonPage::RubanschkClick);
     }
-    grid->addLayout(ribbons, 1, 1, Qt::AlignTop);
-    grid->setColumnStretch(2, 1);
+    ribbons->setColumnMinimumWidth(2, 6);
+    ribbons->setColumnMinimumWidth(5, 6);
+    ribbons->setColumnStretch(8, 1);
+    side->addLayout(ribbons);
+    side->addStretch();
+    grid->addLayout(side, 0, 1);
+    grid->setColumnStretch(1, 1);
 
     connect(PokemonHappyEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonHappyEditChange);
     connect(PokemonSexeEdit, &QComboBox::activated, this, &PokemonPage::PokemonSexeEditChange);
@@ -447,7 +505,9 @@ void PokemonPage::buildMovesGroup(QWidget *group)
         ++row;
     }
     contest->setRowStretch(row, 1);
-    grid->addLayout(contest, 0, 4, 6, 1);
+    // The contest stats stand a little apart from the moves.
+    grid->setColumnMinimumWidth(4, 4);
+    grid->addLayout(contest, 0, 5, 6, 1);
     grid->setColumnStretch(1, 1);
 }
 
