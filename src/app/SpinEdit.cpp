@@ -37,6 +37,17 @@ void SpinEdit::setValue(int value)
         lineEdit()->setText(shown);
 }
 
+void SpinEdit::stepBy(int steps)
+{
+    // The base class refreshes its editor with the editor's signals blocked, so a step would
+    // change the shown value without telling the handlers and the edit would never be stored.
+    const QString before = lineEdit()->text();
+    QSpinBox::stepBy(steps);
+    const QString shown = lineEdit()->text();
+    if (shown != before)
+        Q_EMIT shownTextChanged(shown);
+}
+
 QString SpinEdit::text() const { return lineEdit()->text(); }
 
 QValidator::State SpinEdit::validate(QString &input, int &pos) const

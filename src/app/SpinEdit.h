@@ -26,6 +26,9 @@ public:
     QString text() const;
     bool isEmpty() const { return text().isEmpty(); }
 
+    // Arrow buttons, arrow and page keys and the wheel.
+    void stepBy(int steps) override;
+
 Q_SIGNALS:
     void shownTextChanged(const QString &text);
 
