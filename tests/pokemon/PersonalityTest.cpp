@@ -1,3 +1,4 @@
+#include "data/Vocabulary.h"
 #include "pokemon/Personality.h"
 
 #include <QRandomGenerator>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void impossibleRequestsReturnNothing_data();
     void impossibleRequestsReturnNothing();
     void clockSeededSourcesDiffer();
+    void maleLovdiscIsMaleInTheGame();
 };
 
 void PersonalityTest::traitsOfKnownValues()
@@ -172,6 +174,23 @@ void PersonalityTest::clockSeededSourcesDiffer()
         b.append(second(0x10000));
     }
     QVERIFY(a != b);
+}
+
+void PersonalityTest::maleLovdiscIsMaleInTheGame()
+{
+    // The games make Lovdisc female below a low byte of BF: a male needs BF or above.
+    Request request;
+    request.otId = 0x0BADF00Du;
+    request.nature = 5;
+    request.species = 370;
+    request.threshold = orvelink::vocab::genderThreshold(370);
+    request.female = false;
+    const auto random = seeded(370);
+    for (int round = 0; round < 100; ++round) {
+        const std::optional<quint32> found = personality::search(request, random);
+        QVERIFY(found);
+        QVERIFY2((*found & 0xFF) >= 0xBF, qPrintable(QString::number(*found, 16)));
+    }
 }
 
 QTEST_GUILESS_MAIN(PersonalityTest)
