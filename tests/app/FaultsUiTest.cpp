@@ -167,9 +167,11 @@ private Q_SLOTS:
         }
         // Controls of each page that store at once; an edit of theirs that showed nothing
         // would have been lost without a word.
-        for (const char *name : {"PersoTypeEdit", "PersoArgentEdit", "PersoTempsMinsEdit", "PersoNomBtn",
-                                 "ItemsMenuEdit", "ItemsEdit01", "DexNational", "DexVusAdd", "Badge3chk", "Ville12",
-                                 "CasinoEdit", "SafariBallEdit", "MenuDex", "SouthEdit"})
+        for (const char *name : {"PersoTypeEdit",  "PersoArgentEdit", "PersoTempsMinsEdit", "PersoNomBtn",
+                                 "ItemsMenuEdit",  "ItemsEdit01",     "DexNational",        "DexVusAdd",
+                                 "Badge3chk",      "Ville12",         "CasinoEdit",         "SafariBallEdit",
+                                 "MenuDex",        "SouthEdit",       "PokemonPosEdit",     "PokemonNatureEdit",
+                                 "PokemonExpEdit", "PokemonAtk1Edit", "Rubans06chk",        "PokemonNameBtn"})
             QVERIFY2(boxed.contains(QLatin1String(name)), name);
         QCOMPARE(QFileInfo(work).isDir(), replacedByFolder); // no edit made a new file of it
 
