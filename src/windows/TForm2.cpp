@@ -18,10 +18,9 @@
 namespace orvelink {
 namespace {
 
-const QString kAboutText =
-    QStringLiteral("Orvelink Editor v0.90\nl'éditeur de sauvegardes de Pokémon Rubis et Saphir, par l'équipe Orvelink");
+const QString kAboutText = QStringLiteral("Editeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink");
 const QString kLinkText = QStringLiteral("Orvelink.Example.org");
-const QString kNotice = QStringLiteral("Orvelink Editor - l'équipe Orvelink, 2026");
+const QString kNotice = QStringLiteral("© 2026 l'équipe Orvelink");
 
 QLabel *label(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
 {

@@ -145,9 +145,14 @@ TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_editor
 
     WizHelp = link(QStringLiteral("WizHelp"), QStringLiteral("A l'aide! (Entrée)"), this);
     WizQuit = link(QStringLiteral("WizQuit"), QStringLiteral("Fermer (Echap)"), this);
+    // Planned for a narrow font: a wider one widens the links about the same centre.
     const int linkHeight = qMax(13, WizHelp->sizeHint().height());
-    WizHelp->setGeometry(32, 147, 89, linkHeight);
-    WizQuit->setGeometry(36, 163, 81, linkHeight);
+    const auto place = [linkHeight](QLabel *label, int left, int top, int width) {
+        const int fitted = qMin(qMax(width, label->sizeHint().width()), kBubbleWidth - 6);
+        label->setGeometry(left + width / 2 - fitted / 2, top, fitted, linkHeight);
+    };
+    place(WizHelp, 32, 147, 89);
+    place(WizQuit, 36, 163, 81);
     WizHelp->installEventFilter(this);
     WizQuit->installEventFilter(this);
 

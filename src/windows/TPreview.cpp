@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace orvelink {
 
@@ -26,16 +28,14 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_ed
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);
     setFont(smallFont);
-    setFixedSize(kWidth, kHeight);
 
     Intro = new QLabel(QStringLiteral("Voici à quoi ressemblera votre Pokémon:"), this);
     Intro->setObjectName(QStringLiteral("Intro"));
     Intro->setWordWrap(true);
-    Intro->setGeometry(4, 4, kWidth - 8, 30);
 
     PkMn = new QLabel(this);
     PkMn->setObjectName(QStringLiteral("PkMn"));
-    PkMn->setGeometry((kWidth - 64) / 2, 38, 64, 64);
+    PkMn->setFixedSize(64, 64);
     PkMn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PkMn->installEventFilter(this);
 
@@ -43,20 +43,32 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_ed
     Note->setObjectName(QStringLiteral("Note"));
     Note->setWordWrap(true);
     Note->setAlignment(Qt::AlignCenter);
-    Note->setGeometry(4, 106, kWidth - 8, 30);
 
     Spinda = new QLabel(QStringLiteral("Changez la Nature ou le sexe du PkMn pour changer les taches."), this);
     Spinda->setObjectName(QStringLiteral("Spinda"));
     Spinda->setWordWrap(true);
     Spinda->setAlignment(Qt::AlignCenter);
-    Spinda->setGeometry(4, 138, kWidth - 8, 42);
     Spinda->hide();
 
     BtnClose = new QPushButton(QStringLiteral("&Fermer"), this);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     BtnClose->setDefault(true);
-    BtnClose->setGeometry((kWidth - 75) / 2, kHeight - 32, 75, 25);
+    BtnClose->setFixedWidth(75);
     connect(BtnClose, &QPushButton::clicked, this, &TPreview::BtnCloseClick);
+
+    // Laid out rather than placed, so the texts never overlap whatever the font; the window
+    // keeps its width and is as tall as its texts need, at least its planned height.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 6);
+    layout->setSpacing(4);
+    layout->addWidget(Intro);
+    layout->addWidget(PkMn, 0, Qt::AlignHCenter);
+    layout->addWidget(Note);
+    layout->addWidget(Spinda);
+    layout->addStretch(1);
+    layout->addWidget(BtnClose, 0, Qt::AlignHCenter);
+    setFixedWidth(kWidth);
+    setMinimumHeight(kHeight);
 }
 
 void TPreview::showFor(int national, quint32 pid)
@@ -68,6 +80,10 @@ void TPreview::showFor(int national, quint32 pid)
     m_pid = pid;
     if (!FormShow())
         return;
+    layout()->activate();
+    const int needed =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : layout()->totalSizeHint().height();
+    resize(kWidth, qMax(kHeight, needed));
     move(m_mainWindow->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
     raise();
