@@ -30,11 +30,14 @@ void SpinEdit::setMaxLength(int length)
 
 void SpinEdit::setValue(int value)
 {
+    const QString before = lineEdit()->text();
     QSpinBox::setValue(value);
     // An emptied box shows its value again when the program sets it, even if unchanged.
     const QString shown = QString::number(this->value());
     if (lineEdit()->text() != shown)
         lineEdit()->setText(shown);
+    else if (shown != before)
+        Q_EMIT shownTextChanged(shown); // the base class changed the text with the editor's signals blocked
 }
 
 void SpinEdit::stepBy(int steps)
