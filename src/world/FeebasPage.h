@@ -2,7 +2,14 @@
 
 #include "app/Page.h"
 
+#include <array>
+
+class QLabel;
+class QScrollArea;
+
 namespace orvelink {
+
+class SpinEdit;
 
 // Barpau page: the Feebas identifier and its six tiles on Route 119.
 class FeebasPage : public Page
@@ -14,6 +21,15 @@ public:
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
     void load(int step) override;
+
+    SpinEdit *BarpauID = nullptr;
+    QScrollArea *BarpauScroll = nullptr;
+    QWidget *BarpauPanel = nullptr;
+    QLabel *BarpauPNG = nullptr;
+    std::array<QLabel *, 6> BarpauPos{}; // BarpauPos1 ... BarpauPos6, tile index 0 to 5
+
+public Q_SLOTS:
+    void BarpauIDChange();
 };
 
 } // namespace orvelink

@@ -74,6 +74,16 @@ int gameTileValue(int number, int index)
     }
 }
 
+int readIdentifier(const WorkFile &work)
+{
+    return static_cast<int>(work.readNumber(kIdentifierOffset, 2) & 0xFFFF);
+}
+
+void writeIdentifier(const WorkFile &work, int value)
+{
+    work.writeNumber(kIdentifierOffset, 2, qBound(0, value, 0xFFFF));
+}
+
 quint16 BarpauDraw(const QString &tileFile, int number, int index)
 {
     if (!QFileInfo(tileFile).isFile())

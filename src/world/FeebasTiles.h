@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/WorkFile.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -39,6 +41,11 @@ inline qint64 bitPosition(int number, int index)
 // each draw sets state = state * 1103515245 + 12345 and takes (state >> 16) mod 447, 0 counting
 // as 447; draws of 1 to 3 are drawn again. Used to write the tile file.
 int gameTileValue(int number, int index);
+
+// The Feebas identifier in the work file: 2 bytes, unsigned little-endian.
+inline constexpr qint64 kIdentifierOffset = 199401; // 0x30AE9
+int readIdentifier(const WorkFile &work);
+void writeIdentifier(const WorkFile &work, int value);
 
 // BarpauDraw's answer when the identifier gives no tile: x = 255, y = 255.
 inline constexpr quint16 kNoTile = 0xFFFF;

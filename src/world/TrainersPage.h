@@ -2,6 +2,10 @@
 
 #include "app/Page.h"
 
+class QLabel;
+class QListWidget;
+class QPushButton;
+
 namespace orvelink {
 
 // Dresseurs page: the trainers already fought.
@@ -14,6 +18,22 @@ public:
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
     void load(int step) override;
+
+    QListWidget *DrsDispos = nullptr; // every named trainer
+    QListWidget *DrsEdit = nullptr;   // the trainers fought
+    QLabel *DrsText = nullptr;
+    QPushButton *DrsAdd = nullptr;
+    QPushButton *DrsRem = nullptr;
+
+public Q_SLOTS:
+    void DrsAddClick();
+    void DrsRemClick();
+    // Rewrites the defeated-trainer flags from DrsEdit.
+    void ChangeDrs();
+
+private:
+    QStringList defeatedNames() const;
+    void showDefeated(QStringList names);
 };
 
 } // namespace orvelink

@@ -1,0 +1,81 @@
+// The Dresseurs page through the real main window: the lists and the flags they write.
+#include "support/UiHarness.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr qint64 kFirst = 192467;
+constexpr int kBytes = 87;
+
+int setBits(const QByteArray &bytes)
+{
+    int count = 0;
+    for (const char b : bytes)
+        count += qPopulationCount(static_cast<quint8>(b));
+    return count;
+}
+
+void select(QListWidget *list, const QString &text, int howMany = 1)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(found.size() >= howMany, qPrintable(text));
+    for (int i = 0; i < howMany; ++i)
+        found[i]->setSelected(true);
+}
+
+} // namespace
+
+class DefeatedTrainersUiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void addAndRemoveTrainers()
+    {
+        UiHarness harness;
+        harness.open(StateFixture().putByte(192472, 0x02).putByte(kFirst + kBytes, 0x5A));
+        auto *available = harness.control<QListWidget>("DrsDispos");
+        auto *fought = harness.control<QListWidget>("DrsEdit");
+        QCOMPARE(available->count(), 694);
+        QCOMPARE(fought->count(), 1);
+        QCOMPARE(fought->item(0)->text(), QStringLiteral("Aroma Rose (3)"));
+
+        // Two of the nine entries of one name, and a name already in the list.
+        select(available, QStringLiteral("Sbire Team (?\?\?)"), 2);
+        select(available, QStringLiteral("Aroma Rose (3)"));
+        harness.control<QPushButton>("DrsAdd")->click();
+        QCOMPARE(fought->count(), 2);
+        QCOMPARE(setBits(harness.workBytes().mid(kFirst, kBytes)), 10);
+        QCOMPARE(static_cast<quint8>(harness.workBytes()[192472]), quint8(0x02));
+
+        fought->clearSelection();
+        select(fought, QStringLiteral("Sbire Team (?\?\?)"));
+        harness.control<QPushButton>("DrsRem")->click();
+        QCOMPARE(fought->count(), 1);
+        QByteArray expected(kBytes + 1, '\0');
+        expected[192472 - kFirst] = 0x02;
+        expected[kBytes] = 0x5A;
+        QCOMPARE(harness.workBytes().mid(kFirst, kBytes + 1), expected);
+
+        // Nothing selected: nothing changes.
+        fought->clearSelection();
+        harness.control<QPushButton>("DrsRem")->click();
+        QCOMPARE(fought->count(), 1);
+        QVERIFY(harness.dialogs->messages.isEmpty());
+    }
+
+    void everyFlagSetShowsEveryEntry()
+    {
+        UiHarness harness;
+        harness.open(StateFixture().put(kFirst, QByteArray(kBytes, '\xFF')));
+        auto *fought = harness.control<QListWidget>("DrsEdit");
+        QCOMPARE(fought->count(), 696);
+        QCOMPARE(fought->findItems(QStringLiteral("Sbire Team (?\?\?)"), Qt::MatchExactly).size(), 9);
+        QCOMPARE(fought->findItems(QString(), Qt::MatchExactly).size(), 2); // the two nameless entries
+    }
+};
+
+QTEST_MAIN(DefeatedTrainersUiTest)
+#include "DefeatedTrainersUiTest.moc"
