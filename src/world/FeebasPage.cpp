@@ -58,14 +58,6 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     BarpauPNG->setObjectName(QStringLiteral("BarpauPNG"));
     BarpauPNG->setGeometry(QRect(QPoint(0, 0), kPanelSize));
     BarpauPNG->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const pictures::Loaded route = pictures::load(editor.data.feebasMap());
-    if (!route.image.isNull())
-        BarpauPNG->setPixmap(QPixmap::fromImage(route.image));
-    if (!route.error.isEmpty()) {
-        // Shown once the window is up, not while it is being built.
-        const QString message = route.error;
-        QTimer::singleShot(0, this, [this, message] { this->editor().showError(message); });
-    }
     const QPixmap marker = markerPixmap();
     for (std::size_t k = 0; k < BarpauPos.size(); ++k) {
         BarpauPos[k] = new QLabel(BarpauPanel);
@@ -112,6 +104,28 @@ void FeebasPage::BarpauIDChange()
             }
         }
     });
+}
+
+void FeebasPage::showEvent(QShowEvent *event)
+{
+    // The route picture is the largest picture of the program: decoding it when the page is
+    // first shown keeps it out of the start-up.
+    if (!m_routeLoaded)
+        loadRoutePicture();
+    Page::showEvent(event);
+}
+
+void FeebasPage::loadRoutePicture()
+{
+    m_routeLoaded = true;
+    const pictures::Loaded route = pictures::load(editor().data.feebasMap());
+    if (!route.image.isNull())
+        BarpauPNG->setPixmap(QPixmap::fromImage(route.image));
+    if (!route.error.isEmpty()) {
+        // Shown once the page is up, not while it is being drawn.
+        const QString message = route.error;
+        QTimer::singleShot(0, this, [this, message] { this->editor().showError(message); });
+    }
 }
 
 } // namespace orvelink

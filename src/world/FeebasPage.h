@@ -30,6 +30,13 @@ public:
 
 public Q_SLOTS:
     void BarpauIDChange();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void loadRoutePicture();
+    bool m_routeLoaded = false;
 };
 
 } // namespace orvelink
