@@ -6,6 +6,8 @@
 
 #include <zlib.h>
 
+#include <cstdio>
+
 namespace orvelink::statefile {
 namespace {
 
@@ -139,12 +141,17 @@ Result inflateToWorkFile(const QString &stateFile, const QString &workFile, cons
     if (!result.ok)
         return result;
 
-    QSaveFile target(workFile);
-    target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Impossible de créer le fichier %1").arg(workFile)};
-    if (!writeAll(target, inflated) || !target.commit()) {
-        target.cancelWriting();
+    // The work file is scratch: it is replaced whole (so a failure leaves the previous one) but
+    // not flushed to the disk, which would cost more than the inflate itself.
+    const QString part = workFile + QStringLiteral(".part");
+    QFile target(part);
+    bool written = target.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                   target.write(inflated) == inflated.size();
+    target.close();
+    written = written && target.error() == QFileDevice::NoError &&
+              std::rename(QFile::encodeName(part).constData(), QFile::encodeName(workFile).constData()) == 0;
+    if (!written) {
+        QFile::remove(part);
         return {false, QStringLiteral("Impossible de créer le fichier %1").arg(workFile)};
     }
     return {true, {}};
