@@ -16,18 +16,6 @@
 
 namespace {
 
-struct Writer
-{
-    QString dir;
-    QStringList errors;
-    void operator()(const QImage &image, const QString &name)
-    {
-        const QString error = orvelink::pictures::save(image, dir + QLatin1Char('/') + name);
-        if (!error.isEmpty())
-            errors << error;
-    }
-};
-
 // ---- Species ---------------------------------------------------------------------------
 
 QPainterPath speciesShape(int national)

@@ -1,7 +1,23 @@
 #pragma once
 
+#include "state/PictureWriters.h"
+
+#include <QImage>
 #include <QString>
 #include <QStringList>
+
+// Writes pictures under dir with the project's own writers, collecting the errors met.
+struct Writer
+{
+    QString dir;
+    QStringList errors;
+    void operator()(const QImage &image, const QString &name)
+    {
+        const QString error = orvelink::pictures::save(image, dir + QLatin1Char('/') + name);
+        if (!error.isEmpty())
+            errors << error;
+    }
+};
 
 // Each writes its files under dir and returns the errors met, empty when all went well.
 

@@ -21,18 +21,6 @@ const QColor kInk(0x28, 0x22, 0x30);
 // The assistant window shows this colour as see-through: its pictures must never contain it.
 constexpr QRgb kAssistantKey = 0xC0DCC0;
 
-struct Writer
-{
-    QString dir;
-    QStringList errors;
-    void operator()(const QImage &image, const QString &name)
-    {
-        const QString error = orvelink::pictures::save(image, dir + QLatin1Char('/') + name);
-        if (!error.isEmpty())
-            errors << error;
-    }
-};
-
 void begin(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing);
