@@ -1,17 +1,12 @@
 #include "state/GameText.h"
+#include "support/StateFixture.h"
 
 #include <QTest>
 
 using namespace orvelink;
 
 namespace {
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
+QByteArray bytes(std::initializer_list<int> values) { return StateFixture::byteList(values); }
 } // namespace
 
 class GameTextTest : public QObject

@@ -8,13 +8,7 @@
 using namespace orvelink;
 
 namespace {
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
+QByteArray bytes(std::initializer_list<int> values) { return StateFixture::byteList(values); }
 constexpr qint64 kAt = 1000; // field offset used by the tables
 } // namespace
 

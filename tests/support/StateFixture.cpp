@@ -1,6 +1,7 @@
 #include "support/StateFixture.h"
 
 #include <QFile>
+#include <QtGlobal>
 
 #include <zlib.h>
 
@@ -79,6 +80,30 @@ QByteArray StateFixture::gunzip(const QByteArray &data)
     if (rc != Z_STREAM_END)
         throw std::runtime_error("not a complete gzip member");
     return out;
+}
+
+QByteArray StateFixture::byteList(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out.append(static_cast<char>(v));
+    return out;
+}
+
+QByteArray StateFixture::littleEndian(quint32 value, int width)
+{
+    QByteArray out(width, '\0');
+    for (int i = 0; i < width; ++i)
+        out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+int StateFixture::setBits(const QByteArray &data)
+{
+    int count = 0;
+    for (const char b : data)
+        count += qPopulationCount(static_cast<quint8>(b));
+    return count;
 }
 
 QByteArray StateFixture::readFile(const QString &path)

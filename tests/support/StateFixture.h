@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
+
 // A synthetic work file of a real state's size: the cartridge header at offsets 4 to 19 and
 // whatever bytes a test puts at chosen offsets. Everything else is zero.
 class StateFixture
@@ -25,6 +27,11 @@ public:
     // zlib's own gzip wrapper, independent of the program's writer.
     static QByteArray gzip(const QByteArray &data);
     static QByteArray gunzip(const QByteArray &data);
+
+    // Expected bytes written out by hand in the tests.
+    static QByteArray byteList(std::initializer_list<int> values);
+    static QByteArray littleEndian(quint32 value, int width);
+    static int setBits(const QByteArray &data);
 
     static QByteArray readFile(const QString &path);
     static void writeFile(const QString &path, const QByteArray &data);

@@ -11,14 +11,10 @@ constexpr qint64 kBallRow1 = 189203;
 constexpr qint64 kTmRow1 = 189267;
 constexpr qint64 kPcBase = 188839;
 
+// A bag slot: item code, then quantity, two bytes each.
 QByteArray slotBytes(int code, int quantity)
 {
-    QByteArray bytes(4, '\0');
-    bytes[0] = static_cast<char>(code & 0xFF);
-    bytes[1] = static_cast<char>(code >> 8);
-    bytes[2] = static_cast<char>(quantity & 0xFF);
-    bytes[3] = static_cast<char>(quantity >> 8);
-    return bytes;
+    return StateFixture::littleEndian(quint32(code), 2) + StateFixture::littleEndian(quint32(quantity), 2);
 }
 
 // rows filled slots from row1: Potion (13) x 5, then Poké Balls (4) x 2, ...

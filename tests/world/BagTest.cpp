@@ -16,14 +16,10 @@ constexpr qint64 kTmRow1 = 189267; // right after the 16 ball slots
 constexpr qint64 kPcBase = 188839; // casino coins, then PC row 1 at 188843
 constexpr qint64 kPcRow1 = 188843;
 
+// A bag slot: item code, then quantity, two bytes each.
 QByteArray slotBytes(int code, int quantity)
 {
-    QByteArray bytes(4, '\0');
-    bytes[0] = static_cast<char>(code & 0xFF);
-    bytes[1] = static_cast<char>(code >> 8);
-    bytes[2] = static_cast<char>(quantity & 0xFF);
-    bytes[3] = static_cast<char>(quantity >> 8);
-    return bytes;
+    return StateFixture::littleEndian(quint32(code), 2) + StateFixture::littleEndian(quint32(quantity), 2);
 }
 
 // rows filled slots (code 100 + row, quantity row) starting at row1.

@@ -12,13 +12,7 @@ namespace {
 constexpr qint64 kFirst = 192467;
 constexpr int kBytes = 87;
 
-int setBits(const QByteArray &bytes)
-{
-    int count = 0;
-    for (const char b : bytes)
-        count += qPopulationCount(static_cast<quint8>(b));
-    return count;
-}
+int setBits(const QByteArray &bytes) { return StateFixture::setBits(bytes); }
 
 } // namespace
 
