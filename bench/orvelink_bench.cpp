@@ -5,6 +5,7 @@
 #include "app/Dialogs.h"
 #include "app/TForm1.h"
 #include "pokemon/Personality.h"
+#include "state/StateContainer.h"
 #include "state/StateFile.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMainWindow>
 #include <QRandomGenerator>
 #include <QTabWidget>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -21,6 +23,8 @@
 #include <functional>
 #include <random>
 #include <vector>
+
+#include <zlib.h>
 
 using namespace orvelink;
 
@@ -78,6 +82,96 @@ QByteArray syntheticState()
     }
     data.replace(4, 16, QByteArrayLiteral("POKEMON RUBYAXVF"));
     return data;
+}
+
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+QByteArray zlibCompress(const QByteArray &data)
+{
+    uLongf length = compressBound(static_cast<uLong>(data.size()));
+    QByteArray out(static_cast<qsizetype>(length), '\0');
+    compress(reinterpret_cast<Bytef *>(out.data()), &length, reinterpret_cast<const Bytef *>(data.constData()),
+             static_cast<uLong>(data.size()));
+    out.truncate(static_cast<qsizetype>(length));
+    return out;
+}
+
+QByteArray zlibUncompress(const QByteArray &data, qint64 size)
+{
+    uLongf length = static_cast<uLongf>(size);
+    QByteArray out(size, '\0');
+    uncompress(reinterpret_cast<Bytef *>(out.data()), &length, reinterpret_cast<const Bytef *>(data.constData()),
+               static_cast<uLong>(data.size()));
+    return out;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.append(static_cast<char>((data.size() >> shift) & 0xFF));
+    chunk += type + data;
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(chunk.constData() + 4), static_cast<uInt>(chunk.size() - 4));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.append(static_cast<char>((crc >> shift) & 0xFF));
+    return chunk;
+}
+
+// Today's emulators' files around the same memory (the editor's layout).
+//  VBA-M 11: 32 bytes of DMA state before internal RAM, and a cheat table that takes the
+//  state to 2.1 MB (mostly empty entries).
+QByteArray currentVbam(const QByteArray &layout)
+{
+    QByteArray state = le32(11) + layout.mid(4);
+    state.insert(statefile::layout::kIramOffset, QByteArray(32, '\x11'));
+    QByteArray cheats(2100000 - state.size(), '\0');
+    for (qsizetype i = 0; i < cheats.size(); i += 700)
+        cheats[i] = '\x01';
+    return state + cheats;
+}
+
+QByteArray mgbaState(const QByteArray &layout)
+{
+    using namespace statefile;
+    QByteArray state(mgba::kStateSize, '\0');
+    QRandomGenerator random(7);
+    // Registers, video memory (tiles and maps of a running game) and sound: half the bytes set.
+    for (qsizetype i = 0; i < mgba::kIramOffset; ++i)
+        if (random.bounded(2) == 0)
+            state[i] = static_cast<char>(random.bounded(16));
+    state.replace(0, 4, le32(0x01000007));
+    state.replace(mgba::kHeaderOffset, layout::kHeaderSize, layout.mid(layout::kHeaderOffset, layout::kHeaderSize));
+    state.replace(mgba::kIramOffset, layout::kIramSize, layout.mid(layout::kIramOffset, layout::kIramSize));
+    state.replace(mgba::kWramOffset, layout::kWramSize, layout.mid(layout::kWramOffset, layout::kWramSize));
+    return state;
+}
+
+QByteArray mgbaRaw(const QByteArray &state)
+{
+    return state + le32(2) + le32(0x20000) + le32(0x61000 + 24) + le32(0) + QByteArray(8, '\0') +
+           QByteArray(0x20000, '\xFF');
+}
+
+QByteArray mgbaPng(const QByteArray &state)
+{
+    return QByteArray::fromHex("89504e470d0a1a0a") +
+           pngChunk("IHDR", QByteArray::fromHex("000000f0000000a00802000000")) +
+           pngChunk("IDAT", zlibCompress(QByteArray(240 * 160 * 3 + 160, '\x40'))) + pngChunk("gbAs", zlibCompress(state)) +
+           pngChunk("gbAx", le32(2) + QByteArray(0x20000, '\xFF')) + pngChunk("IEND", {});
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
 }
 
 } // namespace
@@ -153,6 +247,60 @@ int main(int argc, char *argv[])
         QFile::rename(target + QStringLiteral(".tmp"), target);
     });
     report("  same without the disk flush", unflushed, bareDeflate, 1.5);
+
+    // Today's emulators: the same memory in VBA-M's current 2.1 MB state and in mGBA's slots.
+    std::printf("\ntoday's emulators (same memory):\n");
+    const QByteArray &layout = inflated;
+    const QByteArray slotState = mgbaState(layout);
+    struct Case
+    {
+        const char *name;
+        QString path;
+        QByteArray file;
+        std::function<void()> bareOpen; // the inflate the open cannot avoid
+        std::function<void()> bareSave; // the compression the save cannot avoid
+    };
+    const QByteArray vbam = currentVbam(layout);
+    const QByteArray vbamFile = statefile::deflateBytes(vbam);
+    const QByteArray pngFile = mgbaPng(slotState);
+    const QByteArray rawFile = mgbaRaw(slotState);
+    const QByteArray slotChunk = zlibCompress(slotState);
+    const Case cases[] = {
+        {"VBA-M 11, 2.1 MB", dir.path() + QStringLiteral("/current.sgm"), vbamFile,
+         [&] {
+             QByteArray out;
+             statefile::inflateBytes(vbamFile, out);
+         },
+         [&] { statefile::deflateBytes(vbam); }},
+        {"mGBA PNG slot", dir.path() + QStringLiteral("/slot.ss1"), pngFile,
+         [&] { zlibUncompress(slotChunk, slotState.size()); }, [&] { zlibCompress(slotState); }},
+        {"mGBA raw slot", dir.path() + QStringLiteral("/slot.ss2"), rawFile,
+         [&] {
+             QFile file(dir.path() + QStringLiteral("/slot.ss2"));
+             file.open(QIODevice::ReadOnly);
+             file.readAll();
+         },
+         [&] {
+             QSaveFile out(dir.path() + QStringLiteral("/bare.ss2"));
+             out.open(QIODevice::WriteOnly);
+             out.write(rawFile);
+             out.commit();
+         }},
+    };
+    for (const Case &c : cases) {
+        writeFile(c.path, c.file);
+        std::printf("%s: %lld bytes\n", c.name, static_cast<long long>(c.file.size()));
+        const Stats bareOpen = measure(runs, c.bareOpen);
+        const Stats open = measure(runs, [&] {
+            form.editor().loaded = false;
+            form.FileOpen1Accept(c.path);
+        });
+        report("  open and full load", open, bareOpen, 2.0);
+        const Stats bareSave = measure(runs, c.bareSave);
+        const Stats saving = measure(runs, [&] { form.Changements(c.path); });
+        report("  save", saving, bareSave, 1.5);
+    }
+    std::printf("\n");
 
     // The personality search in its slowest honest case.
     personality::Request request;

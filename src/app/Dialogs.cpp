@@ -8,8 +8,12 @@
 namespace orvelink {
 
 namespace {
-const QString kStateFilter = QStringLiteral("Sauvegarde GBA (*.sgm)");
-}
+const QString kVbaFilter = QStringLiteral("États VBA-M (*.sgm)");
+const QString kMgbaFilter = QStringLiteral("États mGBA (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9)");
+const QString kOpenFilter = QStringLiteral("Sauvegardes GBA (*.sgm *.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 "
+                                           "*.ss8 *.ss9);;") +
+                            kVbaFilter + QStringLiteral(";;") + kMgbaFilter;
+} // namespace
 
 void Dialogs::message(Kind kind, const QString &rawText, Button button)
 {
@@ -56,7 +60,7 @@ QString Dialogs::getText(const QString &caption, const QString &prompt, const QS
 
 QString Dialogs::openStateFile()
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Ouvrir une sauvegarde..."), QString(), kStateFilter);
+    QFileDialog dialog(m_parent, QStringLiteral("Ouvrir une sauvegarde..."), QString(), kOpenFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("sgm"));
@@ -65,12 +69,13 @@ QString Dialogs::openStateFile()
     return dialog.selectedFiles().constFirst();
 }
 
-QString Dialogs::saveStateFile()
+QString Dialogs::saveStateFile(const QString &currentPath, bool mgba)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Enregistrer la sauvegarde sous..."), QString(), kStateFilter);
+    QFileDialog dialog(m_parent, QStringLiteral("Enregistrer la sauvegarde sous..."), currentPath,
+                       mgba ? kMgbaFilter : kVbaFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("sgm"));
+    dialog.setDefaultSuffix(mgba ? QStringLiteral("ss0") : QStringLiteral("sgm"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

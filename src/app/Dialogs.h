@@ -22,9 +22,10 @@ public:
     // Modal text input; Cancel returns the initial text.
     virtual QString getText(const QString &caption, const QString &prompt, const QString &initial);
 
-    // File dialogs for state files; an empty result means cancelled.
+    // File dialogs for state files; an empty result means cancelled. The save dialog offers
+    // the extensions of the emulator the open state comes from.
     virtual QString openStateFile();
-    virtual QString saveStateFile();
+    virtual QString saveStateFile(const QString &currentPath, bool mgba);
 
     void setParentWidget(QWidget *parent) { m_parent = parent; }
 

@@ -3,6 +3,7 @@
 #include "app/Dialogs.h"
 #include "state/DataDirectory.h"
 #include "state/FieldError.h"
+#include "state/StateContainer.h"
 #include "state/WorkFile.h"
 
 #include <QString>
@@ -36,6 +37,7 @@ public:
     WorkFile work;           // "save.tmp" in the program's directory
     DataDirectory data;      // "PkMnPics" and the help file beside the executable
     QString savePath;        // state file that is open, empty when none
+    statefile::StateContainer container; // the form of the open state file, to save it back
     bool loaded = false;     // edits are written only while true
     bool pokemonFill = false; // true while an open, its load or a slot display fills the page
     int partyBase = 0;       // work-file offset of party slot 1, from the language letter

@@ -4,6 +4,7 @@
 #include "app/SpinEdit.h"
 #include "data/Vocabulary.h"
 #include "pokemon/PokemonPage.h"
+#include "state/StateContainer.h"
 #include "state/StateFile.h"
 #include "windows/TCredits.h"
 #include "windows/TForm2.h"
@@ -65,9 +66,9 @@ QString programDirOr(const QString &dir)
 // Controls a help number is given to and that follow the enabled state of the window.
 bool isEditable(const QWidget *w, bool includePlainEdits)
 {
-    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QSpinBox *>(w) ||
-        qobject_cast<const QCheckBox *>(w) || qobject_cast<const QListWidget *>(w) ||
-        qobject_cast<const QRadioButton *>(w) || qobject_cast<const QPushButton *>(w))
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QSpinBox *>(w) || qobject_cast<const QCheckBox *>(w) ||
+        qobject_cast<const QListWidget *>(w) || qobject_cast<const QRadioButton *>(w) ||
+        qobject_cast<const QPushButton *>(w))
         return true;
     if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
         // The inner editor of a spin edit or combo box is part of its owner.
@@ -203,10 +204,12 @@ void TForm1::buildMenu()
         return action;
     };
     Ouvrir1 = addItem(Fichier1, "Ouvrir1", QStringLiteral("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Enregistrer1 = addItem(Fichier1, "Enregistrer1", QStringLiteral("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Enregistrer1 =
+        addItem(Fichier1, "Enregistrer1", QStringLiteral("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S));
     EnregistrerSous1 = addItem(Fichier1, "EnregistrerSous1", QStringLiteral("Enregistrer &Sous..."), {});
     Fichier1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    LastVersion1 = addItem(Fichier1, "LastVersion1", QStringLiteral("&Dernière version"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    LastVersion1 =
+        addItem(Fichier1, "LastVersion1", QStringLiteral("&Dernière version"), QKeySequence(Qt::CTRL | Qt::Key_R));
     Fichier1->addSeparator()->setObjectName(QStringLiteral("N2"));
     Quitter1 = addItem(Fichier1, "Quitter1", QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -231,16 +234,15 @@ void TForm1::buildMenu()
     connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(Credits1, &QAction::triggered, this, &TForm1::Credits1Click);
     connect(FileSaveAs1, &QAction::triggered, this, [this] {
-        const QString name = m_editor.dialogs->saveStateFile();
+        const QString name = m_editor.dialogs->saveStateFile(m_editor.savePath, m_editor.container.emulator() ==
+                                                                                    statefile::Emulator::Mgba);
         if (!name.isEmpty())
             FileSaveAs1Accept(name);
     });
 
     // F1 opens the help menu, as its shortcut.
     auto *helpMenuKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(helpMenuKey, &QShortcut::activated, this, [this] {
-        menuBar()->setActiveAction(Aide1->menuAction());
-    });
+    connect(helpMenuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(Aide1->menuAction()); });
 
     // Window managers here draw no "?" in the title bar: a "?" button at the right end of the
     // menu bar and Shift+F1 enter context help instead.
@@ -278,14 +280,10 @@ void TForm1::buildPages()
     Barpau = new FeebasPage(m_editor, Tabs);
 
     const std::pair<Page *, QString> pages[] = {
-        {Perso, QStringLiteral("Personnage")},
-        {Items, QStringLiteral("Inventaire")},
-        {Pokemon, QStringLiteral("Pokémon")},
-        {Dex, QStringLiteral("Pokédex")},
-        {Extras, QStringLiteral("Extras")},
-        {Extras2, QStringLiteral("Extras (2) && Décos")},
-        {Dresseurs, QStringLiteral("Dresseurs")},
-        {Barpau, QStringLiteral("Barpau")},
+        {Perso, QStringLiteral("Personnage")},    {Items, QStringLiteral("Inventaire")},
+        {Pokemon, QStringLiteral("Pokémon")},     {Dex, QStringLiteral("Pokédex")},
+        {Extras, QStringLiteral("Extras")},       {Extras2, QStringLiteral("Extras (2) && Décos")},
+        {Dresseurs, QStringLiteral("Dresseurs")}, {Barpau, QStringLiteral("Barpau")},
     };
     for (const auto &[page, caption] : pages) {
         Tabs->addTab(page, caption);
@@ -397,7 +395,8 @@ void TForm1::FileOpen1Accept(const QString &fileName)
         return;
     }
     if (!statefile::hasStateExtension(fileName)) {
-        m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm"));
+        m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm (VBA-M) ou *.ss0 à *.ss9 "
+                                          "(mGBA)"));
         m_editor.savePath.clear();
         UpSavePath();
         return;
@@ -406,7 +405,7 @@ void TForm1::FileOpen1Accept(const QString &fileName)
     statefile::Result result;
     {
         ProgressFeedback feedback(this, QStringLiteral("Ouverture de la sauvegarde..."));
-        result = statefile::inflateToWorkFile(fileName, m_editor.work.path(), feedback.callback());
+        result = statefile::openToWorkFile(fileName, m_editor.work.path(), m_editor.container, feedback.callback());
     }
     if (!result.ok) {
         m_editor.showError(result.message);
@@ -444,9 +443,7 @@ void TForm1::TimerTimer()
     if (m_editor.savePath.isEmpty())
         return;
     setSaveCommandsEnabled(true);
-    m_editor.guard([this] {
-        m_editor.partyBase = statefile::partyBaseOffset(m_editor.work.readRaw(19, 1).at(0));
-    });
+    m_editor.guard([this] { m_editor.partyBase = statefile::partyBaseOffset(m_editor.work.readRaw(19, 1).at(0)); });
     CanBeEdited(true);
     LitOptions();
     m_editor.pokemonFill = false;
@@ -491,7 +488,25 @@ void TForm1::EnregistrerSous1Click()
 
 void TForm1::FileSaveAs1Accept(const QString &fileName)
 {
-    if (!statefile::hasStateExtension(fileName)) {
+    // A state holds one emulator's machine: it cannot be given to the other one by a rename.
+    const statefile::Emulator target = statefile::emulatorOfExtension(fileName);
+    const statefile::Emulator own = m_editor.container.emulator();
+    if (target != statefile::Emulator::None && target != own) {
+        m_editor.showError(
+            own == statefile::Emulator::Mgba
+                ? QStringLiteral("Enregistrement impossible!\r\nCet état vient de mGBA: il ne peut être "
+                                 "enregistré que sous *.ss0 à *.ss9, pas sous *.sgm (VBA-M).")
+                : QStringLiteral("Enregistrement impossible!\r\nCet état vient de VBA-M: il ne peut être "
+                                 "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA)."));
+        return;
+    }
+    if (target == statefile::Emulator::None && own == statefile::Emulator::Mgba) {
+        m_editor.dialogs->message(Dialogs::Kind::Information,
+                                  QStringLiteral("Avertissement:\r\n\r\nLes états mGBA ont pour extension\r\n"
+                                                 "\"ss0\" à \"ss9\", vous devrez peut-être\r\n"
+                                                 "renommer la sauvegarde ultérieurement..."),
+                                  Dialogs::Button::Yes);
+    } else if (target == statefile::Emulator::None) {
         m_editor.dialogs->message(Dialogs::Kind::Information,
                                   QStringLiteral("Avertissement:\r\n\r\nLes fichiers de sauvegardes GBA ont "
                                                  "généralement\r\npour extension \"sgm\", vous devrez peut-être\r\n"
@@ -511,7 +526,7 @@ bool TForm1::Changements(const QString &target)
     statefile::Result result;
     {
         ProgressFeedback feedback(this, QStringLiteral("Enregistrement de la sauvegarde..."));
-        result = statefile::deflateToStateFile(m_editor.work.path(), target, feedback.callback());
+        result = statefile::saveFromWorkFile(m_editor.container, m_editor.work.path(), target, feedback.callback());
     }
     if (!result.ok)
         m_editor.dialogs->message(Dialogs::Kind::Error, result.message, Dialogs::Button::Abort);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <zlib.h>
@@ -76,6 +77,13 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
         return {true, {}};
     }
 
+    // The trailer gives the inflated size of the (last) member: room for it at once spares the
+    // copies of a growing buffer, which cost more than the inflate itself on a 2 MB state.
+    if (total >= 18) {
+        const auto *tail = reinterpret_cast<const unsigned char *>(compressed.constData() + total - 4);
+        const qint64 hint = tail[0] | tail[1] << 8 | tail[2] << 16 | qint64(tail[3]) << 24;
+        inflated.reserve(static_cast<qsizetype>(qMin(hint, maxSize)));
+    }
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK)
         return {false, QStringLiteral("Unknown Error")};
@@ -121,8 +129,9 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
     return result;
 }
 
-Result inflateToWorkFile(const QString &stateFile, const QString &workFile, const Progress &progress, qint64 maxSize)
+Result readStateBytes(const QString &stateFile, QByteArray &bytes, qint64 maxSize)
 {
+    bytes.clear();
     QFile source(stateFile);
     if (!source.open(QIODevice::ReadOnly))
         return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(stateFile)};
@@ -131,22 +140,21 @@ Result inflateToWorkFile(const QString &stateFile, const QString &workFile, cons
         return {false, QStringLiteral("Sauvegarde invalide!\r\nLe fichier dépasse la taille maximale acceptée "
                                       "(%1 Mo).")
                            .arg(maxSize / (1024 * 1024))};
-    const QByteArray compressed = source.readAll();
-    if (source.error() != QFileDevice::NoError)
+    bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        bytes.clear();
         return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(stateFile)};
-    source.close();
+    }
+    return {true, {}};
+}
 
-    QByteArray inflated;
-    Result result = inflateBytes(compressed, inflated, progress, maxSize);
-    if (!result.ok)
-        return result;
-
+Result replaceWorkFile(const QString &workFile, const QByteArray &bytes)
+{
     // The work file is scratch: it is replaced whole (so a failure leaves the previous one) but
     // not flushed to the disk, which would cost more than the inflate itself.
     const QString part = workFile + QStringLiteral(".part");
     QFile target(part);
-    bool written = target.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                   target.write(inflated) == inflated.size();
+    bool written = target.open(QIODevice::WriteOnly | QIODevice::Truncate) && target.write(bytes) == bytes.size();
     target.close();
     written = written && target.error() == QFileDevice::NoError &&
               std::rename(QFile::encodeName(part).constData(), QFile::encodeName(workFile).constData()) == 0;
@@ -157,13 +165,57 @@ Result inflateToWorkFile(const QString &stateFile, const QString &workFile, cons
     return {true, {}};
 }
 
+Result readWorkFile(const QString &workFile, QByteArray &bytes)
+{
+    QFile source(workFile);
+    if (!source.open(QIODevice::ReadOnly))
+        return {false, QStringLiteral("Can't open: %1").arg(workFile)};
+    bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return {false, QStringLiteral("Can't open: %1").arg(workFile)};
+    return {true, {}};
+}
+
+Result writeStateFile(const QString &target, const QByteArray &bytes)
+{
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly))
+        return {false, QStringLiteral("Can't open: %1").arg(target)};
+    if (!writeAll(out, bytes)) {
+        out.cancelWriting();
+        return {false, QStringLiteral("Unknown Error\r\n\r\nLa sauvegarde n'a pas pu être écrite entièrement "
+                                      "(disque plein?). Le fichier %1 n'a pas été modifié.")
+                           .arg(target)};
+    }
+    if (!out.commit())
+        return {false, QStringLiteral("Unknown Error\r\n\r\nLa sauvegarde n'a pas pu être enregistrée. "
+                                      "Le fichier %1 n'a pas été modifié.")
+                           .arg(target)};
+    return {true, {}};
+}
+
+Result inflateToWorkFile(const QString &stateFile, const QString &workFile, const Progress &progress, qint64 maxSize)
+{
+    QByteArray compressed;
+    Result result = readStateBytes(stateFile, compressed, maxSize);
+    if (!result.ok)
+        return result;
+    QByteArray inflated;
+    result = inflateBytes(compressed, inflated, progress, maxSize);
+    if (!result.ok)
+        return result;
+    return replaceWorkFile(workFile, inflated);
+}
+
 QByteArray deflateBytes(const QByteArray &data, const Progress &progress)
 {
     ProgressSteps steps(progress);
     QByteArray out(reinterpret_cast<const char *>(kGzipHeader), sizeof kGzipHeader);
 
     z_stream stream{};
-    deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    if (deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
     out.reserve(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))) + 18);
     QByteArray chunk(kChunkSize, '\0');
     qint64 offset = 0;
@@ -178,6 +230,10 @@ QByteArray deflateBytes(const QByteArray &data, const Progress &progress)
             stream.next_out = reinterpret_cast<Bytef *>(chunk.data());
             stream.avail_out = static_cast<uInt>(chunk.size());
             rc = deflate(&stream, flush);
+            if (rc == Z_STREAM_ERROR) {
+                deflateEnd(&stream);
+                return {};
+            }
             out.append(chunk.constData(), chunk.size() - stream.avail_out);
         } while (stream.avail_out == 0);
         steps.update(offset, data.size());
@@ -195,31 +251,16 @@ QByteArray deflateBytes(const QByteArray &data, const Progress &progress)
 
 Result deflateToStateFile(const QString &workFile, const QString &target, const Progress &progress)
 {
-    QFile source(workFile);
-    if (!source.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Can't open: %1").arg(workFile)};
-    const QByteArray data = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return {false, QStringLiteral("Can't open: %1").arg(workFile)};
-    source.close();
-
+    QByteArray data;
+    Result result = readWorkFile(workFile, data);
+    if (!result.ok)
+        return result;
     const QByteArray compressed = deflateBytes(data, progress);
-
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Can't open: %1").arg(target)};
-    if (!writeAll(out, compressed)) {
-        out.cancelWriting();
-        return {false, QStringLiteral("Unknown Error\r\n\r\nLa sauvegarde n'a pas pu être écrite entièrement "
-                                      "(disque plein?). Le fichier %1 n'a pas été modifié.")
+    if (compressed.isEmpty())
+        return {false, QStringLiteral("Unknown Error\r\n\r\nLa compression a échoué. Le fichier %1 n'a pas été "
+                                      "modifié.")
                            .arg(target)};
-    }
-    if (!out.commit())
-        return {false, QStringLiteral("Unknown Error\r\n\r\nLa sauvegarde n'a pas pu être enregistrée. "
-                                      "Le fichier %1 n'a pas été modifié.")
-                           .arg(target)};
-    return {true, {}};
+    return writeStateFile(target, compressed);
 }
 
 Game gameOfTitle(const QByteArray &title15)
@@ -245,11 +286,17 @@ bool isKnownLanguage(char languageLetter)
     return languageLetter != '\0' && QByteArrayLiteral("EIDFS").contains(languageLetter);
 }
 
-bool hasStateExtension(const QString &path)
+QString extensionOf(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot >= 0 && name.mid(dot).compare(QLatin1String(".sgm"), Qt::CaseInsensitive) == 0;
+    return dot >= 0 ? name.mid(dot).toLower() : QString();
+}
+
+bool hasStateExtension(const QString &path)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.(sgm|ss[0-9])$"));
+    return pattern.match(extensionOf(path)).hasMatch();
 }
 
 } // namespace orvelink::statefile

@@ -7,8 +7,8 @@
 
 namespace orvelink::statefile {
 
-// A real state inflates to about 740,000 bytes; anything far beyond is refused so that a
-// crafted file cannot fill the disk.
+// A state inflates to about 740,000 bytes (VBA-M until 2.1) or 2.1 MB (today's VBA-M, whose
+// cheat table grew); anything far beyond is refused so that a crafted file cannot fill the disk.
 inline constexpr qint64 kMaxInflatedSize = 64 * 1024 * 1024;
 inline constexpr int kChunkSize = 16384;
 
@@ -32,6 +32,7 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
                     qint64 maxSize = kMaxInflatedSize);
 
 // One gzip member: header 1F 8B 08 00 00000000 00 00, raw deflate at level 9, CRC-32, length.
+// Empty when zlib fails.
 QByteArray deflateBytes(const QByteArray &data, const Progress &progress = {});
 
 // Deflates the work file into target, replacing target atomically: on any failure the
@@ -46,6 +47,14 @@ Game gameOfTitle(const QByteArray &title15); // the 15 bytes at offset 4
 int partyBaseOffset(char languageLetter);
 bool isKnownLanguage(char languageLetter); // one of E, I, D, F, S
 
-bool hasStateExtension(const QString &path); // ".sgm" in any case, from the last dot
+// ".sgm" (VBA-M) or ".ss0" to ".ss9" (mGBA), in any case, from the last dot.
+bool hasStateExtension(const QString &path);
+QString extensionOf(const QString &path); // from the last dot, lower case; empty without one
+
+// The file steps shared by every container form.
+Result readStateBytes(const QString &stateFile, QByteArray &bytes, qint64 maxSize);
+Result replaceWorkFile(const QString &workFile, const QByteArray &bytes);
+Result readWorkFile(const QString &workFile, QByteArray &bytes);
+Result writeStateFile(const QString &target, const QByteArray &bytes); // atomic
 
 } // namespace orvelink::statefile

@@ -74,7 +74,9 @@ private Q_SLOTS:
                                                          << QStringLiteral("Impossible d'ouvrir le fichier %1") << true;
         QTest::newRow("not gzip") << QStringLiteral("notes.sgm")
                                   << QByteArrayLiteral("Ceci n'est pas une sauvegarde de l'emulateur, juste du texte.")
-                                  << kNotTheGame << false;
+                                  << QStringLiteral("Sauvegarde invalide!\r\nCe fichier n'est pas un état VBA-M ou "
+                                                    "mGBA: rien n'a été chargé.")
+                                  << true;
         QTest::newRow("corrupt stream") << QStringLiteral("corrupt.sgm") << flipped(good, good.size() / 2) << kCorrupt
                                         << true;
         QTest::newRow("wrong CRC") << QStringLiteral("crc.sgm") << flipped(good, good.size() - 8) << kCorrupt << true;

@@ -104,11 +104,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QByteArray good = StateFixture::gzip(StateFixture().bytes);
         QTest::newRow("wrong extension") << QStringLiteral("state.sgm.bak") << good
-                                         << QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm");
+                                         << QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm (VBA-M) ou *.ss0 à *.ss9 (mGBA)");
         QTest::newRow("truncated") << QStringLiteral("cut.sgm") << good.left(good.size() - 20)
                                    << QStringLiteral("Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou "
                                                      "incomplet: rien n'a été chargé.");
-        QTest::newRow("shorter than the header") << QStringLiteral("short.sgm") << QByteArrayLiteral("POKEMON")
+        QTest::newRow("shorter than the header") << QStringLiteral("short.sgm") << QByteArrayLiteral("\x09\0\0\0POKEMON")
                                                  << QStringLiteral("Lecture au-delà de la fin de fichier");
     }
     void refusedFiles()

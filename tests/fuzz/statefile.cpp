@@ -1,22 +1,33 @@
-// Any bytes as a state file: inflating never crashes, never exceeds its bound, and what it
-// accepts is checked like a real work file.
-#include "state/StateFile.h"
+// Any bytes as a state file: opening never crashes and never exceeds its bound, and what it
+// accepts saves back into a file that opens again to the same memory.
+#include "state/StateContainer.h"
 
 #include <cstdint>
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace orvelink;
+    using namespace orvelink::statefile;
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     constexpr qint64 bound = 4 * 1024 * 1024;
-    QByteArray inflated;
-    const statefile::Result result = statefile::inflateBytes(input, inflated, {}, bound);
-    if (inflated.size() > bound || (!result.ok && !inflated.isEmpty()) || (!result.ok && result.message.isEmpty()))
+    StateContainer container;
+    QByteArray layout;
+    const Result result = StateContainer::open(input, container, layout, {}, bound);
+    if (layout.size() > bound || (!result.ok && !layout.isEmpty()) || (!result.ok && result.message.isEmpty()))
         std::abort();
-    if (result.ok && inflated.size() >= 20) {
-        statefile::gameOfTitle(inflated.mid(4, 15));
-        statefile::partyBaseOffset(inflated[19]);
+    if (!result.ok)
+        return 0;
+    if (layout.size() >= 20) {
+        gameOfTitle(layout.mid(4, 15));
+        partyBaseOffset(layout[19]);
     }
+    QByteArray saved;
+    if (!container.save(layout, saved).ok)
+        std::abort();
+    StateContainer again;
+    QByteArray reopened;
+    if (!StateContainer::open(saved, again, reopened, {}, bound).ok || reopened != layout ||
+        again.form() != container.form())
+        std::abort();
     return 0;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
 
-// A synthetic work file of a real state's size: the cartridge header at offsets 4 to 19 and
-// whatever bytes a test puts at chosen offsets. Everything else is zero.
+// A synthetic work file of a real state's size: VBA-M's save-game version 9 at 0, the cartridge
+// header at offsets 4 to 19 and whatever bytes a test puts at chosen offsets. Everything else
+// is zero.
 class StateFixture
 {
 public:
@@ -32,6 +34,28 @@ public:
     static QByteArray byteList(std::initializer_list<int> values);
     static QByteArray littleEndian(quint32 value, int width);
     static int setBits(const QByteArray &data);
+
+    // The same memory as today's emulators write it, built by hand from the layouts above:
+    // every byte outside the RAM areas is a recognisable pattern that a save must keep.
+    //  VBA-M: version at 0; from version 11, 32 bytes of DMA state before internal RAM; the
+    //  state padded with the emulator's own bytes up to totalSize (its cheat table...).
+    static QByteArray vbamState(const QByteArray &layout, quint32 version, qint64 totalSize = 0);
+    //  mGBA: the 0x61000-byte state (magic at 0, title at 0x10, internal RAM at 0x19000, work
+    //  RAM at 0x21000); a raw slot adds an extension table; a PNG slot wraps the state, zlib
+    //  compressed, in a "gbAs" chunk between a screenshot's chunks and "gbAx" extras.
+    static QByteArray mgbaState(const QByteArray &layout, quint32 magic);
+    static QByteArray mgbaRaw(const QByteArray &layout, quint32 magic);
+    static QByteArray mgbaPng(const QByteArray &state);
+    static QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
+    static QByteArray zlibCompress(const QByteArray &data);
+    static QByteArray zlibUncompress(const QByteArray &data, qint64 size);
+    struct PngChunk
+    {
+        QByteArray type;
+        QByteArray data;
+        bool crcValid;
+    };
+    static QList<PngChunk> pngChunks(const QByteArray &png); // after the signature
 
     static QByteArray readFile(const QString &path);
     static void writeFile(const QString &path, const QByteArray &data);

@@ -1,5 +1,16 @@
 #include "support/UiHarness.h"
 
+#include <QLineEdit>
+#include <QSpinBox>
+
+void typeInto(QSpinBox *spin, const QString &text)
+{
+    auto *edit = spin->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
 UiHarness::UiHarness() : form(std::make_unique<TForm1>(nullptr, dir.path()))
 {
     auto fake = std::make_unique<FakeDialogs>();

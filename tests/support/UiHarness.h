@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 // Dialogs answered by the test: messages are recorded, questions answered from queues.
 class FakeDialogs : public orvelink::Dialogs
@@ -36,10 +37,20 @@ public:
         return textAnswers.isEmpty() ? initial : textAnswers.takeFirst();
     }
     QString openStateFile() override { return openAnswer; }
-    QString saveStateFile() override { return saveAnswer; }
+    QString saveStateFile(const QString &currentPath, bool mgba) override
+    {
+        saveAsked = {currentPath, mgba};
+        return saveAnswer;
+    }
+    std::pair<QString, bool> saveAsked; // what the save dialog was opened with
 
     QString lastText() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
 };
+
+class QSpinBox;
+
+// Types text into a spin edit as the player does, replacing what it shows.
+void typeInto(QSpinBox *spin, const QString &text);
 
 // The real main window with its work file in a temporary directory and its dialogs faked.
 class UiHarness

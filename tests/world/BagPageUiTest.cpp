@@ -40,14 +40,6 @@ void pick(QComboBox *combo, const QString &text)
     Q_EMIT combo->activated(index);
 }
 
-void typeInto(QSpinBox *spin, const QString &text)
-{
-    auto *edit = spin->findChild<QLineEdit *>();
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
 } // namespace
 
 class BagPageUiTest : public QObject

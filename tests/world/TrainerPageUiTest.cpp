@@ -24,15 +24,6 @@ StateFixture trainerFixture()
     return fixture;
 }
 
-// Types text into a spin edit as the player does, replacing what it shows.
-void typeInto(QSpinBox *spin, const QString &text)
-{
-    auto *edit = spin->findChild<QLineEdit *>();
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-}
-
 } // namespace
 
 class TrainerPageUiTest : public QObject

@@ -383,6 +383,7 @@ int main(int argc, char *argv[])
     const QString output = QString::fromLocal8Bit(argv[1]);
     try {
         QByteArray state(kStateSize, '\0');
+        state[0] = 9; // VBA-M's save-game version 9, little-endian
         state.replace(4, 15, QByteArrayLiteral("POKEMON RUBYAXV"));
         state[19] = kLanguage;
         fillEmulatorMemory(state);
