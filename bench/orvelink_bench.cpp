@@ -2,11 +2,11 @@
 // prints medians and ratios. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/orvelink_bench [state.sgm]
 // Without an argument it uses the demo state beside the program, or a synthetic one.
-#include "app/Dialogs.h"
-#include "app/TForm1.h"
-#include "pokemon/Personality.h"
-#include "state/StateContainer.h"
-#include "state/StateFile.h"
+#include "ui/widgets/Dialogs.h"
+#include "ui/TForm1.h"
+#include "core/pokemon/Personality.h"
+#include "core/state/StateContainer.h"
+#include "core/state/StateFile.h"
 
 #include <QApplication>
 #include <QComboBox>

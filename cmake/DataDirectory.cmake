@@ -2,17 +2,24 @@
 # time, so the repository holds no binary artwork. The tool runs again only when it changes.
 
 set(ORVELINK_DATA_DIR ${ORVELINK_RUNTIME_DIR}/PkMnPics)
-set(ORVELINK_WINDOW_PICTURES_DIR ${CMAKE_BINARY_DIR}/generated/pictures)
+set(ORVELINK_WINDOW_PICTURES_DIR ${PROJECT_BINARY_DIR}/generated/pictures)
 
+set(datagen ${PROJECT_SOURCE_DIR}/tools/datagen)
+# The picture writers serve the build tools alone (and their test).
+add_library(orvelink_picture_writers STATIC ${datagen}/PictureWriters.cpp ${datagen}/PictureWriters.h)
+target_include_directories(orvelink_picture_writers PUBLIC ${datagen})
+target_link_libraries(orvelink_picture_writers PUBLIC Qt6::Gui PRIVATE PNG::PNG JPEG::JPEG GIF::GIF)
+
+# The generator needs the game's tables and the Feebas rule only, not the whole core.
 add_executable(orvelink_datagen
-  tools/datagen/main.cpp
-  tools/datagen/Art.cpp tools/datagen/Art.h
-  tools/datagen/Generators.h
-  tools/datagen/WindowPictures.cpp
-  tools/datagen/DataPictures.cpp
-  tools/datagen/Feebas.cpp)
-target_link_libraries(orvelink_datagen PRIVATE orvelink_core Qt6::Gui)
-set_target_properties(orvelink_datagen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  ${datagen}/main.cpp
+  ${datagen}/Art.cpp ${datagen}/Art.h
+  ${datagen}/Generators.h
+  ${datagen}/WindowPictures.cpp
+  ${datagen}/DataPictures.cpp
+  ${datagen}/Feebas.cpp)
+target_link_libraries(orvelink_datagen PRIVATE orvelink_tables orvelink_picture_writers Qt6::Gui)
+set_target_properties(orvelink_datagen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
 set(ORVELINK_WINDOW_PICTURES persotype0.gif persotype1.gif persotype2.gif perso.gif money.gif
     decorations.jpg professor.gif bubblepointer.gif about.bmp)
@@ -29,7 +36,7 @@ list(TRANSFORM ORVELINK_WINDOW_PICTURES PREPEND ${ORVELINK_WINDOW_PICTURES_DIR}/
      OUTPUT_VARIABLE window_picture_files)
 
 # The data directory holds some four hundred files; a stamp stands for them.
-set(data_stamp ${CMAKE_BINARY_DIR}/generated/PkMnPics.stamp)
+set(data_stamp ${PROJECT_BINARY_DIR}/generated/PkMnPics.stamp)
 add_custom_command(
   OUTPUT ${data_stamp} ${window_picture_files}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
@@ -57,9 +64,9 @@ install(DIRECTORY ${ORVELINK_DATA_DIR} DESTINATION .)
 
 # A demonstration state beside the program, for trying the editor at once.
 set(ORVELINK_DEMO_STATE ${ORVELINK_RUNTIME_DIR}/demo-rubis.sgm)
-add_executable(orvelink_demogen tools/demogen/main.cpp)
+add_executable(orvelink_demogen ${PROJECT_SOURCE_DIR}/tools/demogen/main.cpp)
 target_link_libraries(orvelink_demogen PRIVATE orvelink_core)
-set_target_properties(orvelink_demogen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set_target_properties(orvelink_demogen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 add_custom_command(
   OUTPUT ${ORVELINK_DEMO_STATE}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0

@@ -1,7 +1,7 @@
 // Any tile file and identifier: the lookup gives a water tile or none, and a file too short
 // fails with the field layer's error, never a crash.
-#include "state/FieldError.h"
-#include "world/FeebasTiles.h"
+#include "core/state/FieldError.h"
+#include "core/world/FeebasTiles.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // Game text both ways and the name check: a checked name always fits its field and stores no
 // lost (0x00) character but the space.
-#include "state/GameText.h"
+#include "core/state/GameText.h"
 
 #include <cstdint>
 #include <cstdlib>

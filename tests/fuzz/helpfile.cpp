@@ -1,5 +1,5 @@
 // A help file and a key: the lookup always ends, whatever redirects the file holds.
-#include "windows/HelpFile.h"
+#include "core/help/HelpFile.h"
 
 #include <cstdint>
 

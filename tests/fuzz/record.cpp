@@ -1,6 +1,6 @@
 // Any 100 bytes as a party record: decoding never fails, and a new personality value relays the
 // data area without changing a single plain word.
-#include "pokemon/PartyRecord.h"
+#include "core/pokemon/PartyRecord.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 // Any bytes as a state file: opening never crashes and never exceeds its bound, and what it
 // accepts saves back into a file that opens again to the same memory.
-#include "state/StateContainer.h"
+#include "core/state/StateContainer.h"
 
 #include <cstdint>
 #include <cstdlib>

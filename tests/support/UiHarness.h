@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Dialogs.h"
-#include "app/TForm1.h"
+#include "ui/widgets/Dialogs.h"
+#include "ui/TForm1.h"
 #include "support/StateFixture.h"
 
 #include <QList>

@@ -3,8 +3,8 @@
 #include "Art.h"
 #include "Generators.h"
 
-#include "state/PictureWriters.h"
-#include "world/FeebasTiles.h"
+#include "PictureWriters.h"
+#include "core/world/FeebasTiles.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/PictureWriters.h"
+#include "PictureWriters.h"
 
 #include <QImage>
 #include <QString>

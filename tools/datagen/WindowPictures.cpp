@@ -4,7 +4,7 @@
 #include "Art.h"
 #include "Generators.h"
 
-#include "state/PictureWriters.h"
+#include "PictureWriters.h"
 
 #include <QLinearGradient>
 #include <QPainter>

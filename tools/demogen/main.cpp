@@ -2,11 +2,11 @@
 // party of six, filled pockets, badges, Pokédex entries, decorations, defeated trainers and a
 // Feebas identifier, so that a newcomer can try every page at once.
 //   orvelink_demogen <output.sgm>
-#include "data/Vocabulary.h"
-#include "pokemon/PartyRecord.h"
-#include "state/GameText.h"
-#include "state/StateFile.h"
-#include "state/WorkFile.h"
+#include "core/data/Vocabulary.h"
+#include "core/pokemon/PartyRecord.h"
+#include "core/state/GameText.h"
+#include "core/state/StateFile.h"
+#include "core/state/WorkFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,39 @@
+#include "core/state/DataDirectory.h"
+
+namespace orvelink {
+
+DataDirectory::DataDirectory(QString programDir) : m_programDir(std::move(programDir))
+{
+    while (m_programDir.endsWith(QLatin1Char('/')) && m_programDir.size() > 1)
+        m_programDir.chop(1);
+}
+
+QString DataDirectory::root() const { return m_programDir + QStringLiteral("/PkMnPics"); }
+
+QString DataDirectory::file(const QString &relative) const { return root() + QLatin1Char('/') + relative; }
+
+QString DataDirectory::speciesPicture(int national) const
+{
+    return file(QStringLiteral("%1.gif").arg(national, 3, 10, QLatin1Char('0')));
+}
+
+QString DataDirectory::unownPicture(QChar letter) const
+{
+    return file(QStringLiteral("Unown/") + letter + QStringLiteral(".gif"));
+}
+
+QString DataDirectory::spindaBase() const { return file(QStringLiteral("Spinda/spinda.bmp")); }
+
+QString DataDirectory::spindaSpot(int k) const { return file(QStringLiteral("Spinda/spot%1.bmp").arg(k)); }
+
+QString DataDirectory::feebasMap() const { return file(QStringLiteral("Feebas/feebas.PNG")); }
+
+QString DataDirectory::feebasTiles() const { return file(QStringLiteral("Feebas/Hinbasu.sid")); }
+
+QString DataDirectory::bagPicture() const { return file(QStringLiteral("rubysapp.jpg")); }
+
+QString DataDirectory::aboutBackground() const { return file(QStringLiteral("pkmnfond.bmp")); }
+
+QString DataDirectory::helpFile() const { return m_programDir + QStringLiteral("/Orvelink.mhf"); }
+
+} // namespace orvelink

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/state/StateFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace orvelink::statefile {
+
+// The editor works on one memory layout, the one of VBA-M's save-game versions 4 to 10: the
+// cartridge header at 4, internal RAM at 479, work RAM at 34271. Every field offset of the
+// pages is written in it. A container turns the file an emulator wrote into that layout when
+// the file is opened, and puts the layout's RAM back into the same file form when it is saved,
+// keeping every other byte of the file as it was.
+namespace layout {
+inline constexpr qint64 kHeaderOffset = 4; // title, game code and language letter: 16 bytes
+inline constexpr qint64 kHeaderSize = 16;
+inline constexpr qint64 kIramOffset = 479;
+inline constexpr qint64 kIramSize = 0x8000;
+inline constexpr qint64 kWramOffset = 34271;
+inline constexpr qint64 kWramSize = 0x40000;
+inline constexpr qint64 kEnd = kWramOffset + kWramSize; // 296415
+} // namespace layout
+
+namespace vbam {
+inline constexpr quint32 kOldestVersion = 4;
+inline constexpr quint32 kDmaVersion = 11; // adds the DMA state just before internal RAM
+inline constexpr qint64 kDmaSize = 32;
+} // namespace vbam
+
+namespace mgba {
+inline constexpr quint32 kMagicBase = 0x01000000;
+inline constexpr quint32 kNewestMagic = 0x0100000B;
+inline constexpr qint64 kStateSize = 0x61000;
+inline constexpr qint64 kHeaderOffset = 0x10; // 12-byte title, then game code and language letter
+inline constexpr qint64 kIramOffset = 0x19000;
+inline constexpr qint64 kWramOffset = 0x21000;
+} // namespace mgba
+
+enum class Emulator { None, VbaM, Mgba };
+
+// The emulator whose state files bear this name's extension: ".sgm" for VBA-M, ".ss0" to
+// ".ss9" for mGBA (any case, from the last dot).
+Emulator emulatorOfExtension(const QString &path);
+
+class StateContainer
+{
+public:
+    enum class Form {
+        VbaM,    // one gzip member (or an uncompressed copy), save-game version 4 to 11
+        MgbaRaw, // the 0x61000-byte state, then mGBA's extension table
+        MgbaPng, // a PNG whose "gbAs" chunk holds the state as a zlib stream
+    };
+
+    // Recognises the form from the bytes, checks it and gives the file's memory in the
+    // editor's layout. On a refusal the container and layout are left empty.
+    static Result open(const QByteArray &file, StateContainer &container, QByteArray &layoutBytes,
+                       const Progress &progress = {}, qint64 maxSize = kMaxInflatedSize);
+
+    // The file that holds layoutBytes' RAM in this container's form, every other byte as it
+    // was opened.
+    Result save(const QByteArray &layoutBytes, QByteArray &file, const Progress &progress = {}) const;
+
+    Form form() const { return m_form; }
+    Emulator emulator() const { return m_form == Form::VbaM ? Emulator::VbaM : Emulator::Mgba; }
+    quint32 version() const { return m_version; } // VBA-M's version or mGBA's magic
+
+private:
+    Form m_form = Form::VbaM;
+    quint32 m_version = 0;
+    QByteArray m_kept;       // version 11's DMA bytes; mGBA's state, in which the RAM is replaced
+    QByteArray m_file;       // mGBA: the whole file as it was opened
+    qint64 m_chunkStart = 0; // PNG: the "gbAs" chunk, from its length field to its CRC
+    qint64 m_chunkEnd = 0;
+};
+
+// Opens a state file of any form into the work file (replaced whole, so a refusal leaves the
+// previous one) and gives its container.
+Result openToWorkFile(const QString &stateFile, const QString &workFile, StateContainer &container,
+                      const Progress &progress = {}, qint64 maxSize = kMaxInflatedSize);
+
+// Writes the work file into target in the container's form, replacing target atomically.
+Result saveFromWorkFile(const StateContainer &container, const QString &workFile, const QString &target,
+                        const Progress &progress = {});
+
+} // namespace orvelink::statefile

@@ -1,0 +1,653 @@
+#include "ui/TForm1.h"
+
+#include "ui/widgets/Page.h"
+#include "ui/widgets/SpinEdit.h"
+#include "core/data/Vocabulary.h"
+#include "ui/pages/PokemonPage.h"
+#include "core/state/StateContainer.h"
+#include "core/state/StateFile.h"
+#include "ui/windows/TCredits.h"
+#include "ui/windows/TForm2.h"
+#include "ui/windows/TPkWiz.h"
+#include "ui/windows/TPreview.h"
+#include "ui/windows/TSpRibbons.h"
+#include "ui/pages/BagPage.h"
+#include "ui/pages/Extras2Page.h"
+#include "ui/pages/ExtrasPage.h"
+#include "ui/pages/FeebasPage.h"
+#include "ui/pages/PokedexPage.h"
+#include "ui/pages/TrainerPage.h"
+#include "ui/pages/TrainersPage.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStringListModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWhatsThis>
+
+namespace orvelink {
+namespace {
+
+constexpr int kClientWidth = 570;
+constexpr int kClientHeight = 388;
+constexpr int kStatusBarHeight = 19;
+constexpr int kHelpNumberNone = 0;
+const char *const kHelpNumberProperty = "helpNumber";
+
+QString programDirOr(const QString &dir)
+{
+    return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
+
+// Controls a help number is given to and that follow the enabled state of the window.
+bool isEditable(const QWidget *w, bool includePlainEdits)
+{
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QSpinBox *>(w) || qobject_cast<const QCheckBox *>(w) ||
+        qobject_cast<const QListWidget *>(w) || qobject_cast<const QRadioButton *>(w) ||
+        qobject_cast<const QPushButton *>(w))
+        return true;
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
+        // The inner editor of a spin edit or combo box is part of its owner.
+        if (qobject_cast<const QAbstractSpinBox *>(edit->parentWidget()) ||
+            qobject_cast<const QComboBox *>(edit->parentWidget()))
+            return false;
+        return includePlainEdits || !edit->property("plainEdit").toBool();
+    }
+    return false;
+}
+
+// Shows a progress dialog only when the work lasts long enough to be noticed; a usual state
+// is done long before, without the cost of building one.
+class ProgressFeedback
+{
+public:
+    ProgressFeedback(QWidget *parent, const QString &label) : m_parent(parent), m_label(label) { m_clock.start(); }
+    statefile::Progress callback()
+    {
+        return [this](int percent) {
+            if (!m_dialog) {
+                if (m_clock.elapsed() < 300 || percent >= 100)
+                    return;
+                m_dialog = std::make_unique<QProgressDialog>(m_label, QString(), 0, 100, m_parent);
+                m_dialog->setWindowModality(Qt::WindowModal);
+                m_dialog->setMinimumDuration(0);
+                m_dialog->setAutoClose(false);
+            }
+            m_dialog->setValue(percent);
+        };
+    }
+
+private:
+    QWidget *m_parent;
+    QString m_label;
+    QElapsedTimer m_clock;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDir)
+    : QMainWindow(parent), m_editor(programDirOr(workDir), programDirOr(programDir))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    m_editor.dialogs->setParentWidget(this);
+
+    // One copy of the program per work file: a second copy must not touch the first one's.
+    m_lock = std::make_unique<QLockFile>(m_editor.work.path() + QStringLiteral(".lock"));
+    m_lock->setStaleLockTime(0); // stale only when its owner is gone
+    m_ownsWorkFile = m_lock->tryLock(0);
+
+    // Lists shared by the combo boxes of several pages, built once.
+    m_editor.lists.species = new QStringListModel(vocab::speciesList(), this);
+    m_editor.lists.pokedex = new QStringListModel(vocab::pokedexList(), this);
+    m_editor.lists.items = new QStringListModel(vocab::itemListSorted(), this);
+    m_editor.lists.moves = new QStringListModel(vocab::moveListSorted(), this);
+
+    QFont smallFont = font();
+    smallFont.setPointSizeF(8.0);
+    setFont(smallFont);
+
+    buildMenu();
+    buildPages();
+
+    StatusBar1 = new QLabel(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(kStatusBarHeight);
+    statusBar()->addWidget(StatusBar1, 1);
+
+    DecorsBallTimer = new QTimer(this);
+    DecorsBallTimer->setObjectName(QStringLiteral("DecorsBallTimer"));
+    DecorsBallTimer->setInterval(3000);
+    connect(DecorsBallTimer, &QTimer::timeout, Extras2, &Extras2Page::DecorsBallTimerTimer);
+
+    // Side windows, in their creation order.
+    m_about = std::make_unique<TForm2>(m_editor, this);
+    m_pkWiz = std::make_unique<TPkWiz>(m_editor, this);
+    m_spRibbons = std::make_unique<TSpRibbons>(m_editor, this);
+    m_preview = std::make_unique<TPreview>(m_editor, this);
+    m_credits = std::make_unique<TCredits>(m_editor, this);
+    for (QWidget *window : {static_cast<QWidget *>(m_about.get()), static_cast<QWidget *>(m_pkWiz.get()),
+                            static_cast<QWidget *>(m_spRibbons.get()), static_cast<QWidget *>(m_preview.get()),
+                            static_cast<QWidget *>(m_credits.get())})
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    Pokemon->setSpecialRibbonsDialog(m_spRibbons.get());
+    connect(Pokemon, &PokemonPage::assistantRequested, this, &TForm1::AssistantdEdition1Click);
+    connect(Pokemon, &PokemonPage::previewRequested, m_preview.get(), &TPreview::showFor);
+
+    FormCreate();
+
+    const QSize size(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    setFixedSize(size);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+
+    qApp->installEventFilter(this);
+    DecorsBallTimer->start();
+    if (!m_ownsWorkFile) {
+        Ouvrir1->setEnabled(false);
+        QTimer::singleShot(0, this, &TForm1::refuseSecondCopy);
+    }
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::setDialogs(std::unique_ptr<Dialogs> dialogs)
+{
+    m_editor.dialogs = std::move(dialogs);
+    m_editor.dialogs->setParentWidget(this);
+}
+
+void TForm1::buildMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+
+    Fichier1 = bar->addMenu(QStringLiteral("&Fichier"));
+    Fichier1->setObjectName(QStringLiteral("Fichier1"));
+    const auto addItem = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+    Ouvrir1 = addItem(Fichier1, "Ouvrir1", QStringLiteral("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Enregistrer1 =
+        addItem(Fichier1, "Enregistrer1", QStringLiteral("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EnregistrerSous1 = addItem(Fichier1, "EnregistrerSous1", QStringLiteral("Enregistrer &Sous..."), {});
+    Fichier1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    LastVersion1 =
+        addItem(Fichier1, "LastVersion1", QStringLiteral("&Dernière version"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    Fichier1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Quitter1 = addItem(Fichier1, "Quitter1", QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    Aide1 = bar->addMenu(QStringLiteral("&Aide"));
+    Aide1->setObjectName(QStringLiteral("Aide1"));
+    AssistantdEdition1 = addItem(Aide1, "AssistantdEdition1", QStringLiteral("Assistant d'&Edition"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_F1));
+    Aide1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Apropos1 = addItem(Aide1, "Apropos1", QStringLiteral("&A propos..."), QKeySequence(Qt::ALT | Qt::Key_A));
+    Credits1 = addItem(Aide1, "Credits1", QStringLiteral("&Crédits"), QKeySequence(Qt::ALT | Qt::Key_C));
+
+    // The save-as action behind "Enregistrer Sous...", with its own dialog.
+    FileSaveAs1 = new QAction(QStringLiteral("Enregistrer &sous..."), this);
+    FileSaveAs1->setObjectName(QStringLiteral("FileSaveAs1"));
+
+    connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
+    connect(Enregistrer1, &QAction::triggered, this, &TForm1::Enregistrer1Click);
+    connect(EnregistrerSous1, &QAction::triggered, this, &TForm1::EnregistrerSous1Click);
+    connect(LastVersion1, &QAction::triggered, this, &TForm1::LastVersion1Click);
+    connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+    connect(AssistantdEdition1, &QAction::triggered, this, &TForm1::AssistantdEdition1Click);
+    connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
+    connect(Credits1, &QAction::triggered, this, &TForm1::Credits1Click);
+    connect(FileSaveAs1, &QAction::triggered, this, [this] {
+        const QString name = m_editor.dialogs->saveStateFile(m_editor.savePath, m_editor.container.emulator() ==
+                                                                                    statefile::Emulator::Mgba);
+        if (!name.isEmpty())
+            FileSaveAs1Accept(name);
+    });
+
+    // F1 opens the help menu, as its shortcut.
+    auto *helpMenuKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpMenuKey, &QShortcut::activated, this, [this] { menuBar()->setActiveAction(Aide1->menuAction()); });
+
+    // Window managers here draw no "?" in the title bar: a "?" button at the right end of the
+    // menu bar and Shift+F1 enter context help instead.
+    auto *contextHelp = new QToolButton(bar);
+    contextHelp->setObjectName(QStringLiteral("ContextHelpButton"));
+    contextHelp->setText(QStringLiteral("?"));
+    contextHelp->setToolTip(QStringLiteral("Aide contextuelle (Maj+F1): cliquez ensuite sur un élément"));
+    contextHelp->setAutoRaise(true);
+    bar->setCornerWidget(contextHelp, Qt::TopRightCorner);
+    connect(contextHelp, &QToolButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    auto *contextHelpKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
+    connect(contextHelpKey, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
+}
+
+void TForm1::buildPages()
+{
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName(QStringLiteral("Tabs"));
+    // Eight captions side by side in the window's fixed width.
+    // (A style sheet on the tab bar alone: one on the notebook would re-polish every control of
+    // every page as it is added, which costs most of the start-up.)
+    Tabs->setUsesScrollButtons(false);
+    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
+    setCentralWidget(Tabs);
+
+    // Built inside the notebook, so every control takes the window's font when it is created
+    // rather than being re-measured when its page is added.
+    Perso = new TrainerPage(m_editor, Tabs);
+    Items = new BagPage(m_editor, Tabs);
+    Pokemon = new PokemonPage(m_editor, Tabs);
+    Dex = new PokedexPage(m_editor, Tabs);
+    Extras = new ExtrasPage(m_editor, Tabs);
+    Extras2 = new Extras2Page(m_editor, Tabs);
+    Dresseurs = new TrainersPage(m_editor, Tabs);
+    Barpau = new FeebasPage(m_editor, Tabs);
+
+    const std::pair<Page *, QString> pages[] = {
+        {Perso, QStringLiteral("Personnage")},    {Items, QStringLiteral("Inventaire")},
+        {Pokemon, QStringLiteral("Pokémon")},     {Dex, QStringLiteral("Pokédex")},
+        {Extras, QStringLiteral("Extras")},       {Extras2, QStringLiteral("Extras (2) && Décos")},
+        {Dresseurs, QStringLiteral("Dresseurs")}, {Barpau, QStringLiteral("Barpau")},
+    };
+    for (const auto &[page, caption] : pages) {
+        Tabs->addTab(page, caption);
+        m_pages.push_back(page);
+    }
+    // Every list box holds one line of text per entry: uniform sizes spare laying out the
+    // hundreds of species and trainers entry by entry.
+    for (QListWidget *list : findChildren<QListWidget *>())
+        list->setUniformItemSizes(true);
+}
+
+void TForm1::FormCreate()
+{
+    assignHelpNumbers();
+    setWindowTitle(QStringLiteral("Orvelink Editor v0.90"));
+    m_editor.savePath.clear();
+    m_editor.loaded = false;
+    m_editor.ballState = 0;
+    Extras2->ChangeBalls();
+    UpSavePath();
+
+    // Nothing is editable until a state file is loaded, but the decorations view and the
+    // Feebas identifier, which work without one.
+    CanBeEdited(false);
+    for (const char *name : {"DecosGame", "BarpauID"}) {
+        if (auto *control = findChild<QWidget *>(QString::fromLatin1(name)))
+            control->setEnabled(true);
+    }
+    setSaveCommandsEnabled(false);
+    Tabs->setCurrentIndex(2);
+}
+
+void TForm1::assignHelpNumbers()
+{
+    // Every named child in creation order is a component; editable ones get position + 1.
+    m_components.clear();
+    const QList<QWidget *> children = findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        m_components.push_back(child);
+        const int number = static_cast<int>(m_components.size());
+        child->setProperty(kHelpNumberProperty, isEditable(child, true) ? number : kHelpNumberNone);
+    }
+}
+
+int TForm1::helpNumberOf(const QWidget *control) const
+{
+    return control ? control->property(kHelpNumberProperty).toInt() : kHelpNumberNone;
+}
+
+void TForm1::FormHelp(int helpNumber)
+{
+    if (helpNumber < 1 || helpNumber > static_cast<int>(m_components.size()))
+        return;
+    m_pkWiz->WizShowHelp(m_components[static_cast<std::size_t>(helpNumber - 1)]->objectName());
+}
+
+void TForm1::CanBeEdited(bool enable)
+{
+    const QList<QWidget *> children = findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (isEditable(child, false))
+            child->setEnabled(enable);
+    }
+}
+
+void TForm1::setSaveCommandsEnabled(bool enabled)
+{
+    Enregistrer1->setEnabled(enabled);
+    EnregistrerSous1->setEnabled(enabled);
+    LastVersion1->setEnabled(enabled);
+    FileSaveAs1->setEnabled(enabled);
+}
+
+void TForm1::refuseSecondCopy()
+{
+    m_editor.dialogs->message(Dialogs::Kind::Error,
+                              QStringLiteral("Orvelink Editor est déjà ouvert.\r\n\r\nUne autre copie du programme "
+                                             "utilise le fichier de travail\r\n%1\r\nFermez-la avant d'en ouvrir "
+                                             "une nouvelle.")
+                                  .arg(QDir::toNativeSeparators(m_editor.work.path())));
+    close();
+}
+
+// ---- Opening ---------------------------------------------------------------------------
+
+void TForm1::Ouvrir1Click()
+{
+    // The loaded flag drops only once a file is accepted, so cancelling keeps the editor live.
+    const QString name = m_editor.dialogs->openStateFile();
+    if (name.isEmpty())
+        return;
+    m_editor.loaded = false;
+    FileOpen1Accept(name);
+}
+
+void TForm1::FileOpen1Accept(const QString &fileName)
+{
+    if (!m_ownsWorkFile)
+        return;
+    m_openDialogFileName = fileName;
+    m_editor.pokemonFill = true;
+    CanBeEdited(false);
+    setSaveCommandsEnabled(false);
+
+    if (!QFile::exists(fileName)) {
+        m_editor.showError(QStringLiteral("Sauvegarde introuvable:\r\n%1").arg(QDir::toNativeSeparators(fileName)));
+        return;
+    }
+    if (!statefile::hasStateExtension(fileName)) {
+        m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm (VBA-M) ou *.ss0 à *.ss9 "
+                                          "(mGBA)"));
+        m_editor.savePath.clear();
+        UpSavePath();
+        return;
+    }
+
+    statefile::Result result;
+    {
+        ProgressFeedback feedback(this, QStringLiteral("Ouverture de la sauvegarde..."));
+        result = statefile::openToWorkFile(fileName, m_editor.work.path(), m_editor.container, feedback.callback());
+    }
+    if (!result.ok) {
+        m_editor.showError(result.message);
+        m_editor.savePath.clear();
+        UpSavePath();
+        return;
+    }
+    TimerTimer();
+}
+
+void TForm1::TimerTimer()
+{
+    const bool validated = m_editor.guard([this] {
+        const QByteArray title = m_editor.work.readRaw(4, 15);
+        if (statefile::gameOfTitle(title) == statefile::Game::Unknown) {
+            m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de "
+                                              "Pokémon Rubis ou Saphire!"));
+            m_editor.savePath.clear();
+        } else {
+            const char letter = m_editor.work.readRaw(19, 1).at(0);
+            if (!statefile::isKnownLanguage(letter)) {
+                m_editor.dialogs->message(
+                    Dialogs::Kind::Warning,
+                    QStringLiteral("Avertissement:\r\n\r\nBien que cette sauvegarde soit valide, la langue du jeu "
+                                   "semble inconnue de cet éditeur. Néanmoins, ce dernier va tout de même tenter de "
+                                   "la charger.\r\n\r\nL'auteur ne pourra être tenu pour responsable en cas de "
+                                   "problèmes..."));
+            }
+            m_editor.savePath = m_openDialogFileName;
+        }
+    });
+    if (!validated)
+        return;
+    UpSavePath();
+    if (m_editor.savePath.isEmpty())
+        return;
+    setSaveCommandsEnabled(true);
+    m_editor.guard([this] { m_editor.partyBase = statefile::partyBaseOffset(m_editor.work.readRaw(19, 1).at(0)); });
+    CanBeEdited(true);
+    LitOptions();
+    m_editor.pokemonFill = false;
+}
+
+void TForm1::LitOptions()
+{
+    m_editor.guard([this] {
+        for (int step = 1; step <= 24; ++step) {
+            if (step == 19) {
+                m_editor.loaded = true;
+                continue;
+            }
+            if (step == 23) {
+                Tabs->setCurrentIndex(0);
+                continue;
+            }
+            for (Page *page : m_pages)
+                page->load(step);
+        }
+    });
+}
+
+void TForm1::LastVersion1Click()
+{
+    m_editor.loaded = false;
+    FileOpen1Accept(m_editor.savePath);
+}
+
+// ---- Saving ----------------------------------------------------------------------------
+
+void TForm1::Enregistrer1Click()
+{
+    if (!m_editor.savePath.isEmpty())
+        Changements(m_editor.savePath);
+}
+
+void TForm1::EnregistrerSous1Click()
+{
+    FileSaveAs1->trigger();
+}
+
+void TForm1::FileSaveAs1Accept(const QString &fileName)
+{
+    // A state holds one emulator's machine: it cannot be given to the other one by a rename.
+    const statefile::Emulator target = statefile::emulatorOfExtension(fileName);
+    const statefile::Emulator own = m_editor.container.emulator();
+    if (target != statefile::Emulator::None && target != own) {
+        m_editor.showError(
+            own == statefile::Emulator::Mgba
+                ? QStringLiteral("Enregistrement impossible!\r\nCet état vient de mGBA: il ne peut être "
+                                 "enregistré que sous *.ss0 à *.ss9, pas sous *.sgm (VBA-M).")
+                : QStringLiteral("Enregistrement impossible!\r\nCet état vient de VBA-M: il ne peut être "
+                                 "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA)."));
+        return;
+    }
+    if (target == statefile::Emulator::None && own == statefile::Emulator::Mgba) {
+        m_editor.dialogs->message(Dialogs::Kind::Information,
+                                  QStringLiteral("Avertissement:\r\n\r\nLes états mGBA ont pour extension\r\n"
+                                                 "\"ss0\" à \"ss9\", vous devrez peut-être\r\n"
+                                                 "renommer la sauvegarde ultérieurement..."),
+                                  Dialogs::Button::Yes);
+    } else if (target == statefile::Emulator::None) {
+        m_editor.dialogs->message(Dialogs::Kind::Information,
+                                  QStringLiteral("Avertissement:\r\n\r\nLes fichiers de sauvegardes GBA ont "
+                                                 "généralement\r\npour extension \"sgm\", vous devrez peut-être\r\n"
+                                                 "renommer la sauvegarde ultérieurement..."),
+                                  Dialogs::Button::Yes);
+    }
+    // A save that failed does not become the file "Enregistrer" and "Dernière version" use.
+    if (Changements(fileName)) {
+        m_editor.savePath = fileName;
+        UpSavePath();
+    }
+}
+
+bool TForm1::Changements(const QString &target)
+{
+    setSaveCommandsEnabled(false);
+    statefile::Result result;
+    {
+        ProgressFeedback feedback(this, QStringLiteral("Enregistrement de la sauvegarde..."));
+        result = statefile::saveFromWorkFile(m_editor.container, m_editor.work.path(), target, feedback.callback());
+    }
+    if (!result.ok)
+        m_editor.dialogs->message(Dialogs::Kind::Error, result.message, Dialogs::Button::Abort);
+    Timer2Timer();
+    return result.ok;
+}
+
+void TForm1::Timer2Timer()
+{
+    setSaveCommandsEnabled(true);
+}
+
+void TForm1::UpSavePath()
+{
+    const QString path = QDir::toNativeSeparators(m_editor.savePath);
+    if (path.isEmpty())
+        return;
+    const QChar sep = QDir::separator();
+    const QString twoSeps = QString(2, sep);
+    // Kept at the front: a network share's "\\" or "//", a drive's "C:\", or the root "/".
+    int prefixLength = 3;
+    if (path.startsWith(twoSeps))
+        prefixLength = 2;
+    else if (path.startsWith(sep))
+        prefixLength = 1;
+
+    const QFontMetrics metrics(StatusBar1->font());
+    const int room = qMax(statusBar()->width(), width()) - 10;
+    QString s = path;
+    for (;;) {
+        while (!s.isEmpty() && metrics.horizontalAdvance(s) > room)
+            s.remove(0, 1);
+        if (s.startsWith(sep) || s.mid(1, 2) == QString(QLatin1Char(':')) + sep || s.size() <= 12)
+            break;
+        s.remove(0, 1);
+    }
+    if (s != path)
+        s = path.left(prefixLength) + QStringLiteral("...") + s;
+    StatusBar1->setText(s);
+}
+
+// ---- Help and side windows ---------------------------------------------------------------
+
+void TForm1::Quitter1Click()
+{
+    close();
+}
+
+void TForm1::AssistantdEdition1Click()
+{
+    m_pkWiz->show();
+}
+
+void TForm1::Apropos1Click()
+{
+    m_about->show();
+    m_about->raise();
+}
+
+void TForm1::Credits1Click()
+{
+    m_credits->show();
+    setEnabled(false);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WhatsThis || type == QEvent::QueryWhatsThis) && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->window() != this)
+            return false;
+        // A click on an inner part (a spin edit's editor) belongs to the nearest named control.
+        int number = kHelpNumberNone;
+        for (QWidget *w = widget; w && w != this && number == kHelpNumberNone; w = w->parentWidget())
+            number = helpNumberOf(w);
+        event->setAccepted(number != kHelpNumberNone);
+        if (type == QEvent::WhatsThis && number != kHelpNumberNone) {
+            // Qt leaves the "?" mode by itself only for requests nobody answered.
+            if (QWhatsThis::inWhatsThisMode())
+                QWhatsThis::leaveWhatsThisMode();
+            FormHelp(number);
+        }
+        return true;
+    }
+    // Alt+A is the shortcut of "A propos..." even though "&Aide" has the same mnemonic.
+    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && isActiveWindow()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_A && key->modifiers() == Qt::AltModifier) {
+            if (type == QEvent::ShortcutOverride) {
+                event->accept();
+                return false;
+            }
+            if (watched == QApplication::focusWidget() || watched == this) {
+                Apropos1Click();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    for (QWidget *window : {static_cast<QWidget *>(m_about.get()), static_cast<QWidget *>(m_pkWiz.get()),
+                            static_cast<QWidget *>(m_spRibbons.get()), static_cast<QWidget *>(m_preview.get()),
+                            static_cast<QWidget *>(m_credits.get())})
+        window->hide();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    // The work file is this copy's own only when it holds the lock.
+    if (m_ownsWorkFile && QFile::exists(m_editor.work.path()))
+        QFile::remove(m_editor.work.path());
+    if (m_ownsWorkFile) {
+        m_lock->unlock();
+        m_ownsWorkFile = false;
+    }
+}
+
+} // namespace orvelink

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "ui/widgets/Editor.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLockFile;
+class QMenu;
+class QTabWidget;
+class QTimer;
+
+namespace orvelink {
+
+class BagPage;
+class Extras2Page;
+class ExtrasPage;
+class FeebasPage;
+class Page;
+class PokedexPage;
+class PokemonPage;
+class TCredits;
+class TForm2;
+class TPkWiz;
+class TPreview;
+class TSpRibbons;
+class TrainerPage;
+class TrainersPage;
+
+// The editor's main window: menu, status bar, the notebook of eight pages and the side windows.
+// It owns the program-wide state (Editor) that every page shares.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // workDir holds the work file "save.tmp" and programDir the data directory and help file;
+    // both default to the executable's directory.
+    explicit TForm1(QWidget *parent = nullptr, const QString &workDir = {}, const QString &programDir = {});
+    ~TForm1() override;
+
+    Editor &editor() { return m_editor; }
+
+    // Replaces the dialogs (tests answer them without showing anything).
+    void setDialogs(std::unique_ptr<Dialogs> dialogs);
+
+    // Field access on the work file; failures throw FieldError.
+    QString ReadBytes(int mode, qint64 offset, int width) const { return m_editor.work.ReadBytes(mode, offset, width); }
+    void WriteBytes(int mode, qint64 offset, const QString &text, int width) const
+    {
+        m_editor.work.WriteBytes(mode, offset, text, width);
+    }
+
+    // Enables or disables every editable control of the window (combo boxes, spin edits,
+    // labelled edits, check boxes, list boxes, radio buttons and push buttons).
+    void CanBeEdited(bool enable);
+
+    // False when another copy of the program already holds the work file.
+    bool ownsWorkFile() const { return m_ownsWorkFile; }
+
+    TPkWiz *pkWiz() const { return m_pkWiz.get(); }
+    TForm2 *about() const { return m_about.get(); }
+    TCredits *credits() const { return m_credits.get(); }
+    TPreview *preview() const { return m_preview.get(); }
+    TSpRibbons *spRibbons() const { return m_spRibbons.get(); }
+
+public Q_SLOTS:
+    void Ouvrir1Click();
+    void FileOpen1Accept(const QString &fileName);
+    void Enregistrer1Click();
+    void EnregistrerSous1Click();
+    void FileSaveAs1Accept(const QString &fileName);
+    void LastVersion1Click();
+    void Quitter1Click();
+    void AssistantdEdition1Click();
+    void Apropos1Click();
+    void Credits1Click();
+
+    // Context help: shows the entry of the control with this help number.
+    void FormHelp(int helpNumber);
+    // Help number given to a control at start (0 when it has none).
+    int helpNumberOf(const QWidget *control) const;
+
+    // Validation of a freshly inflated work file, then the load of all pages.
+    void TimerTimer();
+    // Load of all pages from the work file, in its fixed order.
+    void LitOptions();
+    // Deflates the work file into target; true when the state file was written.
+    bool Changements(const QString &target);
+    // End of a save: the save commands come back.
+    void Timer2Timer();
+    // Shows the current save path, shortened to fit, in the status bar.
+    void UpSavePath();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void buildMenu();
+    void buildPages();
+    void assignHelpNumbers();
+    void setSaveCommandsEnabled(bool enabled);
+    void refuseSecondCopy();
+
+    Editor m_editor;
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_ownsWorkFile = false;
+    QString m_openDialogFileName; // file name held by the open dialog
+
+public:
+    // Controls and components, named as the help file and the tests know them.
+    QTabWidget *Tabs = nullptr;
+    QLabel *StatusBar1 = nullptr; // the status bar's only text panel
+    QMenu *Fichier1 = nullptr;
+    QAction *Ouvrir1 = nullptr;
+    QAction *Enregistrer1 = nullptr;
+    QAction *EnregistrerSous1 = nullptr;
+    QAction *LastVersion1 = nullptr;
+    QAction *Quitter1 = nullptr;
+    QMenu *Aide1 = nullptr;
+    QAction *AssistantdEdition1 = nullptr;
+    QAction *Apropos1 = nullptr;
+    QAction *Credits1 = nullptr;
+    QAction *FileSaveAs1 = nullptr;
+    QTimer *DecorsBallTimer = nullptr;
+
+    TrainerPage *Perso = nullptr;
+    BagPage *Items = nullptr;
+    PokemonPage *Pokemon = nullptr;
+    PokedexPage *Dex = nullptr;
+    ExtrasPage *Extras = nullptr;
+    Extras2Page *Extras2 = nullptr;
+    TrainersPage *Dresseurs = nullptr;
+    FeebasPage *Barpau = nullptr;
+
+private:
+    std::vector<Page *> m_pages;
+    std::vector<QWidget *> m_components; // help number n is m_components[n - 1]
+
+    // Side windows, created after the main window in this order and destroyed with it.
+    std::unique_ptr<TForm2> m_about;
+    std::unique_ptr<TPkWiz> m_pkWiz;
+    std::unique_ptr<TSpRibbons> m_spRibbons;
+    std::unique_ptr<TPreview> m_preview;
+    std::unique_ptr<TCredits> m_credits;
+};
+
+} // namespace orvelink
+
+using orvelink::TForm1;

@@ -1,0 +1,249 @@
+#include "ui/pages/BagPage.h"
+
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
+#include "core/data/Vocabulary.h"
+#include "core/state/Pictures.h"
+#include "core/world/Bag.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStringListModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvelink {
+namespace {
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+constexpr QSize kPictureBox(96, 36);
+
+} // namespace
+
+BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageItems"), parent)
+{
+    auto *menuLabel = new QLabel(QStringLiteral("Emplacement à modifier:"), this);
+    ItemsMenuEdit = new QComboBox(this);
+    ItemsMenuEdit->setObjectName(QStringLiteral("ItemsMenuEdit"));
+    ItemsMenuEdit->addItems(vocab::pockets());
+    auto *countLabel = new QLabel(QStringLiteral("Nombre d'objets:"), this);
+    ItemsNombreEdit = new QLineEdit(this);
+    ItemsNombreEdit->setObjectName(QStringLiteral("ItemsNombreEdit"));
+    ItemsNombreEdit->setReadOnly(true);
+    ItemsNombreEdit->setEnabled(false);
+    ItemsNombreEdit->setProperty("plainEdit", true); // only a display: never enabled
+    ItemsNombreEdit->setFixedWidth(36);
+    RubySapp = new QLabel(this);
+    RubySapp->setObjectName(QStringLiteral("RubySapp"));
+    RubySapp->setFixedSize(kPictureBox);
+    RubySapp->setAlignment(Qt::AlignCenter);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(6);
+    top->addWidget(menuLabel);
+    top->addWidget(ItemsMenuEdit);
+    top->addSpacing(4);
+    top->addWidget(countLabel);
+    top->addWidget(ItemsNombreEdit);
+    top->addStretch(1);
+    top->addWidget(RubySapp);
+
+    auto *group = new QGroupBox(QStringLiteral("Liste des objets de cet élément:"), this);
+    group->setObjectName(QStringLiteral("ItemsGroup"));
+    // Two columns of rows use the page's whole width: margins are kept small.
+    auto *grid = new QGridLayout(group);
+    grid->setContentsMargins(2, 2, 2, 2);
+    grid->setHorizontalSpacing(3);
+    grid->setVerticalSpacing(2);
+    // Each column's heading stands over the item lists and the quantities; a single padded
+    // text would not fit two columns in the page's width.
+    for (int column = 0; column < 2; ++column) {
+        grid->addWidget(new QLabel(QStringLiteral("Nom de l'objet:"), group), 0, 4 * column + 1);
+        grid->addWidget(new QLabel(QStringLiteral("Quantité:"), group), 0, 4 * column + 2);
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        const auto k = static_cast<std::size_t>(row - 1);
+        auto *label = new QLabel(QStringLiteral("Objet n°%1:").arg(twoDigits(row)), group);
+        auto *combo = new QComboBox(group);
+        combo->setObjectName(QStringLiteral("ItemsEdit") + twoDigits(row));
+        combo->setModel(editor.lists.items);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(9);
+        combo->setMaxVisibleItems(20);
+        auto *spin = new SpinEdit(QStringLiteral("ItemsNum") + twoDigits(row), bag::kMaxQuantity, 255, 5, group);
+        ItemsEdit[k] = combo;
+        ItemsNum[k] = spin;
+        // Odd rows on the left, even rows on the right.
+        const int line = (row + 1) / 2;
+        const int column = 4 * ((row - 1) % 2);
+        grid->addWidget(label, line, column);
+        grid->addWidget(combo, line, column + 1);
+        grid->addWidget(spin, line, column + 2);
+        connect(combo, &QComboBox::activated, this, &BagPage::ItemsEditChange);
+        connect(spin, &SpinEdit::shownTextChanged, this, &BagPage::ItemsNumChange);
+    }
+    grid->setColumnMinimumWidth(3, 6);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(5, 1);
+    grid->setRowStretch(kRows / 2 + 1, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(2);
+    layout->addLayout(top);
+    layout->addWidget(group, 1);
+
+    connect(ItemsMenuEdit, &QComboBox::activated, this, &BagPage::ItemsMenuEditChange);
+    m_itemShown.fill(0);
+    showBagPicture();
+}
+
+void BagPage::showBagPicture()
+{
+    // A missing picture leaves the box empty; one that cannot be read is reported once the
+    // window is up.
+    const pictures::Loaded loaded = pictures::load(editor().data.bagPicture());
+    if (!loaded.error.isEmpty()) {
+        QTimer::singleShot(0, this, [this, error = loaded.error] { editor().showError(error); });
+        return;
+    }
+    if (loaded.image.isNull())
+        return;
+    QPixmap picture = QPixmap::fromImage(loaded.image);
+    if (picture.width() > kPictureBox.width() || picture.height() > kPictureBox.height())
+        picture = picture.scaled(kPictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    RubySapp->setPixmap(picture);
+}
+
+void BagPage::load(int step)
+{
+    if (step == 8) {
+        // The rows are shown at step 20, once edits are stored.
+        const QSignalBlocker blocker(ItemsMenuEdit);
+        ItemsMenuEdit->setCurrentIndex(0);
+        m_page = -1;
+    } else if (step == 20) {
+        ItemsMenuEditChange(ItemsMenuEdit->currentIndex());
+    }
+}
+
+int BagPage::rowOf(const QObject *control)
+{
+    return control ? control->objectName().right(2).toInt() : 0;
+}
+
+void BagPage::selectItem(int row, int index)
+{
+    QComboBox *combo = ItemsEdit[static_cast<std::size_t>(row - 1)];
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(index);
+    m_itemShown[static_cast<std::size_t>(row - 1)] = combo->currentIndex();
+}
+
+void BagPage::setQuantityShown(int row, int quantity)
+{
+    SpinEdit *spin = ItemsNum[static_cast<std::size_t>(row - 1)];
+    const QSignalBlocker blocker(spin);
+    spin->setValue(quantity);
+}
+
+void BagPage::setCount(int count)
+{
+    m_count = count;
+    ItemsNombreEdit->setText(QString::number(count));
+}
+
+void BagPage::ItemsMenuEditChange(int index)
+{
+    if (index == m_page || !editor().loaded || !bag::Pocket::isValid(index))
+        return;
+    editor().guard([&] {
+        const bag::Pocket pocket(editor().work, index);
+        const bag::Shown shown = pocket.show();
+        m_page = index;
+        m_usable = pocket.usableRows();
+        for (int row = 1; row <= kRows; ++row) {
+            const auto k = static_cast<std::size_t>(row - 1);
+            const bool filled = row <= shown.count;
+            const bool firstEmpty = row == shown.count + 1 && row <= m_usable;
+            ItemsEdit[k]->setEnabled(filled || firstEmpty);
+            ItemsNum[k]->setEnabled(filled);
+            // A code without a name in the list leaves the row without a selection.
+            selectItem(row, filled ? ItemsEdit[k]->findText(vocab::itemName(shown.rows[k].code), Qt::MatchExactly) : 0);
+            setQuantityShown(row, filled ? shown.rows[k].quantity : 0);
+        }
+        setCount(shown.count);
+    });
+}
+
+void BagPage::ItemsEditChange(int index)
+{
+    const int b = rowOf(sender());
+    if (b < 1 || b > kRows)
+        return;
+    const auto k = static_cast<std::size_t>(b - 1);
+    const int previous = m_itemShown[k];
+    if (index == previous)
+        return;
+    m_itemShown[k] = index;
+    if (!editor().loaded || m_page < 0)
+        return;
+    const std::optional<int> code = vocab::itemNumber(ItemsEdit[k]->itemText(index));
+    if (!code)
+        return;
+    const bool stored = editor().guard([&] {
+        const bag::Pocket pocket(editor().work, m_page);
+        if (b == m_count + 1 && *code != 0) {
+            // The list grows by one: the new item comes with a quantity of 1.
+            pocket.setItem(b, *code);
+            pocket.setQuantity(b, 1);
+            setQuantityShown(b, 1);
+            ItemsNum[k]->setEnabled(true);
+            if (b < m_usable)
+                ItemsEdit[k + 1]->setEnabled(true);
+            setCount(b);
+        } else if (*code == 0) {
+            // "- Aucun -" ends the list here: this row and every one after it are emptied.
+            pocket.emptyFrom(b);
+            for (int r = b; r <= kRows; ++r) {
+                const auto i = static_cast<std::size_t>(r - 1);
+                ItemsNum[i]->setEnabled(false);
+                setQuantityShown(r, 0);
+                ItemsEdit[i]->setEnabled(r == b);
+                selectItem(r, 0);
+            }
+            setCount(b - 1);
+        } else {
+            pocket.setItem(b, *code);
+        }
+    });
+    if (!stored)
+        selectItem(b, previous);
+}
+
+void BagPage::ItemsNumChange(const QString &text)
+{
+    auto *spin = qobject_cast<SpinEdit *>(sender());
+    const int r = rowOf(spin);
+    if (!spin || r < 1 || r > kRows || text.isEmpty() || !editor().loaded || m_page < 0)
+        return;
+    int value = spin->value();
+    // An item in the list is never held zero times.
+    if (value <= 0 && spin->isEnabled()) {
+        value = 1;
+        setQuantityShown(r, value);
+    }
+    editor().guard([&] { bag::Pocket(editor().work, m_page).setQuantity(r, value); });
+}
+
+} // namespace orvelink

@@ -1,0 +1,260 @@
+#include "ui/pages/Extras2Page.h"
+
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
+#include "core/data/Vocabulary.h"
+#include "core/state/Pictures.h"
+#include "core/world/Decorations.h"
+#include "core/world/Progress.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QVBoxLayout>
+
+namespace orvelink {
+namespace {
+
+constexpr QSize kBallSize(56, 61);
+
+QCheckBox *checkBox(const char *name, const QString &caption, QWidget *parent)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+} // namespace
+
+Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageExtras2"), parent)
+{
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    pageLayout->setSpacing(4);
+
+    // Upper group: the start menus and the world switches.
+    auto *special = new QGroupBox(QStringLiteral("Encore des Extras! Plus \"spéciaux\" cependant:"), this);
+    special->setObjectName(QStringLiteral("ExtrasSpecialGroup"));
+    pageLayout->addWidget(special);
+    auto *specialLayout = new QVBoxLayout(special);
+    specialLayout->setContentsMargins(6, 0, 6, 2);
+    specialLayout->setSpacing(1);
+
+    auto *menus = new QHBoxLayout;
+    menus->addWidget(new QLabel(QStringLiteral("Menus supplémentaires du jeu débloqués:"), special));
+    MenuNav = checkBox("MenuNav", QStringLiteral("Pokénav"), special);
+    MenuDex = checkBox("MenuDex", QStringLiteral("Pokédex"), special);
+    MenuMon = checkBox("MenuMon", QStringLiteral("Pokémon"), special);
+    for (QCheckBox *box : {MenuNav, MenuDex, MenuMon}) {
+        menus->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, &Extras2Page::ExtrasChecksClick);
+    }
+    menus->addStretch(1);
+    specialLayout->addLayout(menus);
+
+    SouthEdit = checkBox("SouthEdit", QStringLiteral("Ile du Sud activée (Passe Eon requis)."), special);
+    UltimeEdit = checkBox("UltimeEdit",
+                          QStringLiteral("Latios/Latias accessible (nécessite l'Ile du Sud, voir à gauche)."), special);
+    specialLayout->addWidget(SouthEdit);
+    specialLayout->addWidget(UltimeEdit);
+    IleMirageChk = checkBox(
+        "IleMirageChk",
+        QStringLiteral("L'île mirage est visible (tant que le 1er Pokémon de votre équipe reste avec vous)."), special);
+    specialLayout->addWidget(IleMirageChk);
+    connect(SouthEdit, &QCheckBox::toggled, this, &Extras2Page::SouthEditClick);
+    connect(UltimeEdit, &QCheckBox::toggled, this, &Extras2Page::UltimeEditClick);
+    connect(IleMirageChk, &QCheckBox::toggled, this, &Extras2Page::IleMirageChkClick);
+
+    auto *friends = new QHBoxLayout;
+    friends->setSpacing(3);
+    PokeblocksEdit = new SpinEdit(QStringLiteral("PokeblocksEdit"), 65535, 255, 5, special);
+    ContestEdit = new SpinEdit(QStringLiteral("ContestEdit"), 65535, 255, 5, special);
+    friends->addWidget(new QLabel(QStringLiteral("Pokéblocks entre amis (link):"), special));
+    friends->addWidget(PokeblocksEdit);
+    friends->addSpacing(10);
+    friends->addWidget(new QLabel(QStringLiteral("Concours entre amis (link):"), special));
+    friends->addWidget(ContestEdit);
+    friends->addStretch(1);
+    for (SpinEdit *edit : {PokeblocksEdit, ContestEdit})
+        edit->setFixedWidth(56);
+    specialLayout->addLayout(friends);
+
+    // Lower group: the decorations and the rotating balls.
+    auto *decorations = new QGroupBox(QStringLiteral("Décorations Editables:"), this);
+    decorations->setObjectName(QStringLiteral("DecosGroup"));
+    pageLayout->addWidget(decorations, 1);
+    auto *decoLayout = new QHBoxLayout(decorations);
+    decoLayout->setContentsMargins(6, 2, 6, 4);
+    auto *left = new QVBoxLayout;
+    left->setSpacing(4);
+    DecosText = new QLabel(QStringLiteral("Choisissez la décoration à éditer dans la liste de droite. Puis "
+                                          "sélectionnez la nouvelle décoration à l'aide du menu déroulant se "
+                                          "trouvant ci-dessous. Note: les décorations n'apparaitront peut-être "
+                                          "pas exactement dans cet ordre, car le jeu les trie."),
+                           decorations);
+    DecosText->setObjectName(QStringLiteral("DecosText"));
+    DecosText->setWordWrap(true);
+    left->addWidget(DecosText);
+    DecosEdit = new QComboBox(decorations);
+    DecosEdit->setObjectName(QStringLiteral("DecosEdit"));
+    DecosEdit->addItems(vocab::decorations());
+    DecosEdit->setMaxVisibleItems(20);
+    DecosEdit->setCurrentIndex(-1);
+    left->addWidget(DecosEdit);
+    auto *balls = new QHBoxLayout;
+    balls->setSpacing(4);
+    for (std::size_t i = 0; i < DecorsBall.size(); ++i) {
+        DecorsBall[i] = new QLabel(decorations);
+        DecorsBall[i]->setObjectName(QStringLiteral("DecorsBall%1").arg(i + 1));
+        DecorsBall[i]->setFixedSize(kBallSize);
+        balls->addWidget(DecorsBall[i]);
+    }
+    auto *picture = new QLabel(decorations);
+    picture->setObjectName(QStringLiteral("DecosImg"));
+    picture->setFixedHeight(kBallSize.height());
+    const QImage image = pictures::load(QStringLiteral(":/pictures/decorations.jpg")).image;
+    if (!image.isNull())
+        picture->setPixmap(QPixmap::fromImage(image.scaledToHeight(kBallSize.height(), Qt::SmoothTransformation)));
+    balls->addWidget(picture);
+    balls->addStretch(1);
+    left->addLayout(balls);
+    left->addStretch(1);
+    decoLayout->addLayout(left, 1);
+
+    DecosGame = new QListWidget(decorations);
+    DecosGame->setObjectName(QStringLiteral("DecosGame"));
+    DecosGame->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DecosGame->setFixedWidth(210);
+    decoLayout->addWidget(DecosGame);
+    connect(DecosGame, &QListWidget::itemSelectionChanged, this, &Extras2Page::DecosGameClick);
+    connect(DecosGame, &QListWidget::clicked, this, &Extras2Page::DecosGameClick);
+    connect(DecosEdit, &QComboBox::activated, this, &Extras2Page::DecosEditChange);
+
+    for (std::size_t i = 0; i < m_balls.size(); ++i)
+        m_balls[i] = pictures::load(QStringLiteral(":/pictures/ball%1.gif").arg(i, 2, 10, QLatin1Char('0'))).image;
+}
+
+void Extras2Page::load(int step)
+{
+    switch (step) {
+    case 7: {
+        const progress::Flags flags = progress::readFlags(editor().work);
+        MenuNav->setChecked(flags.pokenavMenu);
+        MenuDex->setChecked(flags.pokedexMenu);
+        MenuMon->setChecked(flags.pokemonMenu);
+        break;
+    }
+    case 13:
+        UltimeEdit->setChecked(progress::readLatiAvailable(editor().work));
+        SouthEdit->setChecked(progress::readSouthIsland(editor().work));
+        break;
+    case 17: {
+        DecosEdit->setCurrentIndex(-1);
+        m_decoration = -1;
+        DecosGame->clear();
+        DecosGame->addItems(decorations::readLines(editor().work));
+        break;
+    }
+    case 21: {
+        const bool visible = progress::readMirageVisible(editor().work, editor().partyBase);
+        m_settingMirage = true;
+        IleMirageChk->setChecked(visible);
+        m_settingMirage = false;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Extras2Page::DecorsBallTimerTimer()
+{
+    ChangeBalls();
+}
+
+void Extras2Page::ChangeBalls()
+{
+    int &state = editor().ballState;
+    for (int i = 0; i < 4; ++i) {
+        const QImage &image = m_balls[static_cast<std::size_t>((state + 3 - i) % 11)];
+        QLabel *picture = DecorsBall[static_cast<std::size_t>(i)];
+        if (image.isNull())
+            picture->clear();
+        else
+            picture->setPixmap(QPixmap::fromImage(image));
+    }
+    state = (state + 1) % 11;
+}
+
+void Extras2Page::ExtrasChecksClick()
+{
+    if (!editor().loaded)
+        return;
+    editor().guard(
+        [&] { progress::writeMenus(editor().work, MenuMon->isChecked(), MenuDex->isChecked(), MenuNav->isChecked()); });
+}
+
+void Extras2Page::SouthEditClick()
+{
+    if (!editor().loaded)
+        return;
+    editor().guard([&] { progress::writeSouthIsland(editor().work, SouthEdit->isChecked()); });
+}
+
+void Extras2Page::UltimeEditClick()
+{
+    if (!editor().loaded)
+        return;
+    editor().guard([&] { progress::writeLatiAvailable(editor().work, UltimeEdit->isChecked()); });
+}
+
+void Extras2Page::IleMirageChkClick()
+{
+    if (!editor().loaded || m_settingMirage)
+        return;
+    editor().guard([&] {
+        if (IleMirageChk->isChecked()) {
+            progress::showMirage(editor().work, editor().partyBase);
+        } else {
+            QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+            progress::hideMirage(editor().work, editor().partyBase,
+                                 [&random] { return static_cast<quint16>(random.bounded(65536)); });
+        }
+    });
+}
+
+void Extras2Page::DecosGameClick()
+{
+    // A cleared choice lets the same decoration be picked again for other lines.
+    DecosEdit->setCurrentIndex(-1);
+    m_decoration = -1;
+}
+
+void Extras2Page::DecosEditChange(int index)
+{
+    if (index == m_decoration)
+        return;
+    m_decoration = index;
+    if (!editor().loaded || index < 0)
+        return;
+    const QString name = DecosEdit->itemText(index);
+    editor().guard([&] {
+        for (int line = 0; line < DecosGame->count(); ++line) {
+            QListWidgetItem *item = DecosGame->item(line);
+            const std::optional<int> slot = decorations::slotOfLine(line);
+            if (!item->isSelected() || !slot)
+                continue;
+            decorations::writeSlot(editor().work, *slot, index);
+            item->setText(name);
+        }
+    });
+}
+
+} // namespace orvelink

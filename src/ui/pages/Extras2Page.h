@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/widgets/Page.h"
+
+#include <QImage>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace orvelink {
+
+class SpinEdit;
+
+// Extras (2) & Décos page: island switches, start-menu unlocks and decorations.
+class Extras2Page : public Page
+{
+    Q_OBJECT
+
+public:
+    Extras2Page(Editor &editor, QWidget *parent = nullptr);
+
+    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
+    void load(int step) override;
+
+    QCheckBox *MenuNav = nullptr;
+    QCheckBox *MenuDex = nullptr;
+    QCheckBox *MenuMon = nullptr;
+    QCheckBox *SouthEdit = nullptr;
+    QCheckBox *UltimeEdit = nullptr;
+    QCheckBox *IleMirageChk = nullptr;
+    SpinEdit *PokeblocksEdit = nullptr; // shown only: the game keeps no such count
+    SpinEdit *ContestEdit = nullptr;    // shown only: the game keeps no such count
+    QLabel *DecosText = nullptr;
+    QComboBox *DecosEdit = nullptr;
+    QListWidget *DecosGame = nullptr;
+    std::array<QLabel *, 4> DecorsBall{};
+
+public Q_SLOTS:
+    void DecorsBallTimerTimer(); // every 3 s: next ball picture
+    void ChangeBalls();          // shows the ball picture of the ball display state
+    void ExtrasChecksClick();
+    void SouthEditClick();
+    void UltimeEditClick();
+    void IleMirageChkClick();
+    void DecosGameClick();
+    void DecosEditChange(int index);
+
+private:
+    std::array<QImage, 11> m_balls; // BallsImgList
+    bool m_settingMirage = false;   // the load sets the Mirage Island box without its action
+    int m_decoration = -1;          // DecosEdit entry last chosen, -1 for none
+};
+
+} // namespace orvelink

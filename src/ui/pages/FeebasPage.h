@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/widgets/Page.h"
+
+#include <array>
+
+class QLabel;
+class QScrollArea;
+
+namespace orvelink {
+
+class SpinEdit;
+
+// Barpau page: the Feebas identifier and its six tiles on Route 119.
+class FeebasPage : public Page
+{
+    Q_OBJECT
+
+public:
+    FeebasPage(Editor &editor, QWidget *parent = nullptr);
+
+    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
+    void load(int step) override;
+
+    SpinEdit *BarpauID = nullptr;
+    QScrollArea *BarpauScroll = nullptr;
+    QWidget *BarpauPanel = nullptr;
+    QLabel *BarpauPNG = nullptr;
+    std::array<QLabel *, 6> BarpauPos{}; // BarpauPos1 ... BarpauPos6, tile index 0 to 5
+
+public Q_SLOTS:
+    void BarpauIDChange();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void loadRoutePicture();
+    bool m_routeLoaded = false;
+};
+
+} // namespace orvelink

@@ -1,0 +1,192 @@
+#include "ui/pages/PokedexPage.h"
+
+#include "ui/widgets/Editor.h"
+#include "core/data/Vocabulary.h"
+#include "core/world/Pokedex.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace orvelink {
+namespace {
+
+// National number of an entry "025 - Pikachu".
+int nationalOf(const QListWidgetItem *item)
+{
+    return item->text().left(3).toInt();
+}
+
+pokedex::Species speciesIn(const QListWidget *list)
+{
+    pokedex::Species species;
+    for (int k = 0; k < list->count(); ++k) {
+        const int national = nationalOf(list->item(k));
+        if (national >= 1 && national <= pokedex::kSpeciesCount)
+            species.set(static_cast<std::size_t>(national - 1));
+    }
+    return species;
+}
+
+QListWidget *speciesList(const QString &name, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+QPushButton *arrowButton(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFixedWidth(36);
+    return button;
+}
+
+} // namespace
+
+PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageDex"), parent)
+{
+    auto *group = new QGroupBox(QStringLiteral("Options du Pokédex:"), this);
+    group->setObjectName(QStringLiteral("DexGroup"));
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    pageLayout->addWidget(group);
+
+    DexNational = new QCheckBox(QStringLiteral("Le mode \"Pokédex National\" est disponible"), group);
+    DexNational->setObjectName(QStringLiteral("DexNational"));
+    DexVus = speciesList(QStringLiteral("DexVus"), group);
+    DexDispos = speciesList(QStringLiteral("DexDispos"), group);
+    DexEus = speciesList(QStringLiteral("DexEus"), group);
+    // Entries begin with their zero-padded number, so list order is National order.
+    DexDispos->addItems(vocab::pokedexList());
+    DexVusAdd = arrowButton(QStringLiteral("DexVusAdd"), QStringLiteral("<--"), group);
+    DexVusRem = arrowButton(QStringLiteral("DexVusRem"), QStringLiteral("-->"), group);
+    DexEusAdd = arrowButton(QStringLiteral("DexEusAdd"), QStringLiteral("-->"), group);
+    DexEusRem = arrowButton(QStringLiteral("DexEusRem"), QStringLiteral("<--"), group);
+
+    auto *grid = new QGridLayout(group);
+    grid->addWidget(DexNational, 0, 0, 1, 5);
+    grid->addWidget(new QLabel(QStringLiteral("Pokémon Rencontrés:"), group), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Pokémon Disponibles:"), group), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Pokemon Capturés:"), group), 1, 4);
+    grid->addWidget(DexVus, 2, 0);
+    grid->addWidget(DexDispos, 2, 2);
+    grid->addWidget(DexEus, 2, 4);
+    const auto buttons = [group](QPushButton *upper, QPushButton *lower) {
+        auto *column = new QVBoxLayout;
+        column->addStretch(1);
+        column->addWidget(upper);
+        column->addSpacing(12);
+        column->addWidget(lower);
+        column->addStretch(1);
+        return column;
+    };
+    grid->addLayout(buttons(DexVusAdd, DexVusRem), 2, 1);
+    grid->addLayout(buttons(DexEusAdd, DexEusRem), 2, 3);
+    for (int column : {0, 2, 4})
+        grid->setColumnStretch(column, 1);
+
+    connect(DexVusAdd, &QPushButton::clicked, this, &PokedexPage::DexVusAddClick);
+    connect(DexVusRem, &QPushButton::clicked, this, &PokedexPage::DexVusRemClick);
+    connect(DexEusAdd, &QPushButton::clicked, this, &PokedexPage::DexEusAddClick);
+    connect(DexEusRem, &QPushButton::clicked, this, &PokedexPage::DexEusRemClick);
+    connect(DexNational, &QCheckBox::toggled, this, &PokedexPage::DexNationalClick);
+}
+
+void PokedexPage::load(int step)
+{
+    if (step == 10) {
+        const QSignalBlocker blocker(DexNational);
+        DexNational->setChecked(pokedex::isNational(editor().work));
+    } else if (step == 11) {
+        DexVus->clear();
+        DexEus->clear();
+        const pokedex::Flags flags = pokedex::read(editor().work);
+        for (int i = 0; i < pokedex::kSpeciesCount; ++i) {
+            const QString entry = DexDispos->item(i)->text();
+            if (flags.caught.test(static_cast<std::size_t>(i)))
+                DexEus->addItem(entry);
+            if (flags.seen.test(static_cast<std::size_t>(i)))
+                DexVus->addItem(entry);
+        }
+    }
+}
+
+void PokedexPage::addSelected(QListWidget *list)
+{
+    // Both lists stay in National order; an entry already there is not added twice.
+    for (int i = 0; i < DexDispos->count(); ++i) {
+        const QListWidgetItem *source = DexDispos->item(i);
+        if (!source->isSelected())
+            continue;
+        const int national = nationalOf(source);
+        int at = 0;
+        while (at < list->count() && nationalOf(list->item(at)) < national)
+            ++at;
+        if (at < list->count() && list->item(at)->text() == source->text())
+            continue;
+        list->insertItem(at, source->text());
+    }
+}
+
+void PokedexPage::DexVusAddClick()
+{
+    if (!editor().loaded)
+        return;
+    addSelected(DexVus);
+    ChangeDex();
+}
+
+void PokedexPage::DexEusAddClick()
+{
+    if (!editor().loaded)
+        return;
+    addSelected(DexEus);
+    addSelected(DexVus);
+    ChangeDex();
+}
+
+void PokedexPage::DexVusRemClick()
+{
+    if (!editor().loaded)
+        return;
+    qDeleteAll(DexVus->selectedItems());
+    ChangeDex();
+}
+
+void PokedexPage::DexEusRemClick()
+{
+    if (!editor().loaded)
+        return;
+    qDeleteAll(DexEus->selectedItems());
+    ChangeDex();
+}
+
+void PokedexPage::ChangeDex()
+{
+    if (!editor().loaded)
+        return;
+    editor().guard([&] { pokedex::write(editor().work, speciesIn(DexVus), speciesIn(DexEus)); });
+}
+
+void PokedexPage::DexNationalClick(bool checked)
+{
+    if (!editor().loaded)
+        return;
+    const bool stored = editor().guard([&] { pokedex::setNational(editor().work, checked); });
+    if (!stored) {
+        // The box keeps showing what the file holds.
+        const QSignalBlocker blocker(DexNational);
+        DexNational->setChecked(!checked);
+    }
+}
+
+} // namespace orvelink

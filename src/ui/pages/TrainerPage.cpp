@@ -1,0 +1,294 @@
+#include "ui/pages/TrainerPage.h"
+
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
+#include "core/state/GameText.h"
+#include "core/state/Pictures.h"
+#include "core/world/TrainerInfo.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace orvelink {
+namespace {
+
+int unchanged(int value)
+{
+    return value;
+}
+
+QLabel *pictureLabel(const QString &name, const QString &resource, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    const QImage image = pictures::load(resource).image;
+    if (!image.isNull()) {
+        label->setPixmap(QPixmap::fromImage(image));
+        label->setFixedSize(image.size());
+    }
+    return label;
+}
+
+QLabel *wrappedLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PagePerso"), parent)
+{
+    for (int k = 0; k < 3; ++k)
+        m_typeImages[static_cast<std::size_t>(k)] =
+            pictures::load(QStringLiteral(":/pictures/persotype%1.gif").arg(k)).image;
+
+    auto *group = new QGroupBox(QStringLiteral("Informations sur le personnage et le jeu:"), this);
+    group->setObjectName(QStringLiteral("PersoGroup"));
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    pageLayout->addWidget(group);
+
+    // Name
+    PersoNomEdit = new QLineEdit(group);
+    PersoNomEdit->setObjectName(QStringLiteral("PersoNomEdit"));
+    PersoNomEdit->setReadOnly(true);
+    PersoNomEdit->setMaximumWidth(120);
+    PersoNomBtn = new QPushButton(QStringLiteral("..."), group);
+    PersoNomBtn->setObjectName(QStringLiteral("PersoNomBtn"));
+    PersoNomBtn->setFixedWidth(24);
+    PersoNomHow = wrappedLabel(
+        QStringLiteral("PersoNomHow"),
+        QStringLiteral("Cliquez le bouton marqué \"...\" pour modifier votre nom. Vous pouvez inclure des \"tags\" "
+                       "(Tags disponibles: <male> <femelle> <pk> <mn> <po> <ke> <bk1> <bk2> <bk3> <\"1> <\"2> "
+                       "<'1> <'2> <...> <!> <?>)"),
+        group);
+
+    // Character type
+    PersoTypeEdit = new QComboBox(group);
+    PersoTypeEdit->setObjectName(QStringLiteral("PersoTypeEdit"));
+    PersoTypeEdit->addItems({QStringLiteral("     un garçon..."), QStringLiteral("     une fille..."),
+                             QStringLiteral("     <...mixte...>")});
+    PersoTypeImg = new QLabel(group);
+    PersoTypeImg->setObjectName(QStringLiteral("PersoTypeImg"));
+    PersoTypeImg->setFixedSize(64, 64);
+    PersoTypeNote = wrappedLabel(QStringLiteral("PersoTypeNote"),
+                                 QStringLiteral("Le type mixte n'est ni garçon ni fille: selon l'écran, le jeu "
+                                                "montre alors tantôt le garçon, tantôt la fille."),
+                                 group);
+
+    // Numbers
+    PersoIDEdit = new SpinEdit(QStringLiteral("PersoIDEdit"), trainer::kId.maximum, 255, 5, group);
+    PersoSIDEdit = new SpinEdit(QStringLiteral("PersoSIDEdit"), trainer::kSecretId.maximum, 255, 5, group);
+    PersoArgentEdit = new SpinEdit(QStringLiteral("PersoArgentEdit"), trainer::kMoney.maximum, 65535, 8, group);
+    PersoHorlogeHrsEdit =
+        new SpinEdit(QStringLiteral("PersoHorlogeHrsEdit"), trainer::kClockHours.maximum, 1, 2, group);
+    PersoHorlogeMinsEdit =
+        new SpinEdit(QStringLiteral("PersoHorlogeMinsEdit"), trainer::kClockMinutes.maximum, 1, 2, group);
+    PersoTempsHrsEdit = new SpinEdit(QStringLiteral("PersoTempsHrsEdit"), trainer::kPlayHours.maximum, 255, 5, group);
+    PersoTempsMinsEdit = new SpinEdit(QStringLiteral("PersoTempsMinsEdit"), trainer::kPlayMinutes.maximum, 1, 2, group);
+    PersoNote =
+        wrappedLabel(QStringLiteral("PersoNote"),
+                     QStringLiteral("Note: l'heure indiquée ici est celle enregistrée par le jeu. Néanmoins, "
+                                    "si vous avez activé la Real Time Clock de l'émulateur, elle sera faussée!"),
+                     group);
+
+    auto *grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    const auto label = [group](const QString &text) { return new QLabel(text, group); };
+    const auto row = [group](std::initializer_list<QWidget *> widgets) {
+        auto *line = new QHBoxLayout;
+        for (QWidget *w : widgets)
+            line->addWidget(w);
+        line->addStretch(1);
+        return line;
+    };
+
+    // Two pictures stacked in the right column (the character, then its type) leave the left
+    // columns wide enough for the explanations to take two or three lines each.
+    auto *pictures = new QVBoxLayout;
+    pictures->setSpacing(4);
+    pictures->addWidget(pictureLabel(QStringLiteral("PersoImg"), QStringLiteral(":/pictures/perso.gif"), group), 0,
+                        Qt::AlignHCenter);
+    pictures->addWidget(PersoTypeImg, 0, Qt::AlignHCenter);
+    pictures->addStretch(1);
+
+    grid->addWidget(label(QStringLiteral("Votre nom est:")), 0, 0);
+    grid->addLayout(row({PersoNomEdit, PersoNomBtn}), 0, 1);
+    grid->addLayout(pictures, 0, 3, 7, 1);
+    grid->addWidget(PersoNomHow, 1, 0, 1, 3);
+    grid->addWidget(label(QStringLiteral("Vous êtes:")), 2, 0);
+    grid->addLayout(row({PersoTypeEdit}), 2, 1, 1, 2);
+    grid->addWidget(PersoTypeNote, 3, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("Votre ID est:")), 4, 0);
+    grid->addLayout(row({PersoIDEdit, label(QStringLiteral("Votre ID Secret est:")), PersoSIDEdit}), 4, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("Vous disposez de:")), 5, 0);
+    grid->addLayout(row({PersoArgentEdit, pictureLabel(QStringLiteral("PersoArgentImg"),
+                                                       QStringLiteral(":/pictures/money.gif"), group)}),
+                    5, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("L'Horloge du jeu indique:")), 6, 0);
+    grid->addLayout(row({PersoHorlogeHrsEdit, label(QStringLiteral("Heures")), PersoHorlogeMinsEdit,
+                         label(QStringLiteral("Minutes"))}),
+                    6, 1, 1, 2);
+    grid->addWidget(PersoNote, 7, 0, 1, 4);
+    grid->addWidget(label(QStringLiteral("Et vous avez joué pendant...")), 8, 0);
+    grid->addLayout(
+        row({PersoTempsHrsEdit, label(QStringLiteral("Heures")), PersoTempsMinsEdit, label(QStringLiteral("Minutes"))}),
+        8, 1, 1, 3);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(9, 1);
+
+    showType(0);
+
+    connect(PersoTypeEdit, &QComboBox::activated, this, &TrainerPage::PersoTypeEditChange);
+    connect(PersoIDEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoIDEditChange);
+    connect(PersoSIDEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoSIDEditChange);
+    connect(PersoArgentEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoArgentEditChange);
+    connect(PersoHorlogeHrsEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoHorlogeHrsEditChange);
+    connect(PersoHorlogeMinsEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoHorlogeMinsEditChange);
+    connect(PersoTempsHrsEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoTempsHrsEditChange);
+    connect(PersoTempsMinsEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoTempsMinsEditChange);
+    connect(PersoNomBtn, &QPushButton::clicked, this, &TrainerPage::PersoNomBtnClick);
+}
+
+void TrainerPage::load(int step)
+{
+    const WorkFile &work = editor().work;
+    // Filling the page is not an edit: the handlers stay silent while the values arrive.
+    const auto set = [&work](SpinEdit *edit, const trainer::NumberField &field, int (*toShown)(int)) {
+        const QSignalBlocker blocker(edit);
+        edit->setValue(toShown(static_cast<int>(work.readNumber(field.offset, field.width))));
+    };
+    switch (step) {
+    case 1: {
+        const int type = trainer::typeShown(static_cast<int>(work.readNumber(trainer::kType.offset, 1)));
+        PersoTypeEdit->setCurrentIndex(type);
+        showType(type);
+        break;
+    }
+    case 2:
+        set(PersoIDEdit, trainer::kId, unchanged);
+        set(PersoSIDEdit, trainer::kSecretId, unchanged);
+        break;
+    case 3:
+        set(PersoArgentEdit, trainer::kMoney, unchanged);
+        break;
+    case 4:
+        set(PersoHorlogeHrsEdit, trainer::kClockHours, trainer::clockHoursShown);
+        set(PersoHorlogeMinsEdit, trainer::kClockMinutes, trainer::clockMinutesShown);
+        break;
+    case 5:
+        set(PersoTempsHrsEdit, trainer::kPlayHours, unchanged);
+        set(PersoTempsMinsEdit, trainer::kPlayMinutes, unchanged);
+        break;
+    case 6:
+        PersoNomEdit->setText(work.ReadBytes(WorkFile::Text, trainer::kNameOffset, trainer::kNameWidth));
+        break;
+    default:
+        break;
+    }
+}
+
+void TrainerPage::showType(int index)
+{
+    m_typeShown = index;
+    QPixmap picture(64, 64);
+    picture.fill(Qt::transparent);
+    if (index >= 0 && index < static_cast<int>(m_typeImages.size())) {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, m_typeImages[static_cast<std::size_t>(index)]);
+    }
+    PersoTypeImg->setPixmap(picture);
+}
+
+void TrainerPage::PersoTypeEditChange(int index)
+{
+    // A stored type above 2 shows as mixed; picking the mixed entry again leaves it as it is.
+    if (index == m_typeShown)
+        return;
+    showType(index);
+    if (!editor().loaded || index < 0)
+        return;
+    editor().guard([&] { editor().work.writeNumber(trainer::kType.offset, trainer::kType.width, index); });
+}
+
+void TrainerPage::storeNumber(const QString &text, const SpinEdit *edit, qint64 offset, int width, int (*toStored)(int))
+{
+    // The spin edit keeps its value within the field's range, so no limit is left to apply here.
+    if (text.isEmpty() || !editor().loaded)
+        return;
+    editor().guard([&] { editor().work.writeNumber(offset, width, toStored(edit->value())); });
+}
+
+void TrainerPage::PersoIDEditChange(const QString &text)
+{
+    storeNumber(text, PersoIDEdit, trainer::kId.offset, trainer::kId.width, unchanged);
+}
+
+void TrainerPage::PersoSIDEditChange(const QString &text)
+{
+    storeNumber(text, PersoSIDEdit, trainer::kSecretId.offset, trainer::kSecretId.width, unchanged);
+}
+
+void TrainerPage::PersoArgentEditChange(const QString &text)
+{
+    storeNumber(text, PersoArgentEdit, trainer::kMoney.offset, trainer::kMoney.width, unchanged);
+}
+
+void TrainerPage::PersoHorlogeHrsEditChange(const QString &text)
+{
+    storeNumber(text, PersoHorlogeHrsEdit, trainer::kClockHours.offset, trainer::kClockHours.width,
+                trainer::clockHoursStored);
+}
+
+void TrainerPage::PersoHorlogeMinsEditChange(const QString &text)
+{
+    storeNumber(text, PersoHorlogeMinsEdit, trainer::kClockMinutes.offset, trainer::kClockMinutes.width,
+                trainer::clockMinutesStored);
+}
+
+void TrainerPage::PersoTempsHrsEditChange(const QString &text)
+{
+    storeNumber(text, PersoTempsHrsEdit, trainer::kPlayHours.offset, trainer::kPlayHours.width, unchanged);
+}
+
+void TrainerPage::PersoTempsMinsEditChange(const QString &text)
+{
+    storeNumber(text, PersoTempsMinsEdit, trainer::kPlayMinutes.offset, trainer::kPlayMinutes.width, unchanged);
+}
+
+void TrainerPage::PersoNomBtnClick()
+{
+    if (!editor().loaded)
+        return;
+    const QString current = PersoNomEdit->text();
+    const QString typed =
+        editor().dialogs->getText(QStringLiteral("RoDa V/U"), QStringLiteral("Quel est ton nom?"), current);
+    // Cancel gives the current name back; a name cannot be made empty.
+    if (typed.isEmpty() || typed == current)
+        return;
+    // An answer made only of an unclosed tag leaves nothing: the old name stays.
+    const QString name = gametext::CheckName(typed, trainer::kNameWidth);
+    if (name.isEmpty())
+        return;
+    // Shown once stored, so the box never shows a name the file does not hold.
+    editor().guard([&] {
+        editor().work.WriteBytes(WorkFile::Text, trainer::kNameOffset, name, trainer::kNameWidth);
+        PersoNomEdit->setText(name);
+    });
+}
+
+} // namespace orvelink

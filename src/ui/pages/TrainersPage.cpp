@@ -1,0 +1,126 @@
+#include "ui/pages/TrainersPage.h"
+
+#include "ui/widgets/Editor.h"
+#include "core/data/Vocabulary.h"
+#include "core/world/DefeatedTrainers.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+namespace orvelink {
+namespace {
+
+QListWidget *trainerList(const char *name, QWidget *parent)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setTextElideMode(Qt::ElideNone); // long names scroll rather than lose their end
+    return list;
+}
+
+} // namespace
+
+TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageDresseurs"), parent)
+{
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    auto *group = new QGroupBox(QStringLiteral("Dresseurs affrontés:"), this);
+    group->setObjectName(QStringLiteral("DrsGroup"));
+    pageLayout->addWidget(group);
+    auto *layout = new QHBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 6);
+
+    DrsDispos = trainerList("DrsDispos", group);
+    DrsDispos->addItems(vocab::trainerListSorted());
+    layout->addWidget(DrsDispos, 1);
+
+    auto *middle = new QVBoxLayout;
+    DrsText = new QLabel(QStringLiteral("Les dresseurs à gauche sont ceux disponibles dans le jeu. Ceux à droite sont "
+                                        "ceux que vous avez affrontés. Pratique pour éviter un combat, ou encore pour "
+                                        "battre à nouveau les Champions (et gagner de l'expérience rapidement!) ;o"),
+                         group);
+    DrsText->setObjectName(QStringLiteral("DrsText"));
+    DrsText->setWordWrap(true);
+    DrsText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    DrsText->setFixedWidth(116);
+    middle->addWidget(DrsText);
+    DrsAdd = new QPushButton(QStringLiteral("-->"), group);
+    DrsAdd->setObjectName(QStringLiteral("DrsAdd"));
+    DrsRem = new QPushButton(QStringLiteral("<--"), group);
+    DrsRem->setObjectName(QStringLiteral("DrsRem"));
+    middle->addWidget(DrsAdd);
+    middle->addWidget(DrsRem);
+    middle->addStretch(1);
+    layout->addLayout(middle);
+
+    DrsEdit = trainerList("DrsEdit", group);
+    layout->addWidget(DrsEdit, 1);
+
+    connect(DrsAdd, &QPushButton::clicked, this, &TrainersPage::DrsAddClick);
+    connect(DrsRem, &QPushButton::clicked, this, &TrainersPage::DrsRemClick);
+}
+
+void TrainersPage::load(int step)
+{
+    if (step == 15)
+        showDefeated(defeated::readNames(editor().work));
+}
+
+QStringList TrainersPage::defeatedNames() const
+{
+    QStringList names;
+    names.reserve(DrsEdit->count());
+    for (int row = 0; row < DrsEdit->count(); ++row)
+        names.append(DrsEdit->item(row)->text());
+    return names;
+}
+
+void TrainersPage::showDefeated(QStringList names)
+{
+    vocab::sortFrench(names);
+    DrsEdit->clear();
+    DrsEdit->addItems(names);
+}
+
+void TrainersPage::DrsAddClick()
+{
+    QStringList names = defeatedNames();
+    QSet<QString> present(names.cbegin(), names.cend());
+    bool added = false;
+    for (int row = 0; row < DrsDispos->count(); ++row) {
+        const QListWidgetItem *item = DrsDispos->item(row);
+        if (item->isSelected() && !present.contains(item->text())) {
+            names.append(item->text());
+            present.insert(item->text());
+            added = true;
+        }
+    }
+    if (!added)
+        return;
+    showDefeated(names);
+    ChangeDrs();
+}
+
+void TrainersPage::DrsRemClick()
+{
+    const QList<QListWidgetItem *> selected = DrsEdit->selectedItems();
+    if (selected.isEmpty())
+        return;
+    qDeleteAll(selected);
+    ChangeDrs();
+}
+
+void TrainersPage::ChangeDrs()
+{
+    if (!editor().loaded)
+        return;
+    editor().guard([&] { defeated::writeNames(editor().work, defeatedNames()); });
+}
+
+} // namespace orvelink

@@ -1,0 +1,84 @@
+#include "ui/widgets/Dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace orvelink {
+
+namespace {
+const QString kVbaFilter = QStringLiteral("États VBA-M (*.sgm)");
+const QString kMgbaFilter = QStringLiteral("États mGBA (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9)");
+const QString kOpenFilter = QStringLiteral("Sauvegardes GBA (*.sgm *.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 "
+                                           "*.ss8 *.ss9);;") +
+                            kVbaFilter + QStringLiteral(";;") + kMgbaFilter;
+} // namespace
+
+void Dialogs::message(Kind kind, const QString &rawText, Button button)
+{
+    QMessageBox box(m_parent);
+    switch (kind) {
+    case Kind::Error:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QStringLiteral("Erreur"));
+        break;
+    case Kind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QStringLiteral("Avertissement"));
+        break;
+    case Kind::Information:
+        box.setIcon(QMessageBox::Information);
+        box.setWindowTitle(QStringLiteral("Information"));
+        break;
+    }
+    QString text = rawText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(text);
+    switch (button) {
+    case Button::Ok:
+        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        break;
+    case Button::Yes:
+        box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+        break;
+    case Button::Abort:
+        box.addButton(QStringLiteral("&Abandonner"), QMessageBox::RejectRole);
+        break;
+    }
+    box.exec();
+}
+
+QString Dialogs::getText(const QString &caption, const QString &prompt, const QString &initial)
+{
+    QString text = prompt;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    bool ok = false;
+    const QString answer = QInputDialog::getText(m_parent, caption, text, QLineEdit::Normal, initial, &ok);
+    return ok ? answer : initial;
+}
+
+QString Dialogs::openStateFile()
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Ouvrir une sauvegarde..."), QString(), kOpenFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("sgm"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString Dialogs::saveStateFile(const QString &currentPath, bool mgba)
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Enregistrer la sauvegarde sous..."), currentPath,
+                       mgba ? kMgbaFilter : kVbaFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(mgba ? QStringLiteral("ss0") : QStringLiteral("sgm"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace orvelink

@@ -1,0 +1,114 @@
+#include "ui/windows/TCredits.h"
+
+#include "ui/widgets/Editor.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace orvelink {
+namespace {
+
+const QString kAcknowledgements =
+    QStringLiteral("- Le dresseur anonyme qui a percé le secret de Barpau\n"
+                   "\t=> pour la formule des cases de la Route 119 et ses codes de triche.\n"
+                   "\n"
+                   "- Les chercheurs de la communauté des fans\n"
+                   "\t=> pour leurs documents sur Spinda et la Puissance Cachée.\n"
+                   "\n"
+                   "- Nos deux testeurs des premières versions\n"
+                   "\t=> pour leur patience et leurs rapports de bugs.\n"
+                   "\n"
+                   "- Les sociétés qui ont développé les jeux Pokémon\n"
+                   "\t=> et le créateur de la série, sans qui il n'y aurait rien à éditer!\n"
+                   "\n"
+                   "- Les visiteurs du site d'Orvelink\n"
+                   "\t=> et les membres de son salon de discussion, pour leurs idées.\n"
+                   "\n"
+                   "- Et toi, qui utilises cet éditeur!\n"
+                   "\t=> Merci de ta confiance.\n"
+                   "\n"
+                   "\t\t\tL'équipe Orvelink\n"
+                   "\t\t\thttps://orvelink.example.org/");
+
+} // namespace
+
+TCredits::TCredits(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_editor(editor), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("TCredits"));
+    setWindowTitle(QStringLiteral("Ceux sans qui cet éditeur ne serait pas..."));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowStaysOnTopHint);
+    QFont smallFont = font();
+    smallFont.setPointSizeF(8.0);
+    setFont(smallFont);
+
+    CreditsIntro = new QLabel(QStringLiteral("Je tiens à remercier tout particulièrement:"), this);
+    CreditsIntro->setObjectName(QStringLiteral("CreditsIntro"));
+    QFont bold = CreditsIntro->font();
+    bold.setPixelSize(13);
+    bold.setBold(true);
+    CreditsIntro->setFont(bold);
+
+    // Read only, no focus and no keyboard selection: the text never shows a caret.
+    CreditsText = new QPlainTextEdit(this);
+    CreditsText->setObjectName(QStringLiteral("CreditsText"));
+    CreditsText->setReadOnly(true);
+    CreditsText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    CreditsText->setFocusPolicy(Qt::NoFocus);
+    CreditsText->setFrameShape(QFrame::NoFrame);
+    CreditsText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CreditsText->setTabStopDistance(4 * CreditsText->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2);
+    QPalette face = CreditsText->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Button));
+    CreditsText->setPalette(face);
+    CreditsText->setPlainText(kAcknowledgements);
+
+    BtnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
+    BtnFermer->setDefault(true);
+    connect(BtnFermer, &QPushButton::clicked, this, &TCredits::BtnFermerClick);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 8, 16, 8);
+    layout->addWidget(CreditsIntro, 0, Qt::AlignHCenter);
+    layout->addWidget(CreditsText, 1);
+    layout->addWidget(BtnFermer, 0, Qt::AlignHCenter);
+
+    resize(417, 242);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TCredits::BtnFermerClick()
+{
+    close();
+}
+
+void TCredits::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_mainWindow->setEnabled(true);
+}
+
+void TCredits::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        BtnFermerClick();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace orvelink

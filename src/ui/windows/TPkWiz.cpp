@@ -1,0 +1,326 @@
+#include "ui/windows/TPkWiz.h"
+
+#include "ui/widgets/Editor.h"
+#include "core/state/Pictures.h"
+#include "core/help/HelpFile.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWhatsThis>
+
+namespace orvelink {
+namespace {
+
+constexpr int kWidth = 232;
+constexpr int kHeight = 210;
+constexpr int kBubbleLeft = 4;
+constexpr int kBubbleTop = 3;
+constexpr int kBubbleWidth = 143;
+constexpr int kTextLeft = 10;
+constexpr int kTextTop = 11;
+constexpr int kTextWidth = 127;
+constexpr int kLinkGap = 16; // from the top of "A l'aide!" to the top of "Fermer"
+
+const QString kGreeting = QStringLiteral(
+    "Salut à toi jeune dresseur!\r\nJe suis le Professeur Vire, je connais tout sur tout en matière de Pokémon!\r\n"
+    "\r\nJe suis là pour t'apporter de l'aide et te guider dans l'Edition de Sauvegardes.\r\n\r\n"
+    "Que souhaites-tu faire?");
+const QString kHowToAsk = QStringLiteral(
+    "Pour obtenir de l'aide sur un élément, clique sur le point d'interrogation (\"?\") en haut à droite de la "
+    "fenêtre principale, puis clique sur l'élément qui te pose problème.\r\n\r\nJe t'indiquerais à quoi il sert et "
+    "comment l'utiliser.\r\nNote: tu peux utiliser le \"?\" depuis n'importe où.");
+const QString kNoEntry = QStringLiteral("Il n'y a aucune aide à propos de cet élément, désolé...\r\n\r\nVérifie "
+                                        "néanmoins que tu disposes de la toute dernière version de l'éditeur. Merci");
+const QString kFileMissing =
+    QStringLiteral("Impossible de trouver \"Orvelink.mhf\"\r\nRéinstallez l'éditeur pour corriger cela.");
+const QString kLatestVersion = QStringLiteral(
+    "Aucune aide n'a été trouvée pour cet élément.\r\n\r\nRendez-vous sur le site de l'éditeur, "
+    "https://orvelink.example.org/, pour vous assurer que votre fichier d'aide \"Orvelink.mhf\" est bien la "
+    "dernière version.");
+
+// The speech bubble: white, black outline, rounded corners. Drawn without antialiasing so that no
+// half-green pixel survives around it when the key colour is cut away.
+class Bubble : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 8, 8);
+    }
+};
+
+// Used when the pointer picture is not there: a white wedge towards the professor.
+QPixmap drawnPointer()
+{
+    QPixmap pixmap(17, 17);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QPoint wedge[] = {{0, 3}, {16, 8}, {0, 13}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(wedge, 3);
+    painter.setPen(Qt::black);
+    painter.drawLine(wedge[0], wedge[1]);
+    painter.drawLine(wedge[1], wedge[2]);
+    return pixmap;
+}
+
+QLabel *link(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setCursor(Qt::PointingHandCursor);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::blue);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_editor(editor), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("TPkWiz"));
+    setWindowTitle(QStringLiteral("Assistant d'Edition"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFocusPolicy(Qt::StrongFocus);
+    QFont smallFont = font();
+    smallFont.setPointSizeF(8.0);
+    setFont(smallFont);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(kKeyColour));
+    setPalette(background);
+    setAutoFillBackground(true);
+    setFixedSize(kWidth, kHeight);
+
+    WizImage = new QLabel(this);
+    WizImage->setObjectName(QStringLiteral("WizImage"));
+    WizImage->setGeometry(156, 55, 73, 153);
+    WizImage->setAlignment(Qt::AlignCenter);
+    const QImage professor = pictures::load(QStringLiteral(":/pictures/professor.gif")).image;
+    if (!professor.isNull()) {
+        // Not smoothed: blended edge pixels would keep a green fringe once the key colour is cut.
+        WizImage->setPixmap(
+            QPixmap::fromImage(professor.scaled(WizImage->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
+    }
+
+    WizBulle = new Bubble(this);
+    WizBulle->setObjectName(QStringLiteral("WizBulle"));
+    WizBulle->setGeometry(kBubbleLeft, kBubbleTop, kBubbleWidth, 50);
+
+    WizFleche = new QLabel(this);
+    WizFleche->setObjectName(QStringLiteral("WizFleche"));
+    WizFleche->setGeometry(146, 33, 17, 17);
+    const QImage pointer = pictures::load(QStringLiteral(":/pictures/bubblepointer.gif")).image;
+    WizFleche->setPixmap(pointer.isNull() ? drawnPointer() : QPixmap::fromImage(pointer));
+
+    WizText = new QLabel(this);
+    WizText->setObjectName(QStringLiteral("WizText"));
+    WizText->setWordWrap(true);
+    WizText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    WizText->setTextFormat(Qt::PlainText);
+    QPalette white = WizText->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    WizText->setPalette(white);
+    WizText->setAutoFillBackground(true);
+
+    WizHelp = link(QStringLiteral("WizHelp"), QStringLiteral("A l'aide! (Entrée)"), this);
+    WizQuit = link(QStringLiteral("WizQuit"), QStringLiteral("Fermer (Echap)"), this);
+    // Planned for a narrow font: a wider one widens the links about the same centre.
+    const int linkHeight = qMax(13, WizHelp->sizeHint().height());
+    const auto place = [linkHeight](QLabel *label, int left, int top, int width) {
+        const int fitted = qMin(qMax(width, label->sizeHint().width()), kBubbleWidth - 6);
+        label->setGeometry(left + width / 2 - fitted / 2, top, fitted, linkHeight);
+    };
+    place(WizHelp, 32, 147, 89);
+    place(WizQuit, 36, 163, 81);
+    WizHelp->installEventFilter(this);
+    WizQuit->installEventFilter(this);
+
+    DisplayMsg(kGreeting, 1);
+}
+
+void TPkWiz::DisplayMsg(const QString &text, int mode)
+{
+    WizHelp->hide();
+    WizQuit->hide();
+
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    WizText->setText(shown);
+    const int h = qMax(WizText->heightForWidth(kTextWidth), 0);
+    const int b = mode == 1 ? 50 : 30;
+    int bubbleHeight = h + 8 + b > 50 ? h + 4 + b : 50;
+    WizText->setGeometry(kTextLeft, kTextTop, kTextWidth, h);
+
+    const int linkHeight = WizQuit->height();
+    if (mode == 1) {
+        // The links follow the text, so a font taller than planned never puts them over it.
+        const int helpTop = kTextTop + h + 4;
+        WizHelp->move(WizHelp->x(), helpTop);
+        WizQuit->move(WizQuit->x(), helpTop + kLinkGap);
+        bubbleHeight = qMax(bubbleHeight, helpTop + kLinkGap + linkHeight + 5 - kBubbleTop);
+        WizHelp->show();
+    } else {
+        WizQuit->move(WizQuit->x(), kBubbleTop + bubbleHeight - 21);
+        bubbleHeight = qMax(bubbleHeight, WizQuit->y() + linkHeight + 5 - kBubbleTop);
+    }
+    WizQuit->show();
+    WizBulle->resize(kBubbleWidth, bubbleHeight);
+
+    // A long entry makes the window taller rather than cutting the bubble off.
+    const int height = qMax(kHeight, kBubbleTop + bubbleHeight + 2);
+    if (height != this->height()) {
+        setFixedSize(kWidth, height);
+        if (isVisible())
+            FormShow();
+    }
+    updateMask();
+}
+
+void TPkWiz::WizShowHelp(const QString &key)
+{
+    m_requestedKey = key;
+    const helpfile::Result result = helpfile::lookup(m_editor.data.helpFile(), key);
+    switch (result.outcome) {
+    case helpfile::Outcome::FileMissing:
+        m_editor.dialogs->message(Dialogs::Kind::Error, kFileMissing);
+        return;
+    case helpfile::Outcome::Unreadable:
+        m_editor.dialogs->message(Dialogs::Kind::Error,
+                                  QStringLiteral("Impossible de lire \"Orvelink.mhf\":\r\n%1\r\nRéinstallez "
+                                                 "l'éditeur pour corriger cela.")
+                                      .arg(result.error));
+        return;
+    case helpfile::Outcome::EmptyFile:
+    case helpfile::Outcome::SelfRedirect:
+        return;
+    case helpfile::Outcome::Entry:
+        show();
+        DisplayMsg(result.text, 0);
+        raise();
+        return;
+    case helpfile::Outcome::NoEntry:
+        show();
+        DisplayMsg(kNoEntry, 0);
+        raise();
+        m_editor.dialogs->message(Dialogs::Kind::Information, kLatestVersion);
+        return;
+    }
+}
+
+void TPkWiz::WizHelpClick()
+{
+    DisplayMsg(kHowToAsk, 0);
+}
+
+void TPkWiz::WizQuitClick()
+{
+    hide();
+    m_mainWindow->setEnabled(true);
+}
+
+void TPkWiz::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    DisplayMsg(kGreeting, 1);
+    FormShow();
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
+    });
+}
+
+void TPkWiz::FormShow()
+{
+    m_mainWindow->setEnabled(false);
+    // Bottom right of the desktop's work area.
+    const QScreen *screen = m_mainWindow->screen() ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + area.width() - width(), area.y() + area.height() - height());
+    }
+}
+
+void TPkWiz::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        m_mainWindow->setEnabled(true);
+}
+
+void TPkWiz::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        WizQuitClick();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!WizHelp->isHidden())
+            WizHelpClick();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool TPkWiz::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && (watched == WizHelp || watched == WizQuit)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *label = static_cast<QLabel *>(watched);
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            if (watched == WizHelp)
+                WizHelpClick();
+            else
+                WizQuitClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPkWiz::updateMask()
+{
+    // Every pixel of the key colour becomes see-through; a mask works without a compositor.
+    // Rendering delivers pending resize events first, so the window must not re-enter here.
+    if (m_maskUpdating)
+        return;
+    m_maskUpdating = true;
+    clearMask();
+    QPixmap picture(size());
+    picture.fill(QColor(kKeyColour));
+    render(&picture);
+    // The mono image marks the key colour's pixels with 1, which a bitmap mask leaves out.
+    const QRegion visible(
+        QBitmap::fromImage(picture.toImage().createMaskFromColor(QColor(kKeyColour).rgb(), Qt::MaskInColor)));
+    if (visible != mask())
+        setMask(visible);
+    m_maskUpdating = false;
+}
+
+} // namespace orvelink

@@ -1,0 +1,209 @@
+#include "ui/windows/TPreview.h"
+
+#include "ui/widgets/Editor.h"
+#include "core/state/Pictures.h"
+#include "core/pokemon/SpindaPattern.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvelink {
+
+namespace {
+constexpr int kWidth = 127;
+constexpr int kHeight = 216;
+} // namespace
+
+TPreview::TPreview(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_editor(editor), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("TPreview"));
+    setWindowTitle(QStringLiteral("Aperçu"));
+    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QFont smallFont = font();
+    smallFont.setPointSizeF(8.0);
+    setFont(smallFont);
+
+    Intro = new QLabel(QStringLiteral("Voici à quoi ressemblera votre Pokémon:"), this);
+    Intro->setObjectName(QStringLiteral("Intro"));
+    Intro->setWordWrap(true);
+
+    PkMn = new QLabel(this);
+    PkMn->setObjectName(QStringLiteral("PkMn"));
+    PkMn->setFixedSize(64, 64);
+    PkMn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PkMn->installEventFilter(this);
+
+    Note = new QLabel(QStringLiteral("Note: les shinys sont de couleur normale ici."), this);
+    Note->setObjectName(QStringLiteral("Note"));
+    Note->setWordWrap(true);
+    Note->setAlignment(Qt::AlignCenter);
+
+    Spinda = new QLabel(QStringLiteral("Changez la Nature ou le sexe du PkMn pour changer les taches."), this);
+    Spinda->setObjectName(QStringLiteral("Spinda"));
+    Spinda->setWordWrap(true);
+    Spinda->setAlignment(Qt::AlignCenter);
+    Spinda->hide();
+
+    BtnClose = new QPushButton(QStringLiteral("&Fermer"), this);
+    BtnClose->setObjectName(QStringLiteral("BtnClose"));
+    BtnClose->setDefault(true);
+    BtnClose->setFixedWidth(75);
+    connect(BtnClose, &QPushButton::clicked, this, &TPreview::BtnCloseClick);
+
+    // Laid out rather than placed, so the texts never overlap whatever the font; the window
+    // keeps its width and is as tall as its texts need, at least its planned height.
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 6);
+    layout->setSpacing(4);
+    layout->addWidget(Intro);
+    layout->addWidget(PkMn, 0, Qt::AlignHCenter);
+    layout->addWidget(Note);
+    layout->addWidget(Spinda);
+    layout->addStretch(1);
+    layout->addWidget(BtnClose, 0, Qt::AlignHCenter);
+    setFixedWidth(kWidth);
+    setMinimumHeight(kHeight);
+}
+
+void TPreview::showFor(int national, quint32 pid)
+{
+    if (!m_editor.loaded || (national != kUnown && national != kSpinda))
+        return;
+    m_mainWindow->setEnabled(false);
+    m_national = national;
+    m_pid = pid;
+    if (!FormShow())
+        return;
+    layout()->activate();
+    const int needed =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : layout()->totalSizeHint().height();
+    resize(kWidth, qMax(kHeight, needed));
+    move(m_mainWindow->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    show();
+    raise();
+    activateWindow();
+    BtnClose->setFocus();
+}
+
+bool TPreview::FormShow()
+{
+    Spinda->hide();
+    if (m_national == kUnown)
+        ShowUnown();
+    if (m_national == kSpinda) {
+        if (!ShowSpin())
+            return false;
+        Spinda->show();
+    }
+    return true;
+}
+
+void TPreview::ShowUnown()
+{
+    m_pidText = QStringLiteral("%1").arg(m_pid, 8, 16, QLatin1Char('0')).toUpper();
+    const QString path = unown::formPicture(m_editor.data, m_pid);
+    // Without the form's picture the previous one stays, as for any missing picture.
+    if (!QFileInfo::exists(path))
+        return;
+    const pictures::Loaded loaded = pictures::load(path);
+    if (loaded.image.isNull()) {
+        m_editor.showError(loaded.error);
+        return;
+    }
+    setPicture(loaded.image, false);
+}
+
+bool TPreview::ShowSpin()
+{
+    m_pidText = QStringLiteral("%1").arg(m_pid, 8, 16, QLatin1Char('0')).toUpper();
+    const spinda::Painted painted = spinda::paintFromFiles(m_editor.data, m_pid);
+    switch (painted.status) {
+    case spinda::Painted::Status::NoDirectory:
+        return true; // nothing to draw; the picture keeps what it showed
+    case spinda::Painted::Status::Failed:
+        // Nothing sensible to show: give the main window back before saying why.
+        FormClose();
+        m_editor.showError(painted.error);
+        return false;
+    case spinda::Painted::Status::Ok:
+        setPicture(painted.image, true);
+        return true;
+    }
+    return true;
+}
+
+void TPreview::setPicture(const QImage &image, bool bitmap)
+{
+    m_picture = image;
+    m_isBitmap = bitmap;
+    PkMn->setPixmap(QPixmap::fromImage(image));
+}
+
+void TPreview::BtnCloseClick()
+{
+    close();
+}
+
+void TPreview::PkMnClick(const QPoint &pos)
+{
+    if (m_picture.isNull())
+        return;
+    if (!m_isBitmap) {
+        m_editor.showError(QStringLiteral("Une image ne peut être modifiée que si elle contient un bitmap"));
+        return;
+    }
+    if (!m_picture.rect().contains(pos))
+        return;
+    const QRgb colour = m_picture.pixel(pos);
+    m_editor.dialogs->message(Dialogs::Kind::Information, QStringLiteral("%1%2%3")
+                                                              .arg(qBlue(colour), 2, 16, QLatin1Char('0'))
+                                                              .arg(qGreen(colour), 2, 16, QLatin1Char('0'))
+                                                              .arg(qRed(colour), 2, 16, QLatin1Char('0'))
+                                                              .toUpper());
+}
+
+void TPreview::FormClose()
+{
+    m_pidText.clear();
+    m_mainWindow->setEnabled(true);
+}
+
+void TPreview::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        FormClose();
+}
+
+void TPreview::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        BtnCloseClick();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool TPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PkMn && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && PkMn->rect().contains(mouse->position().toPoint())) {
+            PkMnClick(mouse->position().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace orvelink

@@ -1,0 +1,110 @@
+#include "core/data/Vocabulary.h"
+
+#include <QTest>
+
+using namespace orvelink;
+
+class VocabularyTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsAsFilledAtStart()
+    {
+        const QStringList species = vocab::speciesList();
+        QCOMPARE(species.size(), 387);
+        QCOMPARE(species[0], QStringLiteral("000 - Aucun"));
+        QCOMPARE(species[25], QStringLiteral("025 - Pikachu"));
+        QCOMPARE(species[386], QStringLiteral("386 - Déoxys"));
+        const QStringList dex = vocab::pokedexList();
+        QCOMPARE(dex.size(), 386);
+        QCOMPARE(dex.first(), QStringLiteral("001 - Bulbizarre"));
+
+        const QStringList items = vocab::itemListSorted();
+        QCOMPARE(items.size(), 282);
+        QVERIFY(!items.contains(QStringLiteral("???")));
+        QCOMPARE(vocab::moveListSorted().size(), 355);
+
+        const QStringList trainers = vocab::trainerListSorted();
+        QCOMPARE(trainers.size(), 694);
+        QVERIFY(!trainers.contains(QString()));
+        QCOMPARE(trainers.count(QStringLiteral("Sbire Team Adv. (???)")), 27); // duplicates kept
+    }
+
+    void frenchOrder()
+    {
+        // Accents and case do not come first: "Écorce" sorts among the E, "baie" among the B.
+        QStringList list{QStringLiteral("Zinc"), QStringLiteral("Écorce"), QStringLiteral("baie"),
+                         QStringLiteral("Eau"), QStringLiteral("Fer"), QStringLiteral("Baie")};
+        vocab::sortFrench(list);
+        QCOMPARE(list, (QStringList{QStringLiteral("baie"), QStringLiteral("Baie"), QStringLiteral("Eau"),
+                                    QStringLiteral("Écorce"), QStringLiteral("Fer"), QStringLiteral("Zinc")}));
+        const QStringList items = vocab::itemListSorted();
+        QVERIFY(items.indexOf(QStringLiteral("Eau Fraîche")) < items.indexOf(QStringLiteral("Ecaillecoeur")) ||
+                items.indexOf(QStringLiteral("Eau Fraîche")) < items.indexOf(QStringLiteral("Elixir")));
+    }
+
+    void namesAndNumbers()
+    {
+        QCOMPARE(vocab::speciesName(0), QStringLiteral("Aucun"));
+        QCOMPARE(vocab::itemName(0), QStringLiteral("- Aucun -"));
+        QCOMPARE(vocab::moveName(0), QStringLiteral("-- Aucune --"));
+        QCOMPARE(vocab::itemName(347), QString());
+        QCOMPARE(vocab::itemNumber(QStringLiteral("Poké Ball")), 4);
+        QCOMPARE(vocab::itemNumber(QStringLiteral("CS08: Plongée")), 346);
+        QCOMPARE(vocab::moveNumber(QStringLiteral("Psycho Boost")), 354);
+        QVERIFY(!vocab::itemNumber(QStringLiteral("Inconnu")).has_value());
+        QCOMPARE(vocab::trainerName(46), QStringLiteral("Aroma Rose (3)"));
+        QCOMPARE(vocab::trainerName(688), QString());
+        QCOMPARE(vocab::decorationName(120), QStringLiteral("Coussin Eau"));
+        QCOMPARE(vocab::metLocation(88), QStringLiteral("Echange..."));
+        QCOMPARE(vocab::natureName(15), QStringLiteral("Modeste"));
+    }
+
+    void speciesIndex_data()
+    {
+        QTest::addColumn<int>("internal");
+        QTest::addColumn<int>("national"); // -1: no species
+        QTest::newRow("Eoko") << 411 << 358;
+        QTest::newRow("Arcko") << 277 << 252;
+        QTest::newRow("Deoxys") << 410 << 386;
+        QTest::newRow("Celebi") << 251 << 251;
+        QTest::newRow("Pikachu") << 25 << 25;
+        QTest::newRow("gap 252") << 252 << -1;
+        QTest::newRow("gap 276") << 276 << -1;
+        QTest::newRow("beyond") << 412 << -1;
+    }
+    void speciesIndex()
+    {
+        QFETCH(int, internal);
+        QFETCH(int, national);
+        QCOMPARE(vocab::internalToNational(internal).value_or(-1), national);
+        if (national >= 0)
+            QCOMPARE(vocab::nationalToInternal(national), internal);
+    }
+
+    void genderThresholds_data()
+    {
+        QTest::addColumn<int>("national");
+        QTest::addColumn<int>("threshold");
+        QTest::newRow("Bulbizarre") << 1 << 0x1F;
+        QTest::newRow("Métamorph") << 132 << 0xFF;
+        QTest::newRow("Nidoran F") << 29 << 0xFE;
+        QTest::newRow("Nidoran M") << 32 << 0x00;
+        QTest::newRow("Nidorina") << 30 << 0xFE;
+        QTest::newRow("Munja") << 292 << 0xFF;
+        QTest::newRow("Muciole") << 313 << 0x00;
+        QTest::newRow("Lumivole") << 314 << 0xFE;
+        QTest::newRow("Lovdisc") << 370 << 0xBF;
+        QTest::newRow("Déoxys") << 386 << 0xFF;
+    }
+    void genderThresholds()
+    {
+        QFETCH(int, national);
+        QFETCH(int, threshold);
+        QCOMPARE(vocab::genderThreshold(national), threshold);
+    }
+};
+
+QTEST_APPLESS_MAIN(VocabularyTest)
+#include "VocabularyTest.moc"

@@ -1,0 +1,114 @@
+#include "core/state/GameText.h"
+#include "support/StateFixture.h"
+
+#include <QTest>
+
+using namespace orvelink;
+
+namespace {
+QByteArray bytes(std::initializer_list<int> values) { return StateFixture::byteList(values); }
+} // namespace
+
+class GameTextTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void decodes_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("TAN then end") << bytes({0xCE, 0xBB, 0xC8, 0xFF, 0xFF, 0xFF, 0xFF}) << QStringLiteral("TAN");
+        QTest::newRow("full field, no end") << bytes({0xBB, 0xD5, 0xA1, 0xAA}) << QStringLiteral("Aa09");
+        QTest::newRow("question mark byte") << bytes({0xAC}) << QStringLiteral("?");
+        QTest::newRow("unlisted byte") << bytes({0x10, 0x7F}) << QStringLiteral("??");
+        QTest::newRow("symbol tags") << bytes({0x51, 0x52, 0x53, 0x57, 0xB0, 0xB5, 0xB6})
+                                     << QStringLiteral("<?><!><Pk><Bk1><...><male><femelle>");
+        QTest::newRow("quote tags") << bytes({0xB1, 0xB2, 0xB3, 0xB4}) << QStringLiteral("<\"1><\"2><'1><'2>");
+        QTest::newRow("accents and space") << bytes({0x01, 0x00, 0x1B, 0x68, 0xF6, 0x28}) << QStringLiteral("À éâüû");
+        QTest::newRow("punctuation") << bytes({0xAB, 0xAD, 0xAE, 0xB8, 0xBA}) << QStringLiteral("!.-,/");
+        QTest::newRow("end first") << bytes({0xFF, 0xBB}) << QString();
+    }
+    void decodes()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, text);
+        QCOMPARE(gametext::decode(stored), text);
+    }
+
+    void encodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("TAN") << QStringLiteral("TAN") << 7 << bytes({0xCE, 0xBB, 0xC8, 0xFF, 0xFF, 0xFF, 0xFF});
+        QTest::newRow("male tag") << QStringLiteral("<male>") << 7 << bytes({0xB5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        QTest::newRow("tag in capitals") << QStringLiteral("<MALE>") << 3 << bytes({0xB5, 0xFF, 0xFF});
+        QTest::newRow("Pk any case") << QStringLiteral("<PK><pk><Pk>") << 3 << bytes({0x53, 0x53, 0x53});
+        QTest::newRow("unknown tag") << QStringLiteral("<x>") << 2 << bytes({0xAC, 0xFF});
+        QTest::newRow("letter outside table") << QStringLiteral("Í") << 2 << bytes({0x00, 0xFF});
+        QTest::newRow("exact width, no end") << QStringLiteral("ABCDEFG") << 7
+                                             << bytes({0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xC1});
+        QTest::newRow("cut to width") << QStringLiteral("ABCDEFGH") << 7
+                                      << bytes({0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xC1});
+        QTest::newRow("unclosed tag") << QStringLiteral("Tom<ma") << 4 << bytes({0xCE, 0xE3, 0xE1, 0xFF});
+        QTest::newRow("guillemets and quotes") << QStringLiteral("«»‘’") << 4 << bytes({0xB1, 0xB2, 0xB3, 0xB4});
+        QTest::newRow("quote tags") << QStringLiteral("<\"1><'2><...>") << 3 << bytes({0xB1, 0xB4, 0xB0});
+        QTest::newRow("stray > repeats last tag") << QStringLiteral("<pk>a>") << 3 << bytes({0x53, 0xD5, 0x53});
+        QTest::newRow("stray > with no tag") << QStringLiteral(">") << 1 << bytes({0xAC});
+    }
+    void encodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(QByteArray, stored);
+        QCOMPARE(gametext::encode(text, width), stored);
+    }
+
+    void everyReadableByteWritesBack()
+    {
+        // Whatever a byte reads as is written back as that byte (0xAC stands for unknown ones).
+        for (int b = 0; b < 0xFF; ++b) {
+            const QByteArray one = bytes({b});
+            const QString text = gametext::decode(one);
+            const QByteArray again = gametext::encode(text, 1);
+            if (text == QLatin1String("?"))
+                QCOMPARE(static_cast<unsigned char>(again[0]), 0xAC);
+            else
+                QVERIFY2(again == one, qPrintable(QStringLiteral("byte %1 reads %2").arg(b, 2, 16).arg(text)));
+        }
+    }
+
+    void checksNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("nickname with tag") << QStringLiteral("Sacha<male>") << 10 << QStringLiteral("Sacha<male>");
+        QTest::newRow("canonical tags") << QStringLiteral("<pk><mn>") << 7 << QStringLiteral("<PK><MN>");
+        QTest::newRow("bk and quotes") << QStringLiteral("<BK2><\"1><'2>") << 7 << QStringLiteral("<Bk2><\"1><'2>");
+        QTest::newRow("too long") << QStringLiteral("Abcdefghijkl") << 7 << QStringLiteral("Abcdefg");
+        QTest::newRow("tags count one each") << QStringLiteral("<pk><pk><pk><pk><pk><pk><pk><pk>") << 7
+                                             << QStringLiteral("<PK><PK><PK><PK><PK><PK><PK>");
+        QTest::newRow("kept accents") << QStringLiteral("Zoë") << 7 << QStringLiteral("Zoë");
+        QTest::newRow("unstorable letters") << QStringLiteral("ÍñA") << 7 << QStringLiteral("??A");
+        QTest::newRow("unknown tag") << QStringLiteral("<abc>") << 7 << QStringLiteral("?");
+        QTest::newRow("unclosed tag") << QStringLiteral("Tom<ma") << 7 << QStringLiteral("Tom");
+        QTest::newRow("soft hyphen") << QStringLiteral("a\u00ADb") << 7 << QStringLiteral("a-b");
+        QTest::newRow("signs not stored") << QStringLiteral("a#b:c") << 7 << QStringLiteral("a?b?c");
+        QTest::newRow("kept punctuation") << QStringLiteral("!?,-./«") << 7 << QStringLiteral("!?,-./«");
+    }
+    void checksNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, limit);
+        QFETCH(QString, result);
+        QCOMPARE(gametext::CheckName(typed, limit), result);
+        // Whatever the check keeps fits the field and is stored without any 0x00 (lost) byte.
+        const QByteArray stored = gametext::encode(result, limit);
+        QVERIFY(!stored.contains('\0'));
+    }
+};
+
+QTEST_APPLESS_MAIN(GameTextTest)
+#include "GameTextTest.moc"

@@ -1,0 +1,73 @@
+// The defeated-trainer flags: bit order and trainers that share a name.
+#include "core/world/DefeatedTrainers.h"
+#include "support/StateFixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvelink;
+
+namespace {
+
+constexpr qint64 kFirst = 192467;
+constexpr int kBytes = 87;
+
+int setBits(const QByteArray &bytes) { return StateFixture::setBits(bytes); }
+
+} // namespace
+
+class DefeatedTrainersTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void namesSetTheirFlags_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("count");
+        // Index 46: byte 192467 + 46 / 8, mask 0x80 >> (46 % 8).
+        QTest::newRow("Aroma Rose (3)") << QStringList{QStringLiteral("Aroma Rose (3)")} << 192472 << 0x02 << 1;
+        // The two nameless entries, indexes 688 and 689.
+        QTest::newRow("empty name") << QStringList{QString()} << 192553 << 0xC0 << 2;
+        QTest::newRow("shared name") << QStringList{QStringLiteral("Sbire Team (?\?\?)")} << -1 << 0 << 9;
+    }
+    void namesSetTheirFlags()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        QFETCH(int, count);
+        // Bits set before the change that the names do not hold are cleared.
+        const WorkFile work(StateFixture()
+                                .put(kFirst, QByteArray(kBytes, '\xFF'))
+                                .putByte(kFirst + kBytes, 0x5A)
+                                .writeWorkFile(m_dir.path()));
+        defeated::writeNames(work, names);
+        const QByteArray flags = work.readRaw(kFirst, kBytes + 1);
+        QCOMPARE(setBits(flags.left(kBytes)), count);
+        QCOMPARE(static_cast<quint8>(flags[kBytes]), quint8(0x5A));
+        if (offset >= 0)
+            QCOMPARE(static_cast<quint8>(flags[offset - kFirst]), quint8(value));
+
+        // Read back: one entry per set flag.
+        const QStringList back = defeated::readNames(work);
+        QCOMPARE(back.size(), count);
+        QCOMPARE(QSet<QString>(back.cbegin(), back.cend()), QSet<QString>(names.cbegin(), names.cend()));
+
+        defeated::writeNames(work, {});
+        QCOMPARE(work.readRaw(kFirst, kBytes), QByteArray(kBytes, '\0'));
+    }
+
+    void readFollowsTheBitOrder()
+    {
+        const WorkFile work(StateFixture().putByte(192472, 0x02).writeWorkFile(m_dir.path()));
+        QCOMPARE(defeated::readNames(work), QStringList{QStringLiteral("Aroma Rose (3)")});
+    }
+};
+
+QTEST_GUILESS_MAIN(DefeatedTrainersTest)
+#include "DefeatedTrainersTest.moc"

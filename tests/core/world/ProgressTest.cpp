@@ -1,0 +1,174 @@
+// Progress rules on a work file: which bits each write changes and which it keeps.
+#include "core/world/Progress.h"
+#include "support/StateFixture.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvelink;
+
+namespace {
+
+constexpr qint64 kWord = 192563;
+constexpr qint64 kBourgByte = 192564;
+constexpr qint64 kPartyBase = 17743; // language 'F'
+
+} // namespace
+
+class ProgressTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    WorkFile workWith(const StateFixture &fixture) { return WorkFile(fixture.writeWorkFile(m_dir.path())); }
+    static int byteAt(const WorkFile &work, qint64 offset)
+    {
+        return static_cast<unsigned char>(work.readRaw(offset, 1)[0]);
+    }
+
+private Q_SLOTS:
+    void badgesKeepTheOtherBitsOfTheWord_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        // Badge 3 checked with badges 1, 2 and the three menus already set.
+        QTest::newRow("plain") << 0x0187 << 0x0387;
+        QTest::newRow("Bourg-En-Vol kept") << 0x8187 << 0x8387;
+        QTest::newRow("bits 3 to 6 kept") << 0x01FF << 0x03FF;
+    }
+    void badgesKeepTheOtherBitsOfTheWord()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        const WorkFile work = workWith(StateFixture().putNumber(kWord, 2, before).putByte(kWord + 2, 0x5A));
+        std::array<bool, 8> badges{};
+        badges[0] = badges[1] = badges[2] = true;
+        progress::writeBadges(work, badges);
+        QCOMPARE(byteAt(work, kWord), after & 0xFF);
+        QCOMPARE(byteAt(work, kWord + 1), after >> 8);
+        QCOMPARE(byteAt(work, kWord + 2), 0x5A);
+    }
+
+    void menusAndBadgesReadAndWriteTheirOwnBits()
+    {
+        const WorkFile work = workWith(StateFixture().putNumber(kWord, 2, 0xC1FE));
+        const progress::Flags flags = progress::readFlags(work);
+        QCOMPARE(flags.badges, (std::array<bool, 8>{true, true, false, false, false, false, false, true}));
+        QVERIFY(!flags.pokemonMenu);
+        QVERIFY(flags.pokedexMenu);
+        QVERIFY(flags.pokenavMenu);
+        progress::writeMenus(work, true, false, true); // bits 0 and 2, bit 1 cleared
+        QCOMPARE(byteAt(work, kWord), 0xFD);
+        QCOMPARE(byteAt(work, kWord + 1), 0xC1);
+    }
+
+    void flyDestinationChangesOneBit_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("Ville08 Bourg-En-Vol") << 8 << 192564 << 0x80;
+        QTest::newRow("Ville09") << 9 << 192565 << 0x80;
+        QTest::newRow("Ville12") << 12 << 192565 << 0x10;
+        QTest::newRow("Ville16") << 16 << 192565 << 0x01;
+        QTest::newRow("Ville18") << 18 << 192566 << 0x40;
+        QTest::newRow("Ville24") << 24 << 192566 << 0x01;
+    }
+    void flyDestinationChangesOneBit()
+    {
+        QFETCH(int, number);
+        QFETCH(int, offset);
+        QFETCH(int, mask);
+        for (const int others : {0x00, 0xFF}) {
+            const WorkFile work = workWith(StateFixture().put(kBourgByte, QByteArray(4, char(others))));
+            QCOMPARE(progress::readFlyDestination(work, number), others == 0xFF);
+            progress::writeFlyDestination(work, number, others == 0x00);
+            QCOMPARE(progress::readFlyDestination(work, number), others == 0x00);
+            for (qint64 at = kBourgByte; at < kBourgByte + 4; ++at)
+                QCOMPARE(byteAt(work, at), at == offset ? (others ^ mask) : others);
+        }
+    }
+
+    void leagueFlightUsesTheSouthernIslandByte()
+    {
+        const WorkFile work = workWith(StateFixture().putByte(192573, 0x0F));
+        QVERIFY(!progress::readFlyDestination(work, 25));
+        progress::writeFlyDestination(work, 25, true);
+        QCOMPARE(byteAt(work, 192567), 0x80);
+        QCOMPARE(byteAt(work, 192573), 0x1F);
+        QVERIFY(progress::readFlyDestination(work, 25));
+        progress::writeFlyDestination(work, 25, false);
+        QCOMPARE(byteAt(work, 192567), 0x80);
+        QCOMPARE(byteAt(work, 192573), 0x0F);
+        QVERIFY(progress::readSouthIsland(work));
+    }
+
+    void islandSwitchesChangeOnlyTheirBits_data()
+    {
+        QTest::addColumn<bool>("south");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("south check, others set") << true << 0xF0 << true << 0xFF << false;
+        QTest::newRow("south uncheck, others set") << true << 0xFF << false << 0xF0 << true;
+        QTest::newRow("south check, others clear") << true << 0x00 << true << 0x0F << false;
+        QTest::newRow("south uncheck, others clear") << true << 0x0F << false << 0x00 << true;
+        QTest::newRow("south partly set shows cleared") << true << 0x17 << true << 0x1F << false;
+        QTest::newRow("lati check, others set") << false << 0xFF << true << 0xBF << false;
+        QTest::newRow("lati uncheck, others set") << false << 0xBF << false << 0xFF << true;
+        QTest::newRow("lati check, others clear") << false << 0x40 << true << 0x00 << false;
+        QTest::newRow("lati uncheck, others clear") << false << 0x00 << false << 0x40 << true;
+    }
+    void islandSwitchesChangeOnlyTheirBits()
+    {
+        QFETCH(bool, south);
+        QFETCH(int, before);
+        QFETCH(bool, check);
+        QFETCH(int, after);
+        QFETCH(bool, shownBefore);
+        const qint64 offset = south ? 192573 : 192332;
+        const WorkFile work = workWith(StateFixture().putByte(offset, before));
+        QCOMPARE(south ? progress::readSouthIsland(work) : progress::readLatiAvailable(work), shownBefore);
+        if (south)
+            progress::writeSouthIsland(work, check);
+        else
+            progress::writeLatiAvailable(work, check);
+        QCOMPARE(byteAt(work, offset), after);
+        QCOMPARE(south ? progress::readSouthIsland(work) : progress::readLatiAvailable(work), check);
+    }
+
+    void countersAreLimitedAndKeepTheirNeighbours()
+    {
+        const WorkFile work = workWith(StateFixture().putByte(265704, 0xAA).putByte(188841, 0x77));
+        progress::writeCounter(work, *progress::counter(QStringLiteral("SafariBallEdit")), 300);
+        QCOMPARE(byteAt(work, 265703), 255);
+        QCOMPARE(byteAt(work, 265704), 0xAA);
+        progress::writeCounter(work, *progress::counter(QStringLiteral("CasinoEdit")), 0x1234);
+        QCOMPARE(work.readRaw(188839, 3), QByteArray("\x34\x12\x77"));
+        QVERIFY(!progress::counter(QStringLiteral("PokeblocksEdit")));
+    }
+
+    void mirageIslandFollowsThePartyRecords()
+    {
+        StateFixture fixture;
+        for (int slot = 0; slot < 6; ++slot)
+            fixture.putNumber(kPartyBase + 100 * slot, 2, 0x1111 * (slot + 1));
+        fixture.putNumber(192667, 2, 0x3333); // slot 3
+        const WorkFile work = workWith(fixture);
+        QVERIFY(progress::readMirageVisible(work, kPartyBase));
+
+        QList<quint16> draws{0x1111, 0x6666, 0xBEEF, 0x0001};
+        QCOMPARE(progress::hideMirage(work, kPartyBase, [&] { return draws.takeFirst(); }), quint16(0xBEEF));
+        QCOMPARE(work.readRaw(192667, 2), QByteArray("\xEF\xBE"));
+        QVERIFY(!progress::readMirageVisible(work, kPartyBase));
+
+        progress::showMirage(work, kPartyBase);
+        QCOMPARE(work.readRaw(192667, 2), QByteArray("\x11\x11"));
+        QVERIFY(progress::readMirageVisible(work, kPartyBase));
+    }
+};
+
+QTEST_GUILESS_MAIN(ProgressTest)
+#include "ProgressTest.moc"

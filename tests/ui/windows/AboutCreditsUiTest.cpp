@@ -1,0 +1,181 @@
+#include "support/UiHarness.h"
+#include "ui/windows/TCredits.h"
+#include "ui/windows/TForm2.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace orvelink;
+
+// Stands in for the desktop's browser.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class AboutCreditsUiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void aboutHidesAndComesBack();
+    void closeLabelRelease_data();
+    void closeLabelRelease();
+    void link_data();
+    void link();
+    void creditsDisableTheMainWindow();
+
+private:
+    UrlRecorder m_browser;
+};
+
+void AboutCreditsUiTest::initTestCase()
+{
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_browser, "open");
+}
+
+void AboutCreditsUiTest::cleanupTestCase()
+{
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void AboutCreditsUiTest::aboutHidesAndComesBack()
+{
+    UiHarness harness;
+    TForm2 *about = harness.form->about();
+    harness.form->Apropos1->trigger();
+    QVERIFY(about->isVisible());
+    QVERIFY(harness.form->isEnabled());
+    QVERIFY(!about->About->text().contains(QLatin1Char('@')));
+    QCOMPARE(about->About2->text(), about->About->text());
+
+    // The close box only hides it; the same window shows again.
+    QVERIFY(!about->close());
+    QVERIFY(!about->isVisible());
+    harness.form->Apropos1->trigger();
+    QVERIFY(about->isVisible());
+    QCOMPARE(harness.form->about(), about);
+
+    QTest::keyClick(about, Qt::Key_Escape);
+    QVERIFY(!about->isVisible());
+    harness.form->Apropos1->trigger();
+    QTest::keyClick(about, Qt::Key_Return);
+    QVERIFY(!about->isVisible());
+}
+
+void AboutCreditsUiTest::closeLabelRelease_data()
+{
+    // The bevel is 105 x 25; both of its far edges still count as on it.
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("inside") << QPoint(50, 12) << true;
+    QTest::newRow("right edge") << QPoint(105, 3) << true;
+    QTest::newRow("bottom edge") << QPoint(3, 25) << true;
+    QTest::newRow("top left corner") << QPoint(0, 0) << true;
+    QTest::newRow("past the right edge") << QPoint(106, 3) << false;
+    QTest::newRow("past the bottom edge") << QPoint(3, 26) << false;
+    QTest::newRow("left of it") << QPoint(-1, 3) << false;
+}
+
+void AboutCreditsUiTest::closeLabelRelease()
+{
+    QFETCH(QPoint, release);
+    QFETCH(bool, hidden);
+    UiHarness harness;
+    TForm2 *about = harness.form->about();
+    harness.form->Apropos1->trigger();
+
+    QTest::mousePress(about->CloseLabel, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(about->CloseBevel->frameShadow(), QFrame::Sunken);
+    QTest::mouseRelease(about->CloseLabel, Qt::LeftButton, {}, release);
+    QCOMPARE(about->CloseBevel->frameShadow(), QFrame::Raised);
+    QCOMPARE(about->isVisible(), !hidden);
+}
+
+void AboutCreditsUiTest::link_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("opened"); // empty: nothing opened
+    QTest::newRow("as shipped, lower-cased") << QString() << "https://orvelink.example.org";
+    QTest::newRow("http") << "HTTP://Orvelink.Example.org/Aide"
+                          << "http://orvelink.example.org/aide";
+    QTest::newRow("local file") << "FILE:///etc/passwd"
+                                << "";
+    QTest::newRow("mail") << "mailto:someone@example.org"
+                          << "";
+    QTest::newRow("not an address") << "https://exa mple.org/\\"
+                                    << "";
+}
+
+void AboutCreditsUiTest::link()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, opened);
+    UiHarness harness;
+    TForm2 *about = harness.form->about();
+    harness.form->Apropos1->trigger();
+    if (!text.isEmpty())
+        about->Link->setText(text);
+    m_browser.opened.clear();
+
+    QTest::mouseClick(about->Link, Qt::LeftButton);
+    if (opened.isEmpty()) {
+        QVERIFY(m_browser.opened.isEmpty());
+    } else {
+        QCOMPARE(m_browser.opened.size(), 1);
+        QCOMPARE(m_browser.opened.first(), QUrl(opened));
+    }
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
+void AboutCreditsUiTest::creditsDisableTheMainWindow()
+{
+    UiHarness harness;
+    TCredits *credits = harness.form->credits();
+    harness.form->Credits1->trigger();
+    QVERIFY(credits->isVisible());
+    QVERIFY(!harness.form->isEnabled());
+    const QString text = credits->CreditsText->toPlainText();
+    QCOMPARE(text.count(QLatin1Char('\n')) + 1, 20);
+    QVERIFY(text.contains(QStringLiteral("\n\t=> ")));
+    QVERIFY(!text.contains(QLatin1Char('@')));
+
+    // Tabbing never reaches the text.
+    credits->BtnFermer->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(credits, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != credits->CreditsText);
+    }
+
+    QTest::keyClick(credits, Qt::Key_Escape);
+    QVERIFY(!credits->isVisible());
+    QVERIFY(harness.form->isEnabled());
+
+    harness.form->Credits1->trigger();
+    QVERIFY(!harness.form->isEnabled());
+    QTest::mouseClick(credits->BtnFermer, Qt::LeftButton);
+    QVERIFY(!credits->isVisible());
+    QVERIFY(harness.form->isEnabled());
+
+    harness.form->Credits1->trigger();
+    QVERIFY(!credits->close() || !credits->isVisible());
+    QVERIFY(harness.form->isEnabled());
+}
+
+QTEST_MAIN(AboutCreditsUiTest)
+#include "AboutCreditsUiTest.moc"
