@@ -452,12 +452,13 @@ void TForm1::TimerTimer()
 void TForm1::LitOptions()
 {
     m_editor.guard([this] {
-        for (int step = 1; step <= 24; ++step) {
-            if (step == 19) {
+        for (int n = int(kFirstLoadStep); n <= int(kLastLoadStep); ++n) {
+            const auto step = static_cast<LoadStep>(n);
+            if (step == LoadStep::Loaded) {
                 m_editor.loaded = true;
                 continue;
             }
-            if (step == 23) {
+            if (step == LoadStep::FrontPage) {
                 Tabs->setCurrentIndex(0);
                 continue;
             }

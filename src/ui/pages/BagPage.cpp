@@ -125,14 +125,14 @@ void BagPage::showBagPicture()
     RubySapp->setPixmap(picture);
 }
 
-void BagPage::load(int step)
+void BagPage::load(LoadStep step)
 {
-    if (step == 8) {
+    if (step == LoadStep::BagPocket) {
         // The rows are shown at step 20, once edits are stored.
         const QSignalBlocker blocker(ItemsMenuEdit);
         ItemsMenuEdit->setCurrentIndex(0);
         m_page = -1;
-    } else if (step == 20) {
+    } else if (step == LoadStep::BagPocketSlots) {
         ItemsMenuEditChange(ItemsMenuEdit->currentIndex());
     }
 }

@@ -23,7 +23,7 @@ public:
     BagPage(Editor &editor, QWidget *parent = nullptr);
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(int step) override;
+    void load(LoadStep step) override;
 
 public Q_SLOTS:
     void ItemsMenuEditChange(int index);

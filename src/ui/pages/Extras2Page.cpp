@@ -141,28 +141,28 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
         m_balls[i] = pictures::load(QStringLiteral(":/pictures/ball%1.gif").arg(i, 2, 10, QLatin1Char('0'))).image;
 }
 
-void Extras2Page::load(int step)
+void Extras2Page::load(LoadStep step)
 {
     switch (step) {
-    case 7: {
+    case LoadStep::ProgressFlags: {
         const progress::Flags flags = progress::readFlags(editor().work);
         MenuNav->setChecked(flags.pokenavMenu);
         MenuDex->setChecked(flags.pokedexMenu);
         MenuMon->setChecked(flags.pokemonMenu);
         break;
     }
-    case 13:
+    case LoadStep::IslandSwitches:
         UltimeEdit->setChecked(progress::readLatiAvailable(editor().work));
         SouthEdit->setChecked(progress::readSouthIsland(editor().work));
         break;
-    case 17: {
+    case LoadStep::Decorations: {
         DecosEdit->setCurrentIndex(-1);
         m_decoration = -1;
         DecosGame->clear();
         DecosGame->addItems(decorations::readLines(editor().work));
         break;
     }
-    case 21: {
+    case LoadStep::MirageIsland: {
         const bool visible = progress::readMirageVisible(editor().work, editor().partyBase);
         m_settingMirage = true;
         IleMirageChk->setChecked(visible);

@@ -24,7 +24,7 @@ public:
     Extras2Page(Editor &editor, QWidget *parent = nullptr);
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(int step) override;
+    void load(LoadStep step) override;
 
     QCheckBox *MenuNav = nullptr;
     QCheckBox *MenuDex = nullptr;

@@ -182,27 +182,27 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     connect(Lv100rec, &SpinEdit::shownTextChanged, this, &ExtrasPage::Lv100recChange);
 }
 
-void ExtrasPage::load(int step)
+void ExtrasPage::load(LoadStep step)
 {
     switch (step) {
-    case 7: {
+    case LoadStep::ProgressFlags: {
         const progress::Flags flags = progress::readFlags(editor().work);
         for (std::size_t k = 0; k < Badgechk.size(); ++k)
             Badgechk[k]->setChecked(flags.badges[k]);
         break;
     }
-    case 9:
+    case LoadStep::CasinoCoins:
         showCounter(CasinoEdit);
         break;
-    case 12:
+    case LoadStep::ExtrasCounters:
         for (SpinEdit *edit : {SafariPasEdit, SafariBallEdit, SuieEdit, LinkWin, LinkLoss, TradeEdit})
             showCounter(edit);
         break;
-    case 14:
+    case LoadStep::TowerStreaks:
         for (SpinEdit *edit : {Lv50pre, Lv100pre, Lv50rec, Lv100rec})
             showCounter(edit);
         break;
-    case 16:
+    case LoadStep::FlyDestinations:
         for (int number = 8; number <= 25; ++number) {
             if (progress::isFlyDestination(number))
                 Ville[static_cast<std::size_t>(number - 8)]->setChecked(

@@ -19,7 +19,7 @@ public:
     ExtrasPage(Editor &editor, QWidget *parent = nullptr);
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(int step) override;
+    void load(LoadStep step) override;
 
     std::array<QCheckBox *, 8> Badgechk{}; // Badge1chk ... Badge8chk
     std::array<QCheckBox *, 18> Ville{};   // Ville08 ... Ville25 at [NN - 8]; none for 17

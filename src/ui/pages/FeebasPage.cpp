@@ -72,9 +72,9 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     connect(BarpauID, &SpinEdit::shownTextChanged, this, &FeebasPage::BarpauIDChange);
 }
 
-void FeebasPage::load(int step)
+void FeebasPage::load(LoadStep step)
 {
-    if (step != 22)
+    if (step != LoadStep::FeebasTiles)
         return;
     const int value = feebas::readIdentifier(editor().work);
     // Showing the same number again changes no text; the markers are placed all the same.

@@ -20,7 +20,7 @@ public:
     FeebasPage(Editor &editor, QWidget *parent = nullptr);
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(int step) override;
+    void load(LoadStep step) override;
 
     SpinEdit *BarpauID = nullptr;
     QScrollArea *BarpauScroll = nullptr;

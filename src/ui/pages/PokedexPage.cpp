@@ -101,12 +101,12 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
     connect(DexNational, &QCheckBox::toggled, this, &PokedexPage::DexNationalClick);
 }
 
-void PokedexPage::load(int step)
+void PokedexPage::load(LoadStep step)
 {
-    if (step == 10) {
+    if (step == LoadStep::PokedexMode) {
         const QSignalBlocker blocker(DexNational);
         DexNational->setChecked(pokedex::isNational(editor().work));
-    } else if (step == 11) {
+    } else if (step == LoadStep::PokedexLists) {
         DexVus->clear();
         DexEus->clear();
         const pokedex::Flags flags = pokedex::read(editor().work);

@@ -17,7 +17,7 @@ public:
     PokedexPage(Editor &editor, QWidget *parent = nullptr);
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(int step) override;
+    void load(LoadStep step) override;
 
 public Q_SLOTS:
     // Rewrites the four flag arrays from the seen and caught lists.

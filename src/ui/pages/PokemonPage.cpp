@@ -586,12 +586,12 @@ int PokemonPage::shownSpecies() const
 
 // ---- Load and slot display -----------------------------------------------------------------
 
-void PokemonPage::load(int step)
+void PokemonPage::load(LoadStep step)
 {
-    if (step == 18) {
+    if (step == LoadStep::PokemonSlot) {
         showIndex(PokemonPosEdit, 0);
         PkDecrypt(0);
-    } else if (step == 24) {
+    } else if (step == LoadStep::PokemonDerived) {
         ForceCachee();
         BaTaille();
     }

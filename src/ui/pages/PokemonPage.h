@@ -30,7 +30,7 @@ public:
     PokemonPage(Editor &editor, QWidget *parent = nullptr);
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(int step) override;
+    void load(LoadStep step) override;
 
     // Set by the main window: the special ribbons dialog this page opens.
     void setSpecialRibbonsDialog(TSpRibbons *dialog) { m_spRibbons = dialog; }

@@ -164,7 +164,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     connect(PersoNomBtn, &QPushButton::clicked, this, &TrainerPage::PersoNomBtnClick);
 }
 
-void TrainerPage::load(int step)
+void TrainerPage::load(LoadStep step)
 {
     const WorkFile &work = editor().work;
     // Filling the page is not an edit: the handlers stay silent while the values arrive.
@@ -173,28 +173,28 @@ void TrainerPage::load(int step)
         edit->setValue(toShown(static_cast<int>(work.readNumber(field.offset, field.width))));
     };
     switch (step) {
-    case 1: {
+    case LoadStep::TrainerType: {
         const int type = trainer::typeShown(static_cast<int>(work.readNumber(trainer::kType.offset, 1)));
         PersoTypeEdit->setCurrentIndex(type);
         showType(type);
         break;
     }
-    case 2:
+    case LoadStep::TrainerIds:
         set(PersoIDEdit, trainer::kId, unchanged);
         set(PersoSIDEdit, trainer::kSecretId, unchanged);
         break;
-    case 3:
+    case LoadStep::TrainerMoney:
         set(PersoArgentEdit, trainer::kMoney, unchanged);
         break;
-    case 4:
+    case LoadStep::TrainerClock:
         set(PersoHorlogeHrsEdit, trainer::kClockHours, trainer::clockHoursShown);
         set(PersoHorlogeMinsEdit, trainer::kClockMinutes, trainer::clockMinutesShown);
         break;
-    case 5:
+    case LoadStep::TrainerPlayTime:
         set(PersoTempsHrsEdit, trainer::kPlayHours, unchanged);
         set(PersoTempsMinsEdit, trainer::kPlayMinutes, unchanged);
         break;
-    case 6:
+    case LoadStep::TrainerName:
         PersoNomEdit->setText(work.ReadBytes(WorkFile::Text, trainer::kNameOffset, trainer::kNameWidth));
         break;
     default:

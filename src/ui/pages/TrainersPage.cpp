@@ -66,9 +66,9 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
     connect(DrsRem, &QPushButton::clicked, this, &TrainersPage::DrsRemClick);
 }
 
-void TrainersPage::load(int step)
+void TrainersPage::load(LoadStep step)
 {
-    if (step == 15)
+    if (step == LoadStep::DefeatedTrainers)
         showDefeated(defeated::readNames(editor().work));
 }
 

@@ -17,7 +17,7 @@ public:
     TrainersPage(Editor &editor, QWidget *parent = nullptr);
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(int step) override;
+    void load(LoadStep step) override;
 
     QListWidget *DrsDispos = nullptr; // every named trainer
     QListWidget *DrsEdit = nullptr;   // the trainers fought

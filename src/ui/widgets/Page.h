@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/LoadStep.h"
+
 #include <QWidget>
 
 namespace orvelink {
@@ -18,9 +20,8 @@ public:
         setObjectName(name);
     }
 
-    // One step of the load of all pages (numbered 1 to 24, run in order with the loaded flag
-    // false up to step 18 and true from step 20). A page acts on the steps it owns.
-    virtual void load(int step) { Q_UNUSED(step); }
+    // One step of the load of all pages; a page acts on the steps it owns.
+    virtual void load(LoadStep step) { Q_UNUSED(step); }
 
 protected:
     Editor &editor() const { return m_editor; }
