@@ -69,13 +69,34 @@ const SpeciesIndex &speciesIndex()
 
 } // namespace
 
-QString speciesName(int national) { return entry(tables::kSpeciesNames, national); }
-QString itemName(int item) { return entry(tables::kItemNames, item); }
-QString moveName(int move) { return entry(tables::kMoveNames, move); }
-QString trainerName(int index) { return entry(tables::kTrainerNames, index); }
-QString metLocation(int position) { return entry(tables::kMetLocations, position); }
-QString decorationName(int code) { return entry(tables::kDecorations, code); }
-QString natureName(int nature) { return entry(tables::kNatures, nature); }
+QString speciesName(int national)
+{
+    return entry(tables::kSpeciesNames, national);
+}
+QString itemName(int item)
+{
+    return entry(tables::kItemNames, item);
+}
+QString moveName(int move)
+{
+    return entry(tables::kMoveNames, move);
+}
+QString trainerName(int index)
+{
+    return entry(tables::kTrainerNames, index);
+}
+QString metLocation(int position)
+{
+    return entry(tables::kMetLocations, position);
+}
+QString decorationName(int code)
+{
+    return entry(tables::kDecorations, code);
+}
+QString natureName(int nature)
+{
+    return entry(tables::kNatures, nature);
+}
 
 QString speciesEntry(int national)
 {
@@ -96,14 +117,38 @@ std::optional<int> moveNumber(const QString &name)
     return find(positions, name);
 }
 
-QStringList natures() { return toList(tables::kNatures); }
-QStringList balls() { return toList(tables::kBalls); }
-QStringList pockets() { return toList(tables::kPockets); }
-QStringList metLocations() { return toList(tables::kMetLocations); }
-QStringList decorations() { return toList(tables::kDecorations); }
-QStringList ribbonCategories() { return toList(tables::kRibbonCategories); }
-QStringList ribbonRanks() { return toList(tables::kRibbonRanks); }
-QStringList ppUpChoices() { return toList(tables::kPpUpChoices); }
+QStringList natures()
+{
+    return toList(tables::kNatures);
+}
+QStringList balls()
+{
+    return toList(tables::kBalls);
+}
+QStringList pockets()
+{
+    return toList(tables::kPockets);
+}
+QStringList metLocations()
+{
+    return toList(tables::kMetLocations);
+}
+QStringList decorations()
+{
+    return toList(tables::kDecorations);
+}
+QStringList ribbonCategories()
+{
+    return toList(tables::kRibbonCategories);
+}
+QStringList ribbonRanks()
+{
+    return toList(tables::kRibbonRanks);
+}
+QStringList ppUpChoices()
+{
+    return toList(tables::kPpUpChoices);
+}
 
 QStringList speciesList()
 {

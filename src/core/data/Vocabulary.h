@@ -42,10 +42,10 @@ QStringList ribbonRanks();
 QStringList ppUpChoices();
 
 // List contents as the main window fills them at start.
-QStringList speciesList();      // 387 entries, "000 - Aucun" to "386 - Déoxys"
-QStringList pokedexList();      // 386 entries, from "001 - Bulbizarre"
-QStringList itemListSorted();   // item names without "???", French order
-QStringList moveListSorted();   // all 355 move names, French order
+QStringList speciesList();       // 387 entries, "000 - Aucun" to "386 - Déoxys"
+QStringList pokedexList();       // 386 entries, from "001 - Bulbizarre"
+QStringList itemListSorted();    // item names without "???", French order
+QStringList moveListSorted();    // all 355 move names, French order
 QStringList trainerListSorted(); // the 694 named trainers, duplicates kept, French order
 
 // Gender threshold byte of a National number (FF for numbers outside the table).

@@ -4,6 +4,9 @@
 
 namespace orvelink::tables {
 
+// The tables keep their hand layout: several names a line, one species a line.
+// clang-format off
+
 const std::array<const char *, 387> kSpeciesNames = {
     "Aucun", "Bulbizarre", "Herbizarre", "Florizarre", "Salamèche", "Reptincel",
     "Dracaufeu", "Carapuce", "Carabaffe", "Tortank", "Chenipan", "Chrysacier",
@@ -482,5 +485,7 @@ const char *const kInternalSpecies =
     "369,411,376,360,346,347,341,342,343,373,374,375,381,325,395,"
     "396,397,398,399,400,401,402,403,407,408,404,405,406,409,410"
     ;
+
+// clang-format on
 
 } // namespace orvelink::tables

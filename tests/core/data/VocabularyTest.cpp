@@ -35,7 +35,7 @@ private Q_SLOTS:
     {
         // Accents and case do not come first: "Écorce" sorts among the E, "baie" among the B.
         QStringList list{QStringLiteral("Zinc"), QStringLiteral("Écorce"), QStringLiteral("baie"),
-                         QStringLiteral("Eau"), QStringLiteral("Fer"), QStringLiteral("Baie")};
+                         QStringLiteral("Eau"),  QStringLiteral("Fer"),    QStringLiteral("Baie")};
         vocab::sortFrench(list);
         QCOMPARE(list, (QStringList{QStringLiteral("baie"), QStringLiteral("Baie"), QStringLiteral("Eau"),
                                     QStringLiteral("Écorce"), QStringLiteral("Fer"), QStringLiteral("Zinc")}));
