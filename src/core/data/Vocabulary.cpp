@@ -222,6 +222,34 @@ int nationalToInternal(int national)
     return national;
 }
 
+std::array<int, 6> baseStats(int national)
+{
+    if (national < 1 || national >= kSpeciesCount)
+        return {};
+    const tables::SpeciesFacts &facts = tables::kSpeciesFacts[static_cast<std::size_t>(national)];
+    return {facts.hp, facts.attack, facts.defense, facts.speed, facts.spAttack, facts.spDefense};
+}
+
+GrowthRate growthRate(int national)
+{
+    if (national < 1 || national >= kSpeciesCount)
+        return GrowthRate::MediumFast;
+    return static_cast<GrowthRate>(tables::kSpeciesFacts[static_cast<std::size_t>(national)].growthRate);
+}
+
+int speciesAbility(int national, bool secondAbility)
+{
+    if (national < 1 || national >= kSpeciesCount)
+        return 0;
+    const tables::SpeciesFacts &facts = tables::kSpeciesFacts[static_cast<std::size_t>(national)];
+    return secondAbility && facts.ability2 != 0 ? facts.ability2 : facts.ability1;
+}
+
+QString abilityName(int ability)
+{
+    return entry(tables::kAbilityNames, ability);
+}
+
 void sortFrench(QStringList &list)
 {
     QCollator collator{QLocale(QLocale::French, QLocale::France)};

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // French names of the game's values and the per-species tables, looked up by game number.
@@ -14,6 +15,7 @@ inline constexpr int kMoveCount = 355;
 inline constexpr int kTrainerCount = 696;
 inline constexpr int kDecorationCount = 121;
 inline constexpr int kMetLocationCount = 89;
+inline constexpr int kAbilityCount = 78; // 0 (none) to 77
 
 // Names by number; an out-of-range number gives an empty string.
 QString speciesName(int national);
@@ -55,6 +57,20 @@ int genderThreshold(int national);
 // number for the Hoenn species (National 252-386 are internal 277-411 in another order).
 std::optional<int> internalToNational(int internal);
 int nationalToInternal(int national);
+
+// The game's six experience curves, numbered as the game numbers them.
+enum class GrowthRate { MediumFast, Erratic, Fluctuating, MediumSlow, Fast, Slow };
+
+// A species' base stats in the game's order: HP, Attack, Defence, Speed, Sp. Attack,
+// Sp. Defence (Ruby and Sapphire's numbers). All zero outside 1-386.
+std::array<int, 6> baseStats(int national);
+// Medium fast outside 1-386, as the game's empty species entry has.
+GrowthRate growthRate(int national);
+// The ability the record's ability flag selects: the species' first or second ability. A
+// species with one ability has it for both; 0 outside 1-386.
+int speciesAbility(int national, bool secondAbility);
+// French name of an ability number; "Aucune" for 0, empty out of range.
+QString abilityName(int ability);
 
 // Sorts the way a French reader expects: case and accents ignored at first level.
 void sortFrench(QStringList &list);

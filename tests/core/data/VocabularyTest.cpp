@@ -2,7 +2,13 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace orvelink;
+
+using BaseStats = std::array<int, 6>;
+Q_DECLARE_METATYPE(BaseStats)
+Q_DECLARE_METATYPE(vocab::GrowthRate)
 
 class VocabularyTest : public QObject
 {
@@ -103,6 +109,64 @@ private Q_SLOTS:
         QFETCH(int, national);
         QFETCH(int, threshold);
         QCOMPARE(vocab::genderThreshold(national), threshold);
+    }
+
+    void speciesFacts_data()
+    {
+        QTest::addColumn<int>("national");
+        QTest::addColumn<BaseStats>("base"); // HP, Attack, Defence, Speed, Sp. Attack, Sp. Defence
+        QTest::addColumn<vocab::GrowthRate>("growth");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second"); // what the ability flag set selects
+        using G = vocab::GrowthRate;
+        // The game's species table; Papilusion, Pikachu and Ectoplasma have other numbers or
+        // abilities in later games.
+        QTest::newRow("Bulbizarre") << 1 << BaseStats{45, 49, 49, 45, 65, 65} << G::MediumSlow << "Engrais"
+                                    << "Engrais";
+        QTest::newRow("Papilusion") << 12 << BaseStats{60, 45, 50, 70, 80, 80} << G::MediumFast << "Oeil Composé"
+                                    << "Oeil Composé";
+        QTest::newRow("Pikachu") << 25 << BaseStats{35, 55, 30, 90, 50, 40} << G::MediumFast << "Statik"
+                                 << "Statik";
+        QTest::newRow("Tentacool") << 72 << BaseStats{40, 40, 35, 70, 50, 100} << G::Slow << "Corps Sain"
+                                   << "Suintement";
+        QTest::newRow("Ectoplasma") << 94 << BaseStats{60, 65, 60, 110, 130, 75} << G::MediumSlow << "Lévitation"
+                                    << "Lévitation";
+        QTest::newRow("Munja") << 292 << BaseStats{1, 90, 45, 40, 30, 30} << G::Erratic << "Garde Mystik"
+                               << "Garde Mystik";
+        QTest::newRow("Wailord") << 321 << BaseStats{170, 90, 45, 60, 90, 45} << G::Fluctuating << "Ignifu-Voile"
+                                 << "Benêt";
+        QTest::newRow("Mysdibule") << 303 << BaseStats{50, 85, 85, 50, 55, 55} << G::Fast << "Hyper Cutter"
+                                   << "Intimidation";
+        QTest::newRow("Déoxys") << 386 << BaseStats{50, 150, 50, 150, 150, 50} << G::Slow << "Pression"
+                                << "Pression";
+    }
+    void speciesFacts()
+    {
+        QFETCH(int, national);
+        QFETCH(BaseStats, base);
+        QFETCH(vocab::GrowthRate, growth);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QCOMPARE(vocab::baseStats(national), base);
+        QCOMPARE(vocab::growthRate(national), growth);
+        QCOMPARE(vocab::abilityName(vocab::speciesAbility(national, false)), first);
+        QCOMPARE(vocab::abilityName(vocab::speciesAbility(national, true)), second);
+    }
+
+    void everySpeciesHasItsFacts()
+    {
+        // A line missing from the table leaves the last species with zeros.
+        for (int national = 1; national < vocab::kSpeciesCount; ++national) {
+            const BaseStats base = vocab::baseStats(national);
+            QVERIFY2(std::all_of(base.begin(), base.end(), [](int value) { return value > 0; }),
+                     qPrintable(vocab::speciesName(national)));
+            QVERIFY2(vocab::speciesAbility(national, false) > 0, qPrintable(vocab::speciesName(national)));
+        }
+        QCOMPARE(vocab::baseStats(0), BaseStats{});
+        QCOMPARE(vocab::baseStats(387), BaseStats{});
+        QCOMPARE(vocab::abilityName(1), QStringLiteral("Puanteur"));
+        QCOMPARE(vocab::abilityName(77), QStringLiteral("Air Lock"));
+        QCOMPARE(vocab::abilityName(78), QString());
     }
 };
 
