@@ -884,8 +884,9 @@ const std::array<SpeciesFacts, 387> kSpeciesFacts = {{
     {50, 150, 50, 150, 150, 50, SL, 46, 0}, // Déoxys: Pression
 }};
 
-// The abilities' official French names, by the game's ability number. Cacophonie (76) is in
-// the game's list but no species has it.
+// The abilities' official French names by the game's ability number, written like the other
+// tables (no accent on a capital, "oe" for the ligature). Cacophonie (76) is in the game's list
+// but no species has it.
 const std::array<const char *, 78> kAbilityNames = {
     "Aucune", "Puanteur", "Crachin", "Turbo", "Armurbaston", "Fermeté",
     "Moiteur", "Echauffement", "Voile Sable", "Statik", "Absorb Volt", "Absorb Eau",
