@@ -3,6 +3,9 @@
 
 set(ORVELINK_DATA_DIR ${ORVELINK_RUNTIME_DIR}/PkMnPics)
 set(ORVELINK_WINDOW_PICTURES_DIR ${PROJECT_BINARY_DIR}/generated/pictures)
+# The program's icon, for the desktop and the window (cmake/Desktop.cmake).
+set(ORVELINK_ICONS_DIR ${PROJECT_BINARY_DIR}/generated/icons)
+set(ORVELINK_ICON_SIZES 16 24 32 48 64 128 256 512)
 
 set(datagen ${PROJECT_SOURCE_DIR}/tools/datagen)
 # The picture writers serve the build tools alone (and their test).
@@ -17,7 +20,8 @@ add_executable(orvelink_datagen
   ${datagen}/Generators.h
   ${datagen}/WindowPictures.cpp
   ${datagen}/DataPictures.cpp
-  ${datagen}/Feebas.cpp)
+  ${datagen}/Feebas.cpp
+  ${datagen}/Icon.cpp)
 target_link_libraries(orvelink_datagen PRIVATE orvelink_tables orvelink_picture_writers Qt6::Gui)
 set_target_properties(orvelink_datagen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
@@ -34,18 +38,22 @@ foreach(k 00 01 02 03 04 05 06 07 08 09 10)
 endforeach()
 list(TRANSFORM ORVELINK_WINDOW_PICTURES PREPEND ${ORVELINK_WINDOW_PICTURES_DIR}/
      OUTPUT_VARIABLE window_picture_files)
+set(icon_files)
+foreach(size ${ORVELINK_ICON_SIZES})
+  list(APPEND icon_files ${ORVELINK_ICONS_DIR}/icon${size}.png)
+endforeach()
 
 # The data directory holds some four hundred files; a stamp stands for them.
 set(data_stamp ${PROJECT_BINARY_DIR}/generated/PkMnPics.stamp)
 add_custom_command(
-  OUTPUT ${data_stamp} ${window_picture_files}
+  OUTPUT ${data_stamp} ${window_picture_files} ${icon_files}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:orvelink_datagen> ${ORVELINK_DATA_DIR} ${ORVELINK_WINDOW_PICTURES_DIR}
+          $<TARGET_FILE:orvelink_datagen> ${ORVELINK_DATA_DIR} ${ORVELINK_WINDOW_PICTURES_DIR} ${ORVELINK_ICONS_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${data_stamp}
   DEPENDS orvelink_datagen
   COMMENT "Drawing the pictures and writing the Feebas tile file"
   VERBATIM)
-add_custom_target(orvelink_data ALL DEPENDS ${data_stamp} ${window_picture_files})
+add_custom_target(orvelink_data ALL DEPENDS ${data_stamp} ${window_picture_files} ${icon_files})
 add_dependencies(orvelink orvelink_data)
 
 # The windows load these as ":/pictures/<name>".
@@ -60,9 +68,10 @@ foreach(target orvelink_ui ${picture_resource_targets})
   add_dependencies(${target} orvelink_data)
 endforeach()
 
-install(DIRECTORY ${ORVELINK_DATA_DIR} DESTINATION .)
+install(DIRECTORY ${ORVELINK_DATA_DIR} DESTINATION ${ORVELINK_INSTALL_DATADIR})
 
-# A demonstration state beside the program, for trying the editor at once.
+# A demonstration state beside the program (in the data folder of an install), for trying the
+# editor at once.
 set(ORVELINK_DEMO_STATE ${ORVELINK_RUNTIME_DIR}/demo-rubis.sgm)
 add_executable(orvelink_demogen ${PROJECT_SOURCE_DIR}/tools/demogen/main.cpp)
 target_link_libraries(orvelink_demogen PRIVATE orvelink_core)
@@ -76,4 +85,4 @@ add_custom_command(
   VERBATIM)
 add_custom_target(orvelink_demo ALL DEPENDS ${ORVELINK_DEMO_STATE})
 add_dependencies(orvelink orvelink_demo)
-install(FILES ${ORVELINK_DEMO_STATE} DESTINATION .)
+install(FILES ${ORVELINK_DEMO_STATE} DESTINATION ${ORVELINK_INSTALL_DATADIR})

@@ -1,23 +1,23 @@
 #include "ui/TForm1.h"
 
-#include "ui/widgets/Page.h"
-#include "ui/widgets/SpinEdit.h"
 #include "core/data/Vocabulary.h"
-#include "ui/pages/PokemonPage.h"
 #include "core/state/StateContainer.h"
 #include "core/state/StateFile.h"
-#include "ui/windows/TCredits.h"
-#include "ui/windows/TForm2.h"
-#include "ui/windows/TPkWiz.h"
-#include "ui/windows/TPreview.h"
-#include "ui/windows/TSpRibbons.h"
 #include "ui/pages/BagPage.h"
 #include "ui/pages/Extras2Page.h"
 #include "ui/pages/ExtrasPage.h"
 #include "ui/pages/FeebasPage.h"
 #include "ui/pages/PokedexPage.h"
+#include "ui/pages/PokemonPage.h"
 #include "ui/pages/TrainerPage.h"
 #include "ui/pages/TrainersPage.h"
+#include "ui/widgets/Page.h"
+#include "ui/widgets/SpinEdit.h"
+#include "ui/windows/TCredits.h"
+#include "ui/windows/TForm2.h"
+#include "ui/windows/TPkWiz.h"
+#include "ui/windows/TPreview.h"
+#include "ui/windows/TSpRibbons.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -649,6 +649,15 @@ void TForm1::FormClose()
         m_lock->unlock();
         m_ownsWorkFile = false;
     }
+}
+
+// ---- Command line ------------------------------------------------------------------------
+
+void TForm1::openFromCommandLine(const QString &fileName)
+{
+    // What "&Ouvrir" does once its dialog has given a name, so both opens check the same things.
+    m_editor.loaded = false;
+    FileOpen1Accept(fileName);
 }
 
 } // namespace orvelink

@@ -95,6 +95,8 @@ public Q_SLOTS:
     void Timer2Timer();
     // Shows the current save path, shortened to fit, in the status bar.
     void UpSavePath();
+    // Opens a state file named on the command line as "&Ouvrir" opens the one chosen in its dialog.
+    void openFromCommandLine(const QString &fileName);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -29,3 +29,6 @@ QStringList writeDataPictures(const QString &dir);
 
 // PkMnPics/Feebas: the Route 119 picture and the tile file.
 QStringList writeFeebas(const QString &dir);
+
+// The program's icon for the desktop, one PNG per size: icon16.png ... icon512.png.
+QStringList writeIcons(const QString &dir);

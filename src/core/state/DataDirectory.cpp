@@ -1,6 +1,44 @@
 #include "core/state/DataDirectory.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+// The data folder of an install as seen from its executable's folder; the build gives the one
+// its install rules use.
+#ifndef ORVELINK_INSTALLED_DATA_FROM_BIN
+#define ORVELINK_INSTALLED_DATA_FROM_BIN "../share/orvelink"
+#endif
+
 namespace orvelink {
+
+namespace {
+
+bool holdsData(const QString &folder)
+{
+    return QFileInfo(folder + QStringLiteral("/PkMnPics")).isDir() ||
+           QFileInfo(folder + QStringLiteral("/Orvelink.mhf")).isFile();
+}
+
+} // namespace
+
+QString DataDirectory::locate(const QString &executableDir)
+{
+    return locate(executableDir, QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}
+
+QString DataDirectory::locate(const QString &executableDir, const QStringList &sharedDataFolders)
+{
+    QStringList candidates{executableDir,
+                           QDir(executableDir).absoluteFilePath(QStringLiteral(ORVELINK_INSTALLED_DATA_FROM_BIN))};
+    for (const QString &shared : sharedDataFolders)
+        candidates << shared + QStringLiteral("/orvelink");
+    for (const QString &folder : candidates) {
+        if (holdsData(folder))
+            return QDir::cleanPath(folder);
+    }
+    return executableDir;
+}
 
 DataDirectory::DataDirectory(QString programDir) : m_programDir(std::move(programDir))
 {
@@ -8,9 +46,15 @@ DataDirectory::DataDirectory(QString programDir) : m_programDir(std::move(progra
         m_programDir.chop(1);
 }
 
-QString DataDirectory::root() const { return m_programDir + QStringLiteral("/PkMnPics"); }
+QString DataDirectory::root() const
+{
+    return m_programDir + QStringLiteral("/PkMnPics");
+}
 
-QString DataDirectory::file(const QString &relative) const { return root() + QLatin1Char('/') + relative; }
+QString DataDirectory::file(const QString &relative) const
+{
+    return root() + QLatin1Char('/') + relative;
+}
 
 QString DataDirectory::speciesPicture(int national) const
 {
@@ -22,18 +66,39 @@ QString DataDirectory::unownPicture(QChar letter) const
     return file(QStringLiteral("Unown/") + letter + QStringLiteral(".gif"));
 }
 
-QString DataDirectory::spindaBase() const { return file(QStringLiteral("Spinda/spinda.bmp")); }
+QString DataDirectory::spindaBase() const
+{
+    return file(QStringLiteral("Spinda/spinda.bmp"));
+}
 
-QString DataDirectory::spindaSpot(int k) const { return file(QStringLiteral("Spinda/spot%1.bmp").arg(k)); }
+QString DataDirectory::spindaSpot(int k) const
+{
+    return file(QStringLiteral("Spinda/spot%1.bmp").arg(k));
+}
 
-QString DataDirectory::feebasMap() const { return file(QStringLiteral("Feebas/feebas.PNG")); }
+QString DataDirectory::feebasMap() const
+{
+    return file(QStringLiteral("Feebas/feebas.PNG"));
+}
 
-QString DataDirectory::feebasTiles() const { return file(QStringLiteral("Feebas/Hinbasu.sid")); }
+QString DataDirectory::feebasTiles() const
+{
+    return file(QStringLiteral("Feebas/Hinbasu.sid"));
+}
 
-QString DataDirectory::bagPicture() const { return file(QStringLiteral("rubysapp.jpg")); }
+QString DataDirectory::bagPicture() const
+{
+    return file(QStringLiteral("rubysapp.jpg"));
+}
 
-QString DataDirectory::aboutBackground() const { return file(QStringLiteral("pkmnfond.bmp")); }
+QString DataDirectory::aboutBackground() const
+{
+    return file(QStringLiteral("pkmnfond.bmp"));
+}
 
-QString DataDirectory::helpFile() const { return m_programDir + QStringLiteral("/Orvelink.mhf"); }
+QString DataDirectory::helpFile() const
+{
+    return m_programDir + QStringLiteral("/Orvelink.mhf");
+}
 
 } // namespace orvelink
