@@ -24,7 +24,6 @@ class PartyRecord
 {
 public:
     static constexpr int kSize = 100;
-    static constexpr int kBoxSize = 80; // struct BoxPokemon; the party part follows
 
     // Offsets in the record, with the game's field names.
     static constexpr int kPid = 0;        // personality
@@ -37,7 +36,7 @@ public:
     static constexpr int kChecksum = 28;  // checksum, 16 bits
     static constexpr int kData = 32;      // secure.raw[12], enciphered
     static constexpr int kDataSize = 48;  // four substructures of 12 bytes
-    static constexpr int kPartyPart = 80; // status, level, mail, hp, maxHP, attack ... spDefense
+    static constexpr int kPartyPart = 80; // after struct BoxPokemon: status, level, mail, hp, maxHP, stats
 
     static constexpr int kNicknameLength = 10;
     static constexpr int kOtNameLength = 7;
