@@ -158,7 +158,7 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
                             static_cast<QWidget *>(m_spRibbons.get()), static_cast<QWidget *>(m_preview.get()),
                             static_cast<QWidget *>(m_credits.get())})
         window->setAttribute(Qt::WA_QuitOnClose, false);
-    Pokemon->setSpecialRibbonsDialog(m_spRibbons.get());
+    connect(Pokemon, &PokemonPage::specialRibbonTicked, m_spRibbons.get(), &TSpRibbons::openFor);
     connect(Pokemon, &PokemonPage::assistantRequested, this, &TForm1::AssistantdEdition1Click);
     connect(Pokemon, &PokemonPage::previewRequested, m_preview.get(), &TPreview::showFor);
 

@@ -1,33 +1,61 @@
-// Any 100 bytes as a party record: decoding never fails, and a new personality value relays the
-// data area without changing a single plain word.
+// Any 100 bytes as a party record: every field decodes, encoding gives back the same bytes, and
+// a new personality value or OT ID re-keys and re-orders the data area without changing a single
+// plain field.
 #include "core/pokemon/PartyRecord.h"
-
-#include <QFile>
 
 #include <cstdint>
 #include <cstdlib>
-#include <unistd.h>
+#include <vector>
+
+namespace {
+
+quint32 word(const uint8_t *data)
+{
+    return data[0] | data[1] << 8 | data[2] << 16 | quint32(data[3]) << 24;
+}
+
+// Every field but the two that make the key, so the sanitizers see each accessor run on any bytes.
+std::vector<qint64> fields(const orvelink::PartyRecord &r)
+{
+    using orvelink::PartyRecord;
+    std::vector<qint64> all = {r.language(),    r.hasSpecies(), r.checksum(),   r.dataChecksum(), r.species(),
+                               r.heldItem(),    r.experience(), r.friendship(), r.pokerus(),      r.pokerusOn(),
+                               r.metLocation(), r.metLevel(),   r.metGame(),    r.ball(),         r.otGender(),
+                               r.isEgg(),       r.altAbility()};
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i)
+        all.insert(all.end(), {r.move(i), r.pp(i), r.ppBonus(i)});
+    for (int s = 0; s < 6; ++s)
+        all.insert(all.end(), {r.ev(PartyRecord::Stat(s)), r.iv(PartyRecord::Stat(s)),
+                               r.condition(PartyRecord::Condition(s)), r.contestRank(PartyRecord::Condition(s))});
+    for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
+        all.push_back(r.ribbon(k));
+    for (const QByteArray &text : {r.nickname(), r.otName(), r.partyPart()})
+        all.insert(all.end(), text.begin(), text.end());
+    return all;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace orvelink;
-    if (size < PartyRecord::kSize + 4)
+    using orvelink::PartyRecord;
+    if (size < PartyRecord::kSize + 8)
         return 0;
-    static const QString path = QStringLiteral("/tmp/orvelink-fuzz-record-%1.tmp").arg(getpid());
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char *>(data), PartyRecord::kSize);
-    }
-    const WorkFile work(path);
-    const PartyRecord record(work, 0);
-    for (int selector = 0; selector <= 21; ++selector)
-        record.GetDec(selector);
-    const auto before = record.plainWords();
-    const quint32 pid = data[100] | data[101] << 8 | data[102] << 16 | quint32(data[103]) << 24;
-    record.PutDec(1, pid);
-    if (record.GetDec(1) != pid || record.plainWords() != before)
+    const QByteArray stored(reinterpret_cast<const char *>(data), PartyRecord::kSize);
+    PartyRecord record = PartyRecord::decode(stored);
+    const std::vector<qint64> before = fields(record);
+    if (record.encode() != stored)
+        std::abort();
+
+    const quint32 pid = record.personality(), otId = record.otId();
+    record.setPersonality(word(data + PartyRecord::kSize));
+    record.setOtId(word(data + PartyRecord::kSize + 4));
+    PartyRecord moved = PartyRecord::decode(record.encode());
+    if (fields(moved) != before)
+        std::abort();
+    moved.setPersonality(pid);
+    moved.setOtId(otId);
+    if (moved.encode() != stored)
         std::abort();
     return 0;
 }

@@ -27,18 +27,27 @@ StateFixture wideParty()
     StateFixture fixture;
     const QString path = fixture.writeWorkFile(dir.path());
     const WorkFile work(path);
-    const PartyRecord record(work, kSlot1);
-    record.PutDec(1, 15);         // nature 15 (Modeste), female for a 50 % species
-    record.PutDec(2, 0x1234ABCD); // trainer IDs
-    record.PutDec(9, 114 | (307u << 16));         // Saquedeneu holding "CT19: Giga-Sangsues"
-    record.PutDec(10, 1234567);                   // experience
-    record.PutDec(11, 0xFF | (70u << 8));         // PP bonuses +60 % on every move, friendship
-    record.PutDec(12, 53 | (72u << 16));          // "Lance-Flamme", "Méga-Sangsue"
-    record.PutDec(13, 309 | (246u << 16));        // "Poing Météore", "Pouv. Antique"
-    record.PutDec(14, 0x28201E0A);                // PP
-    record.PutDec(18, (1u << 31) | (10u << 27) | (25u << 16) | (76u << 8)); // a girl's, "Chrono" ball,
-                                                                            // level 25, "Sentier Sinuroc (1)"
-    record.PutDec(19, 0x3FFFFFFF);                // IVs
+    PartyRecord record = PartyRecord::read(work, kSlot1);
+    record.setPersonality(15);  // nature 15 (Modeste), female for a 50 % species
+    record.setOtId(0x1234ABCD); // trainer IDs
+    record.setSpecies(114);     // Saquedeneu
+    record.setHeldItem(307);    // "CT19: Giga-Sangsues"
+    record.setExperience(1234567);
+    record.setFriendship(70);
+    const quint16 moves[4] = {53, 72, 309, 246}; // "Lance-Flamme", "Méga-Sangsue", "Poing Météore", "Pouv. Antique"
+    const quint8 pp[4] = {10, 30, 32, 40};
+    for (int i = 0; i < 4; ++i) {
+        record.setMove(i, moves[i]);
+        record.setPp(i, pp[i]);
+        record.setPpBonus(i, 3); // +60 %
+    }
+    record.setOtGender(1); // a girl's
+    record.setBall(10);    // "Chrono"
+    record.setMetLevel(25);
+    record.setMetLocation(76); // "Sentier Sinuroc (1)"
+    for (int s = 0; s < 6; ++s)
+        record.setIv(PartyRecord::Stat(s), 31);
+    record.write(work, kSlot1);
     fixture.bytes = StateFixture::readFile(path);
     return fixture;
 }

@@ -121,27 +121,41 @@ QByteArray realisticState(const QString &dir)
         fixture.putByte(200227 + k, 9 * k);
 
     // Six party records, consistent under their own key: written through the record's own
-    // field stores, since the walk checks consistency, not the cipher's bytes.
+    // fields, since the walk checks consistency, not the cipher's bytes.
     fixture.put(kPartyBase, QByteArray(kPartySlots * PartyRecord::kSize, '\0'));
     const QString path = fixture.writeWorkFile(dir, QStringLiteral("party.tmp"));
     const WorkFile work(path);
     const int species[kPartySlots] = {258, 201, 327, 25, 150, 384}; // Gobou, Zarbi, Spinda, Pikachu, Mewtwo, Rayquaza
     for (int n = 0; n < kPartySlots; ++n) {
-        const PartyRecord record(work, kPartyBase + n * PartyRecord::kSize);
-        work.writeRaw(record.offset() + PartyRecord::kNickname, gametext::encode(QStringLiteral("POKE%1").arg(n), 10));
-        work.writeRaw(record.offset() + PartyRecord::kOtName, gametext::encode(QStringLiteral("SACHA"), 7));
-        record.PutDec(2, random.generate());
-        record.PutDec(1, random.generate());
-        record.PutDec(9, quint32(vocab::nationalToInternal(species[n])));
-        record.PutDec(10, 1000 + 5000 * quint32(n));                // experience
-        record.PutDec(11, 70u << 8);                                // friendship
-        record.PutDec(12, quint32(33 + n) | quint32(45 + n) << 16); // moves 1, 2
-        record.PutDec(13, quint32(10 + n));                         // move 3
-        record.PutDec(14, 35u | 40u << 8 | 20u << 16);              // PP
-        record.PutDec(15, random.generate() & 0x3F3F3F3F);          // effort
-        record.PutDec(18, quint32(16) << 8 | quint32(3) << 16);     // met place, game
-        record.PutDec(19, random.generate() & 0x3FFFFFFF);          // IVs, no egg
-        record.PutDec(20, random.generate() & 0x07FFFFFF);          // ribbons
+        const qint64 offset = kPartyBase + n * PartyRecord::kSize;
+        PartyRecord record = PartyRecord::read(work, offset);
+        record.setNickname(gametext::encode(QStringLiteral("POKE%1").arg(n), 10));
+        record.setOtName(gametext::encode(QStringLiteral("SACHA"), 7));
+        record.setOtId(random.generate());
+        record.setPersonality(random.generate());
+        record.setSpecies(quint16(vocab::nationalToInternal(species[n])));
+        record.setExperience(1000 + 5000 * quint32(n));
+        record.setFriendship(70);
+        const quint16 moves[3] = {quint16(33 + n), quint16(45 + n), quint16(10 + n)};
+        const quint8 pp[3] = {35, 40, 20};
+        for (int i = 0; i < 3; ++i) {
+            record.setMove(i, moves[i]);
+            record.setPp(i, pp[i]);
+        }
+        const quint32 effort = random.generate();
+        for (int s = 0; s < 4; ++s)
+            record.setEv(PartyRecord::Stat(s), quint8((effort >> (8 * s)) & 0x3F));
+        record.setMetLocation(16);
+        record.setMetLevel(3);
+        const quint32 ivs = random.generate(); // no egg
+        for (int s = 0; s < 6; ++s)
+            record.setIv(PartyRecord::Stat(s), int((ivs >> (5 * s)) & 31));
+        const quint32 ribbons = random.generate();
+        for (int c = 0; c < 5; ++c)
+            record.setContestRank(PartyRecord::Condition(c), int((ribbons >> (3 * c)) & 7));
+        for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
+            record.setRibbon(k, ((ribbons >> (15 + k)) & 1) != 0);
+        record.write(work, offset);
     }
     return StateFixture::readFile(path);
 }
@@ -165,7 +179,6 @@ private Q_SLOTS:
         QCOMPARE(form.editor().partyBase, kPartyBase);
 
         const std::vector<Range> owned = ownedRanges();
-        const WorkFile &work = form.editor().work;
         QRandomGenerator random(kSeed);
         PlayerHands hands(form, *ui.dialogs, random);
         QByteArray saved = StateFixture::gunzip(StateFixture::readFile(state));
@@ -216,10 +229,9 @@ private Q_SLOTS:
             const qint64 foreign = firstForeignChange(fixture.bytes, now, owned);
             QVERIFY2(foreign < 0, qPrintable(what + QStringLiteral(": byte %1 changed, no page owns it").arg(foreign)));
             for (int n = 0; n < kPartySlots; ++n) {
-                const PartyRecord record(work, kPartyBase + n * PartyRecord::kSize);
-                const quint16 stored = quint16(quint8(now[record.offset() + PartyRecord::kChecksum]) |
-                                               quint8(now[record.offset() + PartyRecord::kChecksum + 1]) << 8);
-                QVERIFY2(PartyRecord::checksum(record.plainWords()) == stored,
+                const PartyRecord record =
+                    PartyRecord::decode(now.mid(kPartyBase + n * PartyRecord::kSize, PartyRecord::kSize));
+                QVERIFY2(record.dataChecksum() == record.checksum(),
                          qPrintable(what + QStringLiteral(": checksum of party slot %1").arg(n + 1)));
             }
         }

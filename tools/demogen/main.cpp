@@ -89,15 +89,16 @@ struct Member
     const char *heldItem; // nullptr for none
     std::array<const char *, 4> moves;
     std::array<int, 4> pp;
-    int ppBonuses;
+    std::array<int, 4> ppUps; // PP Ups used on each move, 0-3
     int friendship;
     std::array<int, 6> ivs;     // HP, Attack, Defense, Speed, Sp. Attack, Sp. Defense
     std::array<int, 6> effort;  // same order
     std::array<int, 6> contest; // Cool, Beauty, Cute, Smart, Tough, Feel
     int metLocation;
     int metLevel;
-    int ball; // ball list position + 1 (4 is the Poké Ball)
-    quint32 ribbons;
+    int ball;                 // ball list position + 1 (4 is the Poké Ball)
+    std::array<int, 5> ranks; // contest ribbon ranks: Cool, Beauty, Cute, Smart, Tough
+    std::vector<int> ribbons; // single ribbons held: 0 champion, 1 winning, 2 victory, 3 artist...
     int pokerus;
 };
 
@@ -112,7 +113,7 @@ const std::array<Member, 6> kParty = {{
      "Charbon",
      {"Pied Brûleur", "Double-Pied", "Poing de Feu", "Aéropiqué"},
      {10, 30, 15, 20},
-     0x04,
+     {0, 1, 0, 0},
      220,
      {28, 31, 19, 25, 22, 17},
      {40, 180, 12, 200, 20, 58},
@@ -120,7 +121,8 @@ const std::array<Member, 6> kParty = {{
      16,
      5,
      4,
-     0x00008002,
+     {2, 0, 0, 0, 0},
+     {0},
      0},
     {201,
      "Oeil",
@@ -130,7 +132,7 @@ const std::array<Member, 6> kParty = {{
      nullptr,
      {"Puis. Cachée", "", "", ""},
      {15, 0, 0, 0},
-     0,
+     {0, 0, 0, 0},
      70,
      {14, 9, 22, 30, 27, 11},
      {0, 0, 0, 12, 30, 0},
@@ -138,7 +140,8 @@ const std::array<Member, 6> kParty = {{
      36,
      24,
      5,
-     0,
+     {0, 0, 0, 0, 0},
+     {},
      0},
     {327,
      "Vertigo",
@@ -148,7 +151,7 @@ const std::array<Member, 6> kParty = {{
      "Baie Oran",
      {"Charge", "Ultimapoing", "Danse-Folle", "Brouhaha"},
      {35, 10, 20, 10},
-     0x10,
+     {0, 0, 1, 0},
      150,
      {20, 16, 18, 24, 12, 26},
      {30, 20, 0, 40, 0, 10},
@@ -156,7 +159,8 @@ const std::array<Member, 6> kParty = {{
      25,
      13,
      4,
-     0x00000040,
+     {0, 0, 1, 0, 0},
+     {},
      0},
     {350,
      "Ondine",
@@ -166,7 +170,7 @@ const std::array<Member, 6> kParty = {{
      "Restes",
      {"Surf", "Laser-Glace", "Hydrocanon", "Soin"},
      {15, 10, 20, 5},
-     0x55,
+     {1, 1, 1, 1},
      255,
      {31, 8, 27, 21, 29, 30},
      {120, 0, 60, 10, 80, 160},
@@ -174,7 +178,8 @@ const std::array<Member, 6> kParty = {{
      30,
      20,
      4,
-     0x000480A1,
+     {1, 4, 2, 0, 0},
+     {0, 3},
      0},
     {25,
      "Pikou",
@@ -184,7 +189,7 @@ const std::array<Member, 6> kParty = {{
      "Ballelumière",
      {"Tonnerre", "Vive Attaque", "Cage-Eclair", "Queue de Fer"},
      {15, 30, 20, 15},
-     0,
+     {0, 0, 0, 0},
      180,
      {12, 25, 10, 31, 20, 14},
      {0, 40, 0, 160, 60, 0},
@@ -192,7 +197,8 @@ const std::array<Member, 6> kParty = {{
      17,
      6,
      3,
-     0,
+     {0, 0, 0, 0, 0},
+     {},
      0x14},
     {282,
      "Gardie",
@@ -202,7 +208,7 @@ const std::array<Member, 6> kParty = {{
      "Cuillertordu",
      {"Psyko", "Hypnose", "Reflet", "Rayon Signal"},
      {10, 20, 10, 15},
-     0x01,
+     {1, 0, 0, 0},
      200,
      {25, 12, 20, 26, 31, 28},
      {0, 0, 30, 80, 200, 40},
@@ -210,57 +216,64 @@ const std::array<Member, 6> kParty = {{
      24,
      15,
      10,
-     0x00010000,
+     {0, 0, 0, 0, 0},
+     {1},
      0},
 }};
 
 void writeMember(const WorkFile &work, qint64 offset, const Member &m)
 {
-    const PartyRecord record(work, offset);
-    const quint32 otId = quint32(kSecretId) << 16 | kTrainerId;
-    // Plain header first, so the data words below are enciphered with this record's key.
-    work.writeWord(offset + PartyRecord::kPid, 4, m.pid);
-    work.writeWord(offset + PartyRecord::kOtId, 4, otId);
-    work.writeRaw(offset + PartyRecord::kNickname, gametext::encode(QString::fromUtf8(m.nickname), 10));
-    work.writeRaw(offset + 18, QByteArray("\x03\x02", 2)); // language (French) and flags, as the game keeps them
-    work.writeRaw(offset + PartyRecord::kOtName, gametext::encode(kTrainerName, 7));
+    using Stat = PartyRecord::Stat;
+    using Condition = PartyRecord::Condition;
+    PartyRecord record = PartyRecord::read(work, offset);
+    record.setPersonality(m.pid);
+    record.setOtId(quint32(kSecretId) << 16 | kTrainerId);
+    record.setNickname(gametext::encode(QString::fromUtf8(m.nickname), PartyRecord::kNicknameLength));
+    record.setLanguage(3); // French, as the game keeps it
+    record.setHasSpecies(true);
+    record.setOtName(gametext::encode(kTrainerName, PartyRecord::kOtNameLength));
 
-    std::array<int, 4> moves{};
-    for (size_t i = 0; i < 4; ++i)
-        moves[i] = *m.moves[i] ? move(m.moves[i]) : 0;
-    const quint32 held = m.heldItem ? quint32(item(m.heldItem)) : 0;
-    const auto byteWord = [](int b0, int b1, int b2, int b3) {
-        return quint32(b0) | quint32(b1) << 8 | quint32(b2) << 16 | quint32(b3) << 24;
-    };
-    quint32 ivWord = 0;
-    for (size_t i = 0; i < 6; ++i)
-        ivWord |= quint32(m.ivs[i]) << (5 * i);
+    record.setSpecies(quint16(vocab::nationalToInternal(m.national)));
+    record.setHeldItem(m.heldItem ? quint16(item(m.heldItem)) : 0);
+    record.setExperience(m.experience);
+    record.setFriendship(quint8(m.friendship));
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
+        const size_t at = size_t(i);
+        record.setMove(i, *m.moves[at] ? quint16(move(m.moves[at])) : 0);
+        record.setPp(i, quint8(m.pp[at]));
+        record.setPpBonus(i, m.ppUps[at]);
+    }
+    const Stat stats[] = {Stat::Hp, Stat::Attack, Stat::Defense, Stat::Speed, Stat::SpAttack, Stat::SpDefense};
+    const Condition conditions[] = {Condition::Cool,  Condition::Beauty, Condition::Cute,
+                                    Condition::Smart, Condition::Tough,  Condition::Sheen};
+    for (size_t i = 0; i < 6; ++i) {
+        record.setIv(stats[i], m.ivs[i]);
+        record.setEv(stats[i], quint8(m.effort[i]));
+        record.setCondition(conditions[i], quint8(m.contest[i]));
+    }
+    for (size_t i = 0; i < m.ranks.size(); ++i)
+        record.setContestRank(conditions[i], m.ranks[i]);
+    for (int ribbon : m.ribbons)
+        record.setRibbon(ribbon, true);
+    record.setPokerus(quint8(m.pokerus));
+    record.setMetLocation(quint8(m.metLocation));
+    record.setMetLevel(m.metLevel);
+    record.setBall(m.ball); // first ability, not an egg, caught in a game of origin 0
 
-    const std::array<quint32, 12> words = {
-        quint32(vocab::nationalToInternal(m.national)) | held << 16,
-        m.experience,
-        byteWord(m.ppBonuses, m.friendship, 0, 0),
-        quint32(moves[0]) | quint32(moves[1]) << 16,
-        quint32(moves[2]) | quint32(moves[3]) << 16,
-        byteWord(m.pp[0], m.pp[1], m.pp[2], m.pp[3]),
-        byteWord(m.effort[0], m.effort[1], m.effort[2], m.effort[3]),
-        byteWord(m.effort[4], m.effort[5], m.contest[0], m.contest[1]),
-        byteWord(m.contest[2], m.contest[3], m.contest[4], m.contest[5]),
-        byteWord(m.pokerus, m.metLocation, m.metLevel, 0) | quint32(m.ball) << 27,
-        ivWord, // egg bit clear, first ability
-        m.ribbons,
-    };
-    for (int i = 0; i < 12; ++i)
-        record.PutDec(9 + i, words[size_t(i)]);
-    record.SetCheckSum();
-
-    // The battle part after the boxed record: status, level, HP and stats as the game shows them.
+    // The party part after the boxed record: status, level, HP and stats as the game shows them.
     const int hp = 20 + m.level * 3;
-    work.writeNumber(offset + 84, 1, m.level);
-    work.writeNumber(offset + 86, 2, hp);
-    work.writeNumber(offset + 88, 2, hp);
+    QByteArray party(PartyRecord::kPartyPartSize, '\0');
+    const auto put16 = [&party](int at, int value) {
+        party[at] = char(value & 0xFF);
+        party[at + 1] = char(value >> 8);
+    };
+    party[4] = char(m.level);
+    put16(6, hp);
+    put16(8, hp);
     for (int stat = 0; stat < 5; ++stat)
-        work.writeNumber(offset + 90 + 2 * stat, 2, 10 + m.level * 2 + stat * 3);
+        put16(10 + 2 * stat, 10 + m.level * 2 + stat * 3);
+    record.setPartyPart(party);
+    record.write(work, offset);
 }
 
 // ---- The rest of the game ---------------------------------------------------------------

@@ -1,124 +1,511 @@
 #include "core/pokemon/PartyRecord.h"
 
+#include "core/state/WorkFile.h"
+
+#include <algorithm>
+
 namespace orvelink {
 
 namespace {
 
-// Substructures are 12 bytes: three words each.
-constexpr int kWordsPerSub = 3;
+constexpr int kSubSize = 12;
 
-bool isDataSelector(int selector)
+// The game's table of substructure orders by personality value mod 24: the letter at place k
+// names the substructure stored at data offset 12 k.
+constexpr const char *kOrders[24] = {
+    "ABCD", "ABDC", "ACBD", "ACDB", "ADBC", "ADCB", "BACD", "BADC", "BCAD", "BCDA", "BDAC", "BDCA",
+    "CABD", "CADB", "CBAD", "CBDA", "CDAB", "CDBA", "DABC", "DACB", "DBAC", "DBCA", "DCAB", "DCBA",
+};
+
+// Offsets in the plain data area, substructures in "ABCD" order.
+constexpr int kGrowth = 0;        // struct PokemonSubstruct0
+constexpr int kSpecies = 0;       //   species
+constexpr int kHeldItem = 2;      //   heldItem
+constexpr int kExperience = 4;    //   experience
+constexpr int kPpBonuses = 8;     //   ppBonuses: two bits a move, move 1 lowest
+constexpr int kFriendship = 9;    //   friendship
+constexpr int kAttacks = 12;      // struct PokemonSubstruct1
+constexpr int kMoves = 12;        //   moves[4]
+constexpr int kPpLeft = 20;       //   pp[4]
+constexpr int kEvsCondition = 24; // struct PokemonSubstruct2
+constexpr int kEvs = 24;          //   hpEV, attackEV, defenseEV, speedEV, spAttackEV, spDefenseEV
+constexpr int kConditions = 30;   //   cool, beauty, cute, smart, tough, sheen
+constexpr int kMisc = 36;         // struct PokemonSubstruct3
+constexpr int kPokerus = 36;      //   pokerus
+constexpr int kMetLocation = 37;  //   metLocation
+constexpr int kOrigins = 38;      //   16 bits: metLevel:7, metGame:4, pokeball:4, otGender:1
+constexpr int kIvEggAbility = 40; //   32 bits: hpIV:5 ... spDefenseIV:5, isEgg:1, altAbility:1
+constexpr int kRibbons = 44;      //   32 bits: coolRibbon:3 ... toughRibbon:3, championRibbon:1,
+                                  //   winningRibbon ... effortRibbon, giftRibbon1 ... 7, fatefulEncounter:5 (kept)
+constexpr int kMetLevelShift = 0; // in kOrigins
+constexpr int kMetGameShift = 7;
+constexpr int kBallShift = 11;
+constexpr int kOtGenderShift = 15;
+constexpr int kEggShift = 30; // in kIvEggAbility
+constexpr int kAltAbilityShift = 31;
+constexpr int kFirstRibbonShift = 15; // in kRibbons, after the five 3-bit ranks
+constexpr int kFlagHasSpecies = 0x02; // in kFlags
+
+static_assert(kGrowth == 0 && kAttacks == kSubSize && kEvsCondition == 2 * kSubSize && kMisc == 3 * kSubSize);
+
+quint32 key(quint32 pid, quint32 otId)
 {
-    return selector >= 9 && selector <= 20;
+    return pid ^ otId;
+}
+
+quint32 loadLe(const quint8 *at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+void storeLe(quint8 *at, int size, quint32 value)
+{
+    for (int i = 0; i < size; ++i)
+        at[i] = quint8(value >> (8 * i));
+}
+
+quint32 mask(int width)
+{
+    return width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1;
+}
+
+// Enciphers or deciphers a 48-byte data area in place: every word XOR the key.
+void applyKey(quint8 *area, quint32 k)
+{
+    for (int at = 0; at < PartyRecord::kDataSize; at += 4)
+        storeLe(area + at, 4, loadLe(area + at, 4) ^ k);
+}
+
+bool validStat(PartyRecord::Stat stat)
+{
+    return int(stat) >= 0 && int(stat) < 6;
+}
+
+bool validCondition(PartyRecord::Condition condition)
+{
+    return int(condition) >= 0 && int(condition) < 6;
+}
+
+bool validRankCategory(PartyRecord::Condition category)
+{
+    return int(category) >= 0 && int(category) < int(PartyRecord::Condition::Sheen);
+}
+
+bool validSlot(int slot)
+{
+    return slot >= 0 && slot < PartyRecord::kMoveCount;
 }
 
 } // namespace
 
+PartyRecord::PartyRecord() = default;
+
 QString PartyRecord::orderString(quint32 pid)
 {
-    // The 24 permutations in lexicographic order, picked by repeated division of pid mod 24.
-    QString remaining = QStringLiteral("ABCD");
-    QString order;
-    quint32 r = pid % 24;
-    for (quint32 divisor : {6u, 2u, 1u}) {
-        const int position = int(r / divisor);
-        order += remaining.at(position);
-        remaining.remove(position, 1);
-        r %= divisor;
-    }
-    order += remaining;
-    return order;
+    return QString::fromLatin1(kOrders[pid % 24]);
 }
 
-int PartyRecord::dataWordOffset(quint32 pid, int selector)
+PartyRecord PartyRecord::decode(const QByteArray &stored)
 {
-    const int index = selector - 9;
-    const QChar letter = QChar(u'A' + index / kWordsPerSub);
-    const int position = int(orderString(pid).indexOf(letter)); // zero-based place in the data area
-    return kData + 12 * position + 4 * (index % kWordsPerSub);
+    PartyRecord record;
+    std::array<quint8, kSize> &bytes = record.m_bytes;
+    for (int i = 0; i < kSize && i < stored.size(); ++i)
+        bytes[size_t(i)] = quint8(stored.at(i));
+    // Substructure by substructure from its stored place to its "ABCD" place, then deciphered.
+    std::array<quint8, kDataSize> area{};
+    const char *order = kOrders[record.personality() % 24];
+    for (int place = 0; place < 4; ++place) {
+        const int sub = order[place] - 'A';
+        std::copy_n(bytes.begin() + kData + kSubSize * place, kSubSize, area.begin() + kSubSize * sub);
+    }
+    applyKey(area.data(), key(record.personality(), record.otId()));
+    std::copy(area.begin(), area.end(), bytes.begin() + kData);
+    return record;
 }
 
-quint16 PartyRecord::checksum(const std::array<quint32, kDataWords> &plain)
+QByteArray PartyRecord::encode() const
+{
+    std::array<quint8, kDataSize> plain{};
+    std::copy_n(m_bytes.begin() + kData, kDataSize, plain.begin());
+    applyKey(plain.data(), key(personality(), otId()));
+    QByteArray stored(reinterpret_cast<const char *>(m_bytes.data()), kSize);
+    const char *order = kOrders[personality() % 24];
+    for (int place = 0; place < 4; ++place) {
+        const int sub = order[place] - 'A';
+        for (int i = 0; i < kSubSize; ++i)
+            stored[kData + kSubSize * place + i] = char(plain[size_t(kSubSize * sub + i)]);
+    }
+    return stored;
+}
+
+PartyRecord PartyRecord::read(const WorkFile &work, qint64 offset)
+{
+    return decode(work.readRaw(offset, kSize));
+}
+
+void PartyRecord::write(const WorkFile &work, qint64 offset) const
+{
+    work.writeRaw(offset, encode());
+}
+
+// ---- Plain header --------------------------------------------------------------------------
+
+quint32 PartyRecord::number(int at, int size) const
+{
+    return loadLe(m_bytes.data() + at, size);
+}
+
+void PartyRecord::setNumber(int at, int size, quint32 value)
+{
+    storeLe(m_bytes.data() + at, size, value);
+}
+
+quint32 PartyRecord::personality() const
+{
+    return number(kPid, 4);
+}
+
+void PartyRecord::setPersonality(quint32 pid)
+{
+    // The data is kept plain and in "ABCD" order: the new key and order apply when encoded.
+    setNumber(kPid, 4, pid);
+}
+
+quint32 PartyRecord::otId() const
+{
+    return number(kOtId, 4);
+}
+
+void PartyRecord::setOtId(quint32 otId)
+{
+    setNumber(kOtId, 4, otId);
+}
+
+void PartyRecord::setTrainerId(quint16 tid)
+{
+    setOtId((otId() & 0xFFFF0000u) | tid);
+}
+
+void PartyRecord::setSecretId(quint16 sid)
+{
+    setOtId((otId() & 0x0000FFFFu) | quint32(sid) << 16);
+}
+
+void PartyRecord::setText(int at, int length, const QByteArray &text)
+{
+    for (int i = 0; i < length; ++i)
+        m_bytes[size_t(at + i)] = i < text.size() ? quint8(text.at(i)) : quint8(0xFF);
+}
+
+QByteArray PartyRecord::nickname() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_bytes.data() + kNickname), kNicknameLength);
+}
+
+void PartyRecord::setNickname(const QByteArray &text)
+{
+    setText(kNickname, kNicknameLength, text);
+}
+
+QByteArray PartyRecord::otName() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_bytes.data() + kOtName), kOtNameLength);
+}
+
+void PartyRecord::setOtName(const QByteArray &text)
+{
+    setText(kOtName, kOtNameLength, text);
+}
+
+quint8 PartyRecord::language() const
+{
+    return m_bytes[kLanguage];
+}
+
+void PartyRecord::setLanguage(quint8 language)
+{
+    m_bytes[kLanguage] = language;
+}
+
+bool PartyRecord::hasSpecies() const
+{
+    return (m_bytes[kFlags] & kFlagHasSpecies) != 0;
+}
+
+void PartyRecord::setHasSpecies(bool has)
+{
+    m_bytes[kFlags] = quint8(has ? m_bytes[kFlags] | kFlagHasSpecies : m_bytes[kFlags] & ~kFlagHasSpecies);
+}
+
+quint16 PartyRecord::checksum() const
+{
+    return quint16(number(kChecksum, 2));
+}
+
+quint16 PartyRecord::dataChecksum() const
 {
     quint32 sum = 0;
-    for (quint32 word : plain)
-        sum += (word >> 16) + (word & 0xFFFF);
-    return quint16(sum & 0xFFFF);
+    for (int at = 0; at < kDataSize; at += 2)
+        sum += dataNumber(at, 2);
+    return quint16(sum);
 }
 
-quint32 PartyRecord::GetDec(int selector) const
+// ---- Data area -----------------------------------------------------------------------------
+
+quint32 PartyRecord::dataNumber(int at, int size) const
 {
-    if (selector >= 1 && selector <= 8)
-        return m_work.readWord(m_offset + 4 * (selector - 1), 4);
-    if (!isDataSelector(selector))
-        return 0;
-    const quint32 pid = m_work.readWord(m_offset + kPid, 4);
-    const quint32 otId = m_work.readWord(m_offset + kOtId, 4);
-    return m_work.readWord(m_offset + dataWordOffset(pid, selector), 4) ^ pid ^ otId;
+    return number(kData + at, size);
 }
 
-void PartyRecord::PutDec(int selector, quint32 word) const
+void PartyRecord::setDataNumber(int at, int size, quint32 value)
 {
-    if (selector == 1 || selector == 2) {
-        rewriteKey(selector, word);
-    } else if (selector >= 3 && selector <= 7) {
-        m_work.writeWord(m_offset + 4 * (selector - 1), 4, word);
-    } else if (isDataSelector(selector)) {
-        const quint32 pid = m_work.readWord(m_offset + kPid, 4);
-        const quint32 otId = m_work.readWord(m_offset + kOtId, 4);
-        m_work.writeWord(m_offset + dataWordOffset(pid, selector), 4, word ^ pid ^ otId);
-        SetCheckSum();
-    }
+    setNumber(kData + at, size, value);
+    setNumber(kChecksum, 2, dataChecksum());
 }
 
-void PartyRecord::rewriteKey(int selector, quint32 word) const
+quint32 PartyRecord::dataBits(int at, int size, int shift, int width) const
 {
-    // The plain data does not change, so the checksum stays; only the key (and, for a new
-    // personality value, the order) does. Everything is read before the first write.
-    const std::array<quint32, kDataWords> plain = plainWords();
-    const quint32 pid = selector == 1 ? word : m_work.readWord(m_offset + kPid, 4);
-    const quint32 otId = selector == 2 ? word : m_work.readWord(m_offset + kOtId, 4);
-    const quint32 key = pid ^ otId;
-
-    m_work.writeWord(m_offset + (selector == 1 ? kPid : kOtId), 4, word);
-    for (int i = 0; i < kDataWords; ++i)
-        m_work.writeWord(m_offset + dataWordOffset(pid, 9 + i), 4, plain[size_t(i)] ^ key);
+    return (dataNumber(at, size) >> shift) & mask(width);
 }
 
-void PartyRecord::SetDec(int selector, int start, int width, quint32 value, bool inBits) const
+void PartyRecord::setDataBits(int at, int size, int shift, int width, quint32 value)
 {
-    if (!inBits) {
-        width *= 8;
-        start = (start - 1) * 8 + 1;
-    }
-    if (start < 1 || width < 1 || start + width - 1 > 32)
-        return;
-    // Position 1 is bit 31: the field's lowest bit is bit 33 − start − width.
-    const int shift = 33 - start - width;
-    const quint32 mask = (width == 32 ? 0xFFFFFFFFu : ((1u << width) - 1)) << shift;
-    const quint32 old = GetDec(selector);
-    PutDec(selector, (old & ~mask) | ((value << shift) & mask));
+    const quint32 field = mask(width) << shift;
+    setDataNumber(at, size, (dataNumber(at, size) & ~field) | ((value << shift) & field));
 }
 
-std::array<quint32, PartyRecord::kDataWords> PartyRecord::plainWords() const
+quint16 PartyRecord::species() const
 {
-    const quint32 pid = m_work.readWord(m_offset + kPid, 4);
-    const quint32 otId = m_work.readWord(m_offset + kOtId, 4);
-    const QByteArray area = m_work.readRaw(m_offset + kData, 4 * kDataWords);
-    std::array<quint32, kDataWords> plain{};
-    for (int i = 0; i < kDataWords; ++i) {
-        const int at = dataWordOffset(pid, 9 + i) - kData;
-        quint32 stored = 0;
-        for (int b = 3; b >= 0; --b)
-            stored = (stored << 8) | quint8(area.at(at + b));
-        plain[size_t(i)] = stored ^ pid ^ otId;
-    }
-    return plain;
+    return quint16(dataNumber(kSpecies, 2));
 }
 
-void PartyRecord::SetCheckSum() const
+void PartyRecord::setSpecies(quint16 species)
 {
-    m_work.writeWord(m_offset + kChecksum, 2, checksum(plainWords()));
+    setDataNumber(kSpecies, 2, species);
+}
+
+quint16 PartyRecord::heldItem() const
+{
+    return quint16(dataNumber(kHeldItem, 2));
+}
+
+void PartyRecord::setHeldItem(quint16 item)
+{
+    setDataNumber(kHeldItem, 2, item);
+}
+
+quint32 PartyRecord::experience() const
+{
+    return dataNumber(kExperience, 4);
+}
+
+void PartyRecord::setExperience(quint32 experience)
+{
+    setDataNumber(kExperience, 4, experience);
+}
+
+int PartyRecord::ppBonus(int move) const
+{
+    return validSlot(move) ? int(dataBits(kPpBonuses, 1, 2 * move, 2)) : 0;
+}
+
+void PartyRecord::setPpBonus(int move, int bonus)
+{
+    if (validSlot(move))
+        setDataBits(kPpBonuses, 1, 2 * move, 2, quint32(bonus));
+}
+
+quint8 PartyRecord::friendship() const
+{
+    return quint8(dataNumber(kFriendship, 1));
+}
+
+void PartyRecord::setFriendship(quint8 friendship)
+{
+    setDataNumber(kFriendship, 1, friendship);
+}
+
+quint16 PartyRecord::move(int slot) const
+{
+    return validSlot(slot) ? quint16(dataNumber(kMoves + 2 * slot, 2)) : 0;
+}
+
+void PartyRecord::setMove(int slot, quint16 move)
+{
+    if (validSlot(slot))
+        setDataNumber(kMoves + 2 * slot, 2, move);
+}
+
+quint8 PartyRecord::pp(int slot) const
+{
+    return validSlot(slot) ? quint8(dataNumber(kPpLeft + slot, 1)) : 0;
+}
+
+void PartyRecord::setPp(int slot, quint8 pp)
+{
+    if (validSlot(slot))
+        setDataNumber(kPpLeft + slot, 1, pp);
+}
+
+quint8 PartyRecord::ev(Stat stat) const
+{
+    return validStat(stat) ? quint8(dataNumber(kEvs + int(stat), 1)) : 0;
+}
+
+void PartyRecord::setEv(Stat stat, quint8 value)
+{
+    if (validStat(stat))
+        setDataNumber(kEvs + int(stat), 1, value);
+}
+
+quint8 PartyRecord::condition(Condition condition) const
+{
+    return validCondition(condition) ? quint8(dataNumber(kConditions + int(condition), 1)) : 0;
+}
+
+void PartyRecord::setCondition(Condition condition, quint8 value)
+{
+    if (validCondition(condition))
+        setDataNumber(kConditions + int(condition), 1, value);
+}
+
+quint8 PartyRecord::pokerus() const
+{
+    return quint8(dataNumber(kPokerus, 1));
+}
+
+void PartyRecord::setPokerus(quint8 pokerus)
+{
+    setDataNumber(kPokerus, 1, pokerus);
+}
+
+bool PartyRecord::pokerusOn() const
+{
+    return dataBits(kPokerus, 1, 2, 1) != 0;
+}
+
+void PartyRecord::setPokerusOn(bool on)
+{
+    setPokerus(on ? 4 : 0);
+}
+
+quint8 PartyRecord::metLocation() const
+{
+    return quint8(dataNumber(kMetLocation, 1));
+}
+
+void PartyRecord::setMetLocation(quint8 location)
+{
+    setDataNumber(kMetLocation, 1, location);
+}
+
+int PartyRecord::metLevel() const
+{
+    return int(dataBits(kOrigins, 2, kMetLevelShift, 7));
+}
+
+void PartyRecord::setMetLevel(int level)
+{
+    setDataBits(kOrigins, 2, kMetLevelShift, 7, quint32(level));
+}
+
+int PartyRecord::metGame() const
+{
+    return int(dataBits(kOrigins, 2, kMetGameShift, 4));
+}
+
+void PartyRecord::setMetGame(int game)
+{
+    setDataBits(kOrigins, 2, kMetGameShift, 4, quint32(game));
+}
+
+int PartyRecord::ball() const
+{
+    return int(dataBits(kOrigins, 2, kBallShift, 4));
+}
+
+void PartyRecord::setBall(int ball)
+{
+    setDataBits(kOrigins, 2, kBallShift, 4, quint32(ball));
+}
+
+int PartyRecord::otGender() const
+{
+    return int(dataBits(kOrigins, 2, kOtGenderShift, 1));
+}
+
+void PartyRecord::setOtGender(int gender)
+{
+    setDataBits(kOrigins, 2, kOtGenderShift, 1, quint32(gender));
+}
+
+int PartyRecord::iv(Stat stat) const
+{
+    return validStat(stat) ? int(dataBits(kIvEggAbility, 4, 5 * int(stat), 5)) : 0;
+}
+
+void PartyRecord::setIv(Stat stat, int value)
+{
+    if (validStat(stat))
+        setDataBits(kIvEggAbility, 4, 5 * int(stat), 5, quint32(value));
+}
+
+bool PartyRecord::isEgg() const
+{
+    return dataBits(kIvEggAbility, 4, kEggShift, 1) != 0;
+}
+
+void PartyRecord::setEgg(bool egg)
+{
+    setDataBits(kIvEggAbility, 4, kEggShift, 1, egg ? 1 : 0);
+}
+
+bool PartyRecord::altAbility() const
+{
+    return dataBits(kIvEggAbility, 4, kAltAbilityShift, 1) != 0;
+}
+
+void PartyRecord::setAltAbility(bool alt)
+{
+    setDataBits(kIvEggAbility, 4, kAltAbilityShift, 1, alt ? 1 : 0);
+}
+
+int PartyRecord::contestRank(Condition category) const
+{
+    return validRankCategory(category) ? int(dataBits(kRibbons, 4, 3 * int(category), 3)) : 0;
+}
+
+void PartyRecord::setContestRank(Condition category, int rank)
+{
+    if (validRankCategory(category))
+        setDataBits(kRibbons, 4, 3 * int(category), 3, quint32(rank));
+}
+
+bool PartyRecord::ribbon(int k) const
+{
+    return k >= 0 && k < kRibbonCount && dataBits(kRibbons, 4, kFirstRibbonShift + k, 1) != 0;
+}
+
+void PartyRecord::setRibbon(int k, bool on)
+{
+    if (k >= 0 && k < kRibbonCount)
+        setDataBits(kRibbons, 4, kFirstRibbonShift + k, 1, on ? 1 : 0);
+}
+
+// ---- Party part ----------------------------------------------------------------------------
+
+QByteArray PartyRecord::partyPart() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_bytes.data() + kPartyPart), kPartyPartSize);
+}
+
+void PartyRecord::setPartyPart(const QByteArray &bytes)
+{
+    for (int i = 0; i < kPartyPartSize; ++i)
+        m_bytes[size_t(kPartyPart + i)] = i < bytes.size() ? quint8(bytes.at(i)) : quint8(0);
 }
 
 } // namespace orvelink

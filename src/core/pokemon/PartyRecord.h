@@ -1,66 +1,160 @@
 #pragma once
 
-#include "core/state/WorkFile.h"
-
+#include <QByteArray>
 #include <QString>
 
 #include <array>
 
 namespace orvelink {
 
-// One 100-byte party Pokémon record in the work file (the game's struct Pokemon: the boxed part
-// with its enciphered substructures, then the battle stats the editor leaves alone).
+class WorkFile;
+
+// One 100-byte party Pokémon record (the game's struct Pokemon: the boxed part, whose 48-byte
+// data area holds four substructures in an order set by the personality value and enciphered
+// with personality value XOR OT ID, then the party part with the battle stats).
 //
-// Words are named by selector: 1 to 8 are the plain header words at record offset
-// 4 × (selector − 1); 9 to 20 are the twelve data words by meaning, selector 9 + 3 × s + w being
-// word w of substructure s (A growth, B attacks, C EVs and condition, D miscellaneous). Where a
-// data word lies depends on the personality value, and it is stored XOR the key.
+// The record is read whole, kept deciphered in memory with its substructures in the order
+// growth, attacks, EVs and condition, miscellaneous, and written back whole: one read and one
+// write of the work file per edit, so a failure never leaves half a record (and a checksum that
+// no longer matches its data) behind.
 //
-// Nothing is cached: every call reads or writes the work file through its hex mode, so the
-// record on disk is always the only copy.
+// A change of a data field refreshes the checksum; a new personality value or OT ID only
+// changes the key and the order, so the checksum is kept as it was stored.
 class PartyRecord
 {
 public:
     static constexpr int kSize = 100;
-    static constexpr int kPid = 0;       // personality
-    static constexpr int kOtId = 4;      // otId: TID low half, SID high half
-    static constexpr int kNickname = 8;  // nickname[10]
-    static constexpr int kOtName = 20;   // otName[7]
-    static constexpr int kChecksum = 28; // checksum, 16 bits
-    static constexpr int kData = 32;     // secure.raw[12], enciphered
-    static constexpr int kDataWords = 12;
 
-    PartyRecord(const WorkFile &work, qint64 offset) : m_work(work), m_offset(offset) {}
+    // Offsets in the record, with the game's field names.
+    static constexpr int kPid = 0;        // personality
+    static constexpr int kOtId = 4;       // otId: TID low half, SID high half
+    static constexpr int kNickname = 8;   // nickname[10]
+    static constexpr int kLanguage = 18;  // language
+    static constexpr int kFlags = 19;     // isBadEgg:1, hasSpecies:1, isEgg:1
+    static constexpr int kOtName = 20;    // otName[7]
+    static constexpr int kMarkings = 27;  // markings
+    static constexpr int kChecksum = 28;  // checksum, 16 bits
+    static constexpr int kData = 32;      // secure.raw[12], enciphered
+    static constexpr int kDataSize = 48;  // four substructures of 12 bytes
+    static constexpr int kPartyPart = 80; // after struct BoxPokemon: status, level, mail, hp, maxHP, stats
 
-    qint64 offset() const { return m_offset; }
+    static constexpr int kNicknameLength = 10;
+    static constexpr int kOtNameLength = 7;
+    static constexpr int kPartyPartSize = kSize - kPartyPart;
+    static constexpr int kMoveCount = 4;
+    static constexpr int kRibbonCount = 12; // championRibbon ... effortRibbon, giftRibbon1 ... 7
 
-    // The order of the four substructures for a personality value, e.g. "DCBA" for order 23.
+    // The six stats in the game's order of individual and effort values.
+    enum class Stat { Hp, Attack, Defense, Speed, SpAttack, SpDefense };
+    // Contest conditions; the first five are also the ribbon rank categories.
+    enum class Condition { Cool, Beauty, Cute, Smart, Tough, Sheen };
+
+    // An empty slot: every byte zero.
+    PartyRecord();
+
+    // Deciphers kSize bytes as the game stores them (missing bytes count as zero).
+    static PartyRecord decode(const QByteArray &stored);
+    // The record as the game stores it: data area enciphered in the personality's order.
+    QByteArray encode() const;
+
+    // One read of the record at offset of the work file; throws FieldError.
+    static PartyRecord read(const WorkFile &work, qint64 offset);
+    // One write of the whole record at offset; throws FieldError, the file keeping its bytes.
+    void write(const WorkFile &work, qint64 offset) const;
+
+    // The order of the four substructures for a personality value, e.g. "DCBA" for order 23
+    // (A growth, B attacks, C EVs and condition, D miscellaneous).
     static QString orderString(quint32 pid);
-    // Record offset of data word selector (9 to 20) under the order of pid.
-    static int dataWordOffset(quint32 pid, int selector);
-    // The game's checksum of the twelve plain data words.
-    static quint16 checksum(const std::array<quint32, kDataWords> &plain);
 
-    // The plain word of a selector (1 to 20). Selector 0 or out of range reads nothing and gives 0.
-    quint32 GetDec(int selector) const;
-    // Stores a plain word: 1 relays the data area for the new personality value, 2 re-enciphers it
-    // under the new OT ID, 3 to 7 write the header word as given, 9 to 20 encipher the word and
-    // refresh the checksum. Selector 8 (the checksum) and anything else write nothing.
-    void PutDec(int selector, quint32 word) const;
-    // Replaces the field of width positions from start (one-based, from the most significant end;
-    // bits, or bytes when inBits is false) in the word of selector, keeping the other bits.
-    void SetDec(int selector, int start, int width, quint32 value, bool inBits) const;
-    // Recomputes and stores the checksum from the plain data words.
-    void SetCheckSum() const;
+    // ---- Plain header ----
+    quint32 personality() const;
+    void setPersonality(quint32 pid); // re-keys and re-orders the data area
+    quint32 otId() const;
+    void setOtId(quint32 otId); // re-keys the data area
+    quint16 trainerId() const { return quint16(otId() & 0xFFFF); }
+    quint16 secretId() const { return quint16(otId() >> 16); }
+    void setTrainerId(quint16 tid);
+    void setSecretId(quint16 sid);
+    QByteArray nickname() const;              // game text, kNicknameLength bytes
+    void setNickname(const QByteArray &text); // cut or padded with 0xFF to its length
+    QByteArray otName() const;                // game text, kOtNameLength bytes
+    void setOtName(const QByteArray &text);
+    quint8 language() const;
+    void setLanguage(quint8 language);
+    bool hasSpecies() const;
+    void setHasSpecies(bool has);
+    // The checksum the record holds: as stored, or refreshed by the last data change.
+    quint16 checksum() const;
+    // The checksum of the data as it is: the 16-bit sum of its 24 plain halfwords.
+    quint16 dataChecksum() const;
 
-    // All twelve plain data words, by selector order (9 first).
-    std::array<quint32, kDataWords> plainWords() const;
+    // ---- Growth (substructure A) ----
+    quint16 species() const; // the game's internal species number
+    void setSpecies(quint16 species);
+    quint16 heldItem() const;
+    void setHeldItem(quint16 item);
+    quint32 experience() const;
+    void setExperience(quint32 experience);
+    int ppBonus(int move) const; // 0-3 PP Ups of move 0-3
+    void setPpBonus(int move, int bonus);
+    quint8 friendship() const;
+    void setFriendship(quint8 friendship);
+
+    // ---- Attacks (substructure B) ----
+    quint16 move(int slot) const; // move number of slot 0-3
+    void setMove(int slot, quint16 move);
+    quint8 pp(int slot) const;
+    void setPp(int slot, quint8 pp);
+
+    // ---- EVs and condition (substructure C) ----
+    quint8 ev(Stat stat) const;
+    void setEv(Stat stat, quint8 value);
+    quint8 condition(Condition condition) const;
+    void setCondition(Condition condition, quint8 value);
+
+    // ---- Miscellaneous (substructure D) ----
+    quint8 pokerus() const; // strain in the high four bits, days left in the low four
+    void setPokerus(quint8 pokerus);
+    // The editor's Pokérus switch: on stores the byte 4 (strain 0, four days left), off stores 0;
+    // it reads as on when that byte's bit 2 is set.
+    bool pokerusOn() const;
+    void setPokerusOn(bool on);
+    quint8 metLocation() const;
+    void setMetLocation(quint8 location);
+    int metLevel() const; // 0-127
+    void setMetLevel(int level);
+    int metGame() const; // 0-15, the game it was caught in
+    void setMetGame(int game);
+    int ball() const; // 0-15, the ball list position + 1
+    void setBall(int ball);
+    int otGender() const; // 0 boy, 1 girl
+    void setOtGender(int gender);
+    int iv(Stat stat) const; // 0-31
+    void setIv(Stat stat, int value);
+    bool isEgg() const;
+    void setEgg(bool egg);
+    bool altAbility() const; // the species' second ability
+    void setAltAbility(bool alt);
+    int contestRank(Condition category) const; // 0-7 for Cool ... Tough; Sheen has none
+    void setContestRank(Condition category, int rank);
+    bool ribbon(int k) const; // single ribbon k, 0-11: five earned ones, then seven special
+    void setRibbon(int k, bool on);
+
+    // ---- Party part, kept as stored ----
+    QByteArray partyPart() const;
+    void setPartyPart(const QByteArray &bytes); // kPartyPartSize bytes, cut or padded with zero
 
 private:
-    void rewriteKey(int selector, quint32 word) const;
+    // The record with its data area deciphered and in "ABCD" order.
+    std::array<quint8, kSize> m_bytes{};
 
-    const WorkFile &m_work;
-    qint64 m_offset;
+    quint32 number(int at, int size) const;
+    void setNumber(int at, int size, quint32 value);
+    quint32 dataNumber(int at, int size) const;
+    void setDataNumber(int at, int size, quint32 value);
+    quint32 dataBits(int at, int size, int shift, int width) const;
+    void setDataBits(int at, int size, int shift, int width, quint32 value);
+    void setText(int at, int length, const QByteArray &text);
 };
 
 } // namespace orvelink

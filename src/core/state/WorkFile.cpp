@@ -76,6 +76,44 @@ int hexDigit(QChar c)
     return -1;
 }
 
+// The width bytes at offset, read in as many transfers as the system needs.
+QByteArray readAll(int fd, qint64 offset, qint64 width)
+{
+    QByteArray bytes(width, '\0');
+    qint64 done = 0;
+    while (done < width) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, static_cast<size_t>(width - done), offset + done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw errorFromErrno(errno);
+        }
+        if (n == 0)
+            throw FieldError::pastEnd();
+        done += n;
+    }
+    return bytes;
+}
+
+// Writes bytes at offset; returns how many were written, all of them unless errno says why not.
+qint64 writeAll(int fd, qint64 offset, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            break;
+        }
+        done += n;
+    }
+    return done;
+}
+
 } // namespace
 
 namespace field {
@@ -133,40 +171,27 @@ QByteArray hexBytes(const QString &text, int width)
 QByteArray WorkFile::readRaw(qint64 offset, int width) const
 {
     Descriptor file(m_path, O_RDONLY);
-    QByteArray bytes(width, '\0');
-    qint64 done = 0;
-    while (done < width) {
-        const ssize_t n = ::pread(file.fd(), bytes.data() + done, static_cast<size_t>(width - done), offset + done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw errorFromErrno(errno);
-        }
-        if (n == 0)
-            throw FieldError::pastEnd();
-        done += n;
-    }
-    return bytes;
+    return readAll(file.fd(), offset, width);
 }
 
 void WorkFile::writeRaw(qint64 offset, const QByteArray &bytes) const
 {
-    Descriptor file(m_path, O_WRONLY);
+    Descriptor file(m_path, O_RDWR);
     // The state has a fixed size: a field never lies beyond its end.
     struct stat info {};
     if (::fstat(file.fd(), &info) != 0)
         throw errorFromErrno(errno);
     if (offset < 0 || offset + bytes.size() > info.st_size)
         throw FieldError(QStringLiteral("Écriture au-delà de la fin de fichier"));
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(file.fd(), bytes.constData() + done, static_cast<size_t>(bytes.size() - done), offset + done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw errorFromErrno(errno);
-        }
-        done += n;
+    // A write that stops part way (a file-size limit, an I/O error) must not leave half a field,
+    // such as half a party record under a checksum that no longer matches: the bytes it covers
+    // are read first and put back. A failed read writes nothing.
+    const QByteArray before = readAll(file.fd(), offset, bytes.size());
+    const qint64 done = writeAll(file.fd(), offset, bytes);
+    if (done < bytes.size()) {
+        const int error = errno;
+        writeAll(file.fd(), offset, before.left(done));
+        throw errorFromErrno(error);
     }
 }
 

@@ -1,121 +1,38 @@
 #include "ui/pages/PokemonPage.h"
 
-#include "ui/widgets/Editor.h"
-#include "ui/widgets/SpinEdit.h"
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/HiddenPower.h"
-#include "core/pokemon/PartyRecord.h"
 #include "core/pokemon/Personality.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
-#include "ui/windows/TSpRibbons.h"
+#include "ui/pages/pokemon/PokemonIdentityGroup.h"
+#include "ui/pages/pokemon/PokemonMovesGroup.h"
+#include "ui/pages/pokemon/PokemonStatsGroup.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFile>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QStringListModel>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace orvelink {
 
 namespace {
 
-// Record words by selector (the game's substructures: A growth, B attacks, C EVs and
-// condition, D miscellaneous).
-constexpr int kSpeciesItem = 9;      // A0: species, heldItem
-constexpr int kExperience = 10;      // A1: experience
-constexpr int kPpBonusesFriend = 11; // A2: ppBonuses, friendship
-constexpr int kMoves12 = 12;         // B0: moves[0], moves[1]
-constexpr int kMoves34 = 13;         // B1: moves[2], moves[3]
-constexpr int kPp = 14;              // B2: pp[4]
-constexpr int kEvs1 = 15;            // C0: hp, attack, defense, speed EVs
-constexpr int kEvs2 = 16;            // C1: spAttack, spDefense EVs, cool, beauty
-constexpr int kContest = 17;         // C2: cute, smart, tough, sheen
-constexpr int kOrigin = 18;          // D0: pokerus, metLocation, metLevel, metGame, pokeball, otGender
-constexpr int kIvs = 19;             // D1: IVs, isEgg, abilityNum
-constexpr int kRibbons = 20;         // D2: contest ranks and ribbons
-constexpr int kOtId = 2;
-constexpr int kPid = 1;
+using Stat = PartyRecord::Stat;
+using Condition = PartyRecord::Condition;
 
 constexpr int kUnownNational = 201;
 constexpr int kSpindaNational = 327;
 constexpr int kTradeLocation = 88; // "Echange...", the last met location
-
-QLabel *caption(const QString &text, QWidget *parent)
-{
-    return new QLabel(text, parent);
-}
-
-QComboBox *combo(const QString &name, QWidget *parent)
-{
-    auto *box = new QComboBox(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QComboBox *combo(const QString &name, const QStringList &items, QWidget *parent)
-{
-    QComboBox *box = combo(name, parent);
-    box->addItems(items);
-    return box;
-}
-
-QComboBox *sharedCombo(const QString &name, QStringListModel *model, int characters, QWidget *parent)
-{
-    QComboBox *box = combo(name, parent);
-    box->setModel(model);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(characters);
-    box->setMaxVisibleItems(20);
-    return box;
-}
-
-QCheckBox *check(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-QGridLayout *tightGrid(QWidget *group)
-{
-    auto *grid = new QGridLayout(group);
-    grid->setContentsMargins(3, 2, 3, 3);
-    grid->setHorizontalSpacing(3);
-    grid->setVerticalSpacing(1);
-    return grid;
-}
-
-// The width a combo box needs to show its widest entry whole.
-int widestEntryWidth(const QComboBox *box)
-{
-    int text = 0;
-    for (int i = 0; i < box->count(); ++i)
-        text = std::max(text, box->fontMetrics().horizontalAdvance(box->itemText(i)));
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    const QSize contents(text, box->fontMetrics().height());
-    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
-}
-
-quint32 bits(quint32 word, int low, int count)
-{
-    return (word >> low) & ((1u << count) - 1);
-}
+constexpr int kEarnedRibbons = 5;  // the single ribbons before the seven special ones
+constexpr int kShownRanks = 4;     // "Master", the highest rank the list shows
 
 } // namespace
 
@@ -127,388 +44,82 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     pageFont.setPointSizeF(7.5);
     setFont(pageFont);
 
-    auto *identity = new QGroupBox(QStringLiteral("PkMn, Dresseur && Divers:"), this);
-    auto *stats = new QGroupBox(QStringLiteral("Badges && Stats:"), this);
-    auto *moves = new QGroupBox(QStringLiteral("Attaques && Stats Concours:"), this);
-    identity->setObjectName(QStringLiteral("PokemonInfosGroup"));
-    stats->setObjectName(QStringLiteral("PokemonStatsGroup"));
-    moves->setObjectName(QStringLiteral("PokemonAtkGroup"));
-    buildIdentityGroup(identity);
-    buildStatsGroup(stats);
-    buildMovesGroup(moves);
+    m_identity = new PokemonIdentityGroup(editor.lists, this);
+    m_stats = new PokemonStatsGroup(editor.lists, this);
+    m_moves = new PokemonMovesGroup(editor.lists, this);
 
     // Identity on the left, as narrow as its widest row; stats over moves take the rest.
     auto *right = new QVBoxLayout;
     right->setSpacing(2);
-    right->addWidget(stats);
-    right->addWidget(moves);
+    right->addWidget(m_stats);
+    right->addWidget(m_moves);
     auto *page = new QHBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);
     page->setSpacing(3);
-    page->addWidget(identity);
+    page->addWidget(m_identity);
     page->addLayout(right, 1);
 
-    // Lists of a few fixed entries are as wide as their widest entry. The long shared lists
-    // (species, items, moves) are as wide as their widest entry too, measured once here
-    // rather than by the combo box on every size request.
-    for (QComboBox *box : {PokemonPosEdit, PokemonDrSexeEdit, PokemonNatureEdit, PokemonInfosLieuEdit,
-                           PokemonInfosBallEdit, PokemonSexeEdit, RubansTypeEdit, RubansLvlEdit, PokemonPPsPlus[0],
-                           PokemonPPsPlus[1], PokemonPPsPlus[2], PokemonPPsPlus[3]})
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (QComboBox *box : {PokemonGenreEdit, PokemonItemEdit, PokemonAtkEdit[0], PokemonAtkEdit[1],
-                           PokemonAtkEdit[2], PokemonAtkEdit[3]})
-        box->setMinimumWidth(widestEntryWidth(box));
-
-    // Every input row is kept to the height of its text, and number boxes give way down to the
-    // width of their largest number.
-    const int rowHeight = fontMetrics().height() + 6;
-    for (SpinEdit *spin : findChildren<SpinEdit *>())
-        spin->setMinimumWidth(spin->fontMetrics().horizontalAdvance(QString::number(spin->maximum())) + 23);
-    for (QComboBox *box : findChildren<QComboBox *>())
-        box->setFixedHeight(rowHeight);
-    for (SpinEdit *spin : findChildren<SpinEdit *>())
-        spin->setFixedHeight(rowHeight);
-    for (QLineEdit *edit : {PokemonName, PokemonDrName})
-        edit->setFixedHeight(rowHeight);
-    for (QPushButton *button : {PokemonNameBtn, PokemonDrNameBtn})
-        button->setFixedHeight(rowHeight);
+    m_identity->AideText->installEventFilter(this);
+    m_identity->PokemonGenreImg->installEventFilter(this);
+    connectHandlers();
 }
 
-void PokemonPage::buildIdentityGroup(QWidget *group)
+void PokemonPage::connectHandlers()
 {
-    // One caption column; rows whose caption or field is wider than the columns allow are
-    // rows of their own.
-    QGridLayout *grid = tightGrid(group);
-    grid->setVerticalSpacing(3);
-    int row = 0;
+    const PokemonIdentityGroup &id = *m_identity;
+    connect(id.PokemonPosEdit, &QComboBox::activated, this, &PokemonPage::PokemonPosEditChange);
+    connect(id.PokemonNameBtn, &QPushButton::clicked, this, &PokemonPage::PokemonNameBtnClick);
+    connect(id.PokemonDrNameBtn, &QPushButton::clicked, this, &PokemonPage::PokemonDrNameBtnClick);
+    connect(id.PokemonDrIDEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonDrIDEditChange);
+    connect(id.PokemonDrSIDEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonDrSIDEditChange);
+    connect(id.PokemonDrSexeEdit, &QComboBox::activated, this, &PokemonPage::PokemonDrSexeEditChange);
+    connect(id.PokemonGenreEdit, &QComboBox::activated, this, &PokemonPage::PokemonGenreEditActivated);
+    connect(id.PokemonShiney, &QCheckBox::toggled, this, &PokemonPage::PokemonShineyClick);
+    connect(id.PokemonVirus, &QCheckBox::toggled, this, &PokemonPage::PokemonVirusClick);
+    connect(id.PokemonAbility, &QCheckBox::toggled, this, &PokemonPage::PokemonAbilityClick);
+    connect(id.PokemonExpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonExpEditChange);
+    connect(id.PokemonNatureEdit, &QComboBox::activated, this, &PokemonPage::PokemonNatureEditChange);
+    connect(id.PokemonInfosLvlEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonInfosLvlEditChange);
+    connect(id.PokemonInfosLieuEdit, &QComboBox::activated, this, &PokemonPage::PokemonInfosLieuEditChange);
+    connect(id.PokemonInfosBallEdit, &QComboBox::activated, this, &PokemonPage::PokemonInfosBallEditChange);
 
-    PokemonPosEdit = combo(QStringLiteral("PokemonPosEdit"), group);
-    for (int n = 1; n <= 6; ++n)
-        PokemonPosEdit->addItem(QStringLiteral("PkMn N°%1").arg(n));
-    AideText = new QLabel(QStringLiteral("A I D E"), group);
-    AideText->setObjectName(QStringLiteral("AideText"));
-    AideText->setToolTip(QStringLiteral("Cliquez pour afficher l'assistant d'Edition."));
-    AideText->setCursor(Qt::PointingHandCursor);
-    QFont aideFont = AideText->font();
-    aideFont.setBold(true);
-    aideFont.setPointSizeF(aideFont.pointSizeF() + 2);
-    AideText->setFont(aideFont);
-    AideText->installEventFilter(this);
-    auto *position = new QHBoxLayout;
-    position->setSpacing(3);
-    position->addWidget(caption(QStringLiteral("Position:"), group));
-    position->addWidget(PokemonPosEdit);
-    position->addStretch();
-    position->addWidget(AideText);
-    grid->addLayout(position, row++, 0, 1, 2);
+    const PokemonStatsGroup &stats = *m_stats;
+    connect(stats.PokemonHappyEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonHappyEditChange);
+    connect(stats.PokemonSexeEdit, &QComboBox::activated, this, &PokemonPage::PokemonSexeEditChange);
+    connect(stats.PokemonOeuf, &QCheckBox::toggled, this, &PokemonPage::PokemonOeufClick);
+    connect(stats.PokemonItemEdit, &QComboBox::activated, this, &PokemonPage::PokemonItemEditChange);
+    connect(stats.RubansTypeEdit, &QComboBox::activated, this, &PokemonPage::RubansTypeEditChange);
+    connect(stats.RubansLvlEdit, &QComboBox::activated, this, &PokemonPage::RubansLvlEditChange);
+    connect(stats.PokemonStatsPVsEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsPVsEditChange);
+    connect(stats.PokemonStatsAtkEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsAtkEditChange);
+    connect(stats.PokemonStatsDefEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsDefEditChange);
+    connect(stats.PokemonStatsVitEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsVitEditChange);
+    connect(stats.PokemonStatsAtkSpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsAtkSpEditChange);
+    connect(stats.PokemonStatsDefSpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsDefSpEditChange);
+    connect(stats.PokemonEffPVs, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffPVsChange);
+    connect(stats.PokemonEffAtk, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffAtkChange);
+    connect(stats.PokemonEffDef, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffDefChange);
+    connect(stats.PokemonEffVit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffVitChange);
+    connect(stats.PokemonEffAtkSp, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffAtkSpChange);
+    connect(stats.PokemonEffDefSp, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffDefSpChange);
+    for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
+        connect(stats.Rubanschk[k], &QCheckBox::toggled, this, [this, k](bool checked) { RubanschkClick(k, checked); });
 
-    auto nameRow = [&](const QString &label, const QString &name, int length, QLineEdit *&edit, QPushButton *&button) {
-        edit = new QLineEdit(group);
-        edit->setObjectName(name);
-        edit->setReadOnly(true);
-        edit->setMaxLength(length * 6); // tags take several characters but one byte
-        // As wide as the column the other rows make, not wider.
-        edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        edit->setMinimumWidth(60);
-        button = new QPushButton(QStringLiteral("..."), group);
-        button->setObjectName(name + QStringLiteral("Btn"));
-        button->setFixedWidth(24);
-        auto *field = new QHBoxLayout;
-        field->setSpacing(3);
-        field->addWidget(edit, 1);
-        field->addWidget(button);
-        grid->addWidget(caption(label, group), row, 0);
-        grid->addLayout(field, row++, 1);
-    };
-    nameRow(QStringLiteral("Nom:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
-    nameRow(QStringLiteral("Trainer:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
-
-    PokemonDrIDEdit = new SpinEdit(QStringLiteral("PokemonDrIDEdit"), 65535, 255, 5, group);
-    PokemonDrSIDEdit = new SpinEdit(QStringLiteral("PokemonDrSIDEdit"), 65535, 255, 5, group);
-    auto *ids = new QHBoxLayout;
-    ids->setSpacing(3);
-    ids->addWidget(caption(QStringLiteral("ID"), group));
-    ids->addWidget(PokemonDrIDEdit, 1);
-    ids->addSpacing(3);
-    ids->addWidget(caption(QStringLiteral("sID"), group));
-    ids->addWidget(PokemonDrSIDEdit, 1);
-    grid->addLayout(ids, row++, 0, 1, 2);
-
-    PokemonDrSexeEdit =
-        combo(QStringLiteral("PokemonDrSexeEdit"), {QStringLiteral("Garçon"), QStringLiteral("Fille")}, group);
-    grid->addWidget(caption(QStringLiteral("Dresseur:"), group), row, 0);
-    grid->addWidget(PokemonDrSexeEdit, row++, 1, Qt::AlignLeft);
-
-    PokemonGenreEdit = sharedCombo(QStringLiteral("PokemonGenreEdit"), editor().lists.species, 10, group);
-    grid->addWidget(caption(QStringLiteral("Type:"), group), row, 0);
-    grid->addWidget(PokemonGenreEdit, row++, 1);
-
-    PokemonGenreImg = new QLabel(group);
-    PokemonGenreImg->setObjectName(QStringLiteral("PokemonGenreImg"));
-    PokemonGenreImg->setFixedSize(65, 65);
-    PokemonGenreImg->setAlignment(Qt::AlignCenter);
-    PokemonGenreImg->installEventFilter(this);
-    PokemonShiney = check(QStringLiteral("PokemonShiney"), QStringLiteral("Shiny"), group);
-    PokemonVirus = check(QStringLiteral("PokemonVirus"), QStringLiteral("Pokérus"), group);
-    PokemonAbility = check(QStringLiteral("PokemonAbility"), QStringLiteral("Capacité"), group);
-    auto *flags = new QVBoxLayout;
-    flags->setSpacing(2);
-    flags->addStretch();
-    flags->addWidget(PokemonShiney);
-    flags->addWidget(PokemonVirus);
-    flags->addWidget(PokemonAbility);
-    flags->addStretch();
-    auto *look = new QHBoxLayout;
-    look->setSpacing(12);
-    look->addStretch();
-    look->addWidget(PokemonGenreImg);
-    look->addLayout(flags);
-    look->addStretch();
-    grid->addLayout(look, row++, 0, 1, 2);
-
-    PokemonExpEdit = new SpinEdit(QStringLiteral("PokemonExpEdit"), 16777215, 65535, 8, group);
-    grid->addWidget(caption(QStringLiteral("Expérience:"), group), row, 0);
-    grid->addWidget(PokemonExpEdit, row++, 1, Qt::AlignLeft);
-
-    PokemonNatureEdit = combo(QStringLiteral("PokemonNatureEdit"), vocab::natures(), group);
-    grid->addWidget(caption(QStringLiteral("Nature:"), group), row, 0);
-    grid->addWidget(PokemonNatureEdit, row++, 1, Qt::AlignLeft);
-
-    // Capture: a heading with the level beside it, then place and ball.
-    PokemonInfosLvlEdit = new SpinEdit(QStringLiteral("PokemonInfosLvlEdit"), 100, 5, 3, group);
-    auto *capture = new QHBoxLayout;
-    capture->setSpacing(3);
-    capture->addWidget(caption(QStringLiteral("Infos sur la Capture:"), group));
-    capture->addStretch();
-    capture->addWidget(caption(QStringLiteral("Nv:"), group));
-    capture->addWidget(PokemonInfosLvlEdit);
-    grid->addLayout(capture, row++, 0, 1, 2);
-
-    PokemonInfosLieuEdit = combo(QStringLiteral("PokemonInfosLieuEdit"), vocab::metLocations(), group);
-    PokemonInfosLieuEdit->setMaxVisibleItems(20);
-    PokemonInfosBallEdit = combo(QStringLiteral("PokemonInfosBallEdit"), vocab::balls(), group);
-    auto *place = new QGridLayout;
-    place->setHorizontalSpacing(3);
-    place->setVerticalSpacing(3);
-    place->addWidget(caption(QStringLiteral("Lieu"), group), 0, 0);
-    place->addWidget(PokemonInfosLieuEdit, 0, 1, 1, 2);
-    place->addWidget(caption(QStringLiteral("PokéBall:"), group), 1, 0);
-    place->addWidget(PokemonInfosBallEdit, 1, 1);
-    place->setColumnStretch(2, 1);
-    grid->addLayout(place, row++, 0, 1, 2);
-    grid->setRowStretch(row, 1);
-    grid->setColumnStretch(1, 1);
-
-    connect(PokemonPosEdit, &QComboBox::activated, this, &PokemonPage::PokemonPosEditChange);
-    connect(PokemonNameBtn, &QPushButton::clicked, this, &PokemonPage::PokemonNameBtnClick);
-    connect(PokemonDrNameBtn, &QPushButton::clicked, this, &PokemonPage::PokemonDrNameBtnClick);
-    connect(PokemonDrIDEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonDrIDEditChange);
-    connect(PokemonDrSIDEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonDrSIDEditChange);
-    connect(PokemonDrSexeEdit, &QComboBox::activated, this, &PokemonPage::PokemonDrSexeEditChange);
-    connect(PokemonGenreEdit, &QComboBox::activated, this, &PokemonPage::PokemonGenreEditActivated);
-    connect(PokemonShiney, &QCheckBox::toggled, this, &PokemonPage::PokemonShineyClick);
-    connect(PokemonVirus, &QCheckBox::toggled, this, &PokemonPage::PokemonVirusClick);
-    connect(PokemonAbility, &QCheckBox::toggled, this, &PokemonPage::PokemonAbilityClick);
-    connect(PokemonExpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonExpEditChange);
-    connect(PokemonNatureEdit, &QComboBox::activated, this, &PokemonPage::PokemonNatureEditChange);
-    connect(PokemonInfosLvlEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonInfosLvlEditChange);
-    connect(PokemonInfosLieuEdit, &QComboBox::activated, this, &PokemonPage::PokemonInfosLieuEditChange);
-    connect(PokemonInfosBallEdit, &QComboBox::activated, this, &PokemonPage::PokemonInfosBallEditChange);
-}
-
-void PokemonPage::buildStatsGroup(QWidget *group)
-{
-    QGridLayout *grid = tightGrid(group);
-    grid->setHorizontalSpacing(6);
-
-    // Left: friendship and gender, then individual and effort values, one row per stat, all
-    // under one caption column.
-    auto *values = new QGridLayout;
-    values->setHorizontalSpacing(3);
-    values->setVerticalSpacing(1);
-    PokemonHappyEdit = new SpinEdit(QStringLiteral("PokemonHappyEdit"), 255, 5, 3, group);
-    PokemonSexeEdit =
-        combo(QStringLiteral("PokemonSexeEdit"), {QStringLiteral("Mâle"), QStringLiteral("Femelle")}, group);
-    values->addWidget(caption(QStringLiteral("Bonheur:"), group), 0, 0);
-    values->addWidget(PokemonHappyEdit, 0, 1, 1, 2, Qt::AlignLeft);
-    values->addWidget(caption(QStringLiteral("Sexe:"), group), 1, 0);
-    values->addWidget(PokemonSexeEdit, 1, 1, 1, 2, Qt::AlignLeft);
-    PokemonOeuf = check(QStringLiteral("PokemonOeuf"), QStringLiteral("Oeuf"), group);
-    values->addWidget(PokemonOeuf, 2, 0);
-    values->addWidget(caption(QStringLiteral("DVs/IVs:"), group), 2, 1);
-    values->addWidget(caption(QStringLiteral("Efforts:"), group), 2, 2);
-    struct StatRow
-    {
-        const char *caption, *iv, *ev;
-        SpinEdit **ivEdit, **evEdit;
-    };
-    const StatRow rows[] = {
-        {"PVs:", "PokemonStatsPVsEdit", "PokemonEffPVs", &PokemonStatsPVsEdit, &PokemonEffPVs},
-        {"ATQ:", "PokemonStatsAtkEdit", "PokemonEffAtk", &PokemonStatsAtkEdit, &PokemonEffAtk},
-        {"DEF:", "PokemonStatsDefEdit", "PokemonEffDef", &PokemonStatsDefEdit, &PokemonEffDef},
-        {"ATQ SP:", "PokemonStatsAtkSpEdit", "PokemonEffAtkSp", &PokemonStatsAtkSpEdit, &PokemonEffAtkSp},
-        {"DEF SP:", "PokemonStatsDefSpEdit", "PokemonEffDefSp", &PokemonStatsDefSpEdit, &PokemonEffDefSp},
-        {"VIT:", "PokemonStatsVitEdit", "PokemonEffVit", &PokemonStatsVitEdit, &PokemonEffVit},
-    };
-    int row = 3;
-    for (const StatRow &stat : rows) {
-        *stat.ivEdit = new SpinEdit(QString::fromLatin1(stat.iv), 31, 1, 2, group);
-        *stat.evEdit = new SpinEdit(QString::fromLatin1(stat.ev), 255, 5, 3, group);
-        values->addWidget(caption(QString::fromLatin1(stat.caption), group), row, 0);
-        values->addWidget(*stat.ivEdit, row, 1);
-        values->addWidget(*stat.evEdit, row++, 2);
+    const PokemonMovesGroup &moves = *m_moves;
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
+        connect(moves.PokemonAtkEdit[i], &QComboBox::activated, this,
+                [this, i](int index) { PokemonAtkChange(i, index); });
+        connect(moves.PokemonPPEdit[i], &SpinEdit::shownTextChanged, this,
+                [this, i](const QString &text) { PokemonPPChange(i, text); });
+        connect(moves.PokemonPPsPlus[i], &QComboBox::activated, this,
+                [this, i](int index) { PokemonPPsPlusChange(i, index); });
     }
-    values->setRowStretch(row, 1);
-    grid->addLayout(values, 0, 0);
-
-    // Right: the held item, the contest ranks by category, then the twelve single ribbons.
-    auto *side = new QVBoxLayout;
-    side->setSpacing(1);
-    PokemonItemEdit = sharedCombo(QStringLiteral("PokemonItemEdit"), editor().lists.items, 8, group);
-    auto *item = new QHBoxLayout;
-    item->setSpacing(3);
-    item->addWidget(caption(QStringLiteral("Objet Tenu:"), group));
-    item->addWidget(PokemonItemEdit, 1);
-    side->addLayout(item);
-
-    RubansTypeEdit = combo(QStringLiteral("RubansTypeEdit"), vocab::ribbonCategories(), group);
-    RubansLvlEdit = combo(QStringLiteral("RubansLvlEdit"), vocab::ribbonRanks(), group);
-    auto *ranks = new QGridLayout;
-    ranks->setHorizontalSpacing(3);
-    ranks->setVerticalSpacing(1);
-    ranks->addWidget(caption(QStringLiteral("Rubans gagnés:"), group), 0, 0);
-    ranks->addWidget(RubansTypeEdit, 0, 1);
-    ranks->addWidget(caption(QStringLiteral("=>"), group), 1, 0, Qt::AlignRight);
-    ranks->addWidget(RubansLvlEdit, 1, 1);
-    ranks->setColumnStretch(2, 1);
-    side->addLayout(ranks);
-
-    auto *ribbons = new QGridLayout;
-    ribbons->setHorizontalSpacing(2);
-    ribbons->setVerticalSpacing(0);
-    const QString hints[5] = {
-        QStringLiteral("RUBAN d'appartenance au PANTHEON."),
-        QStringLiteral("RUBAN de victoire N.50 à la TOUR DE COMBAT."),
-        QStringLiteral("RUBAN de victoire N.100 à la TOUR DE COMBAT."),
-        QStringLiteral("RUBAN pour les modèles exposés au musée."),
-        QStringLiteral("RUBAN pour récompenser un dur travail."),
-    };
-    const QString specialHint = QStringLiteral(
-        "Ce ruban est décerné lors d'occasions spéciales. Vous pouvez d'ailleurs modifier sa description!");
-    for (int i = 0; i < 12; ++i) {
-        const QString digits = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-        Ruban[i] = new QLabel(group);
-        Ruban[i]->setObjectName(QStringLiteral("Ruban") + digits);
-        Ruban[i]->setFixedSize(32, 32);
-        Ruban[i]->setScaledContents(true);
-        const QImage picture = pictures::load(QStringLiteral(":/pictures/ribbon%1.gif").arg(digits)).image;
-        if (!picture.isNull())
-            Ruban[i]->setPixmap(QPixmap::fromImage(picture));
-        Rubanschk[i] = check(QStringLiteral("Rubans") + digits + QStringLiteral("chk"), QString(), group);
-        const QString hint = i < 5 ? hints[i] : specialHint;
-        Ruban[i]->setToolTip(hint);
-        Rubanschk[i]->setToolTip(hint);
-        // Three columns of four, a little apart.
-        const int column = 3 * (i / 4), at = i % 4;
-        ribbons->addWidget(Ruban[i], at, column);
-        ribbons->addWidget(Rubanschk[i], at, column + 1);
-        connect(Rubanschk[i], &QCheckBox::toggled, this, &PokemonPage::RubanschkClick);
-    }
-    ribbons->setColumnMinimumWidth(2, 6);
-    ribbons->setColumnMinimumWidth(5, 6);
-    ribbons->setColumnStretch(8, 1);
-    side->addLayout(ribbons);
-    side->addStretch();
-    grid->addLayout(side, 0, 1);
-    grid->setColumnStretch(1, 1);
-
-    connect(PokemonHappyEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonHappyEditChange);
-    connect(PokemonSexeEdit, &QComboBox::activated, this, &PokemonPage::PokemonSexeEditChange);
-    connect(PokemonOeuf, &QCheckBox::toggled, this, &PokemonPage::PokemonOeufClick);
-    connect(PokemonItemEdit, &QComboBox::activated, this, &PokemonPage::PokemonItemEditChange);
-    connect(RubansTypeEdit, &QComboBox::activated, this, &PokemonPage::RubansTypeEditChange);
-    connect(RubansLvlEdit, &QComboBox::activated, this, &PokemonPage::RubansLvlEditChange);
-    connect(PokemonStatsPVsEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsPVsEditChange);
-    connect(PokemonStatsAtkEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsAtkEditChange);
-    connect(PokemonStatsDefEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsDefEditChange);
-    connect(PokemonStatsVitEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsVitEditChange);
-    connect(PokemonStatsAtkSpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsAtkSpEditChange);
-    connect(PokemonStatsDefSpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsDefSpEditChange);
-    connect(PokemonEffPVs, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffPVsChange);
-    connect(PokemonEffAtk, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffAtkChange);
-    connect(PokemonEffDef, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffDefChange);
-    connect(PokemonEffVit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffVitChange);
-    connect(PokemonEffAtkSp, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffAtkSpChange);
-    connect(PokemonEffDefSp, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffDefSpChange);
-}
-
-void PokemonPage::buildMovesGroup(QWidget *group)
-{
-    QGridLayout *grid = tightGrid(group);
-    grid->addWidget(caption(QStringLiteral("Nom de l'Attaque / PPs / PPs +:"), group), 0, 0, 1, 4);
-    for (int i = 0; i < 4; ++i) {
-        const int n = i + 1;
-        PokemonAtkEdit[i] = sharedCombo(QStringLiteral("PokemonAtk%1Edit").arg(n), editor().lists.moves, 9, group);
-        PokemonPPEdit[i] = new SpinEdit(QStringLiteral("PokemonPP%1Edit").arg(n), 255, 5, 3, group);
-        PokemonPPsPlus[i] = combo(QStringLiteral("PokemonPPsPlus%1").arg(n), vocab::ppUpChoices(), group);
-        grid->addWidget(caption(QStringLiteral("#%1:").arg(n), group), n, 0);
-        grid->addWidget(PokemonAtkEdit[i], n, 1);
-        grid->addWidget(PokemonPPEdit[i], n, 2);
-        grid->addWidget(PokemonPPsPlus[i], n, 3);
-        connect(PokemonAtkEdit[i], &QComboBox::activated, this, &PokemonPage::PokemonAtkChange);
-        connect(PokemonPPEdit[i], &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonPPChange);
-        connect(PokemonPPsPlus[i], &QComboBox::activated, this, &PokemonPage::PokemonPPsPlusChange);
-    }
-
-    auto *derivedRows = new QGridLayout;
-    derivedRows->setHorizontalSpacing(3);
-    derivedRows->setVerticalSpacing(0);
-    ForceCacheeEdit = new QLabel(QStringLiteral("40 (Normal)"), group);
-    ForceCacheeEdit->setObjectName(QStringLiteral("ForceCacheeEdit"));
-    ForceCacheeEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ForceCacheeEdit->setMinimumWidth(ForceCacheeEdit->fontMetrics().horizontalAdvance(QStringLiteral("70 (Ténèbres)")));
-    PkMnSizeEdit = new QLabel(derived::unknownSizeText(), group);
-    PkMnSizeEdit->setObjectName(QStringLiteral("PkMnSizeEdit"));
-    PkMnSizeEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PkMnSizeEdit->setMinimumWidth(PkMnSizeEdit->fontMetrics().horizontalAdvance(QStringLiteral("44,0 cm")));
-    derivedRows->addWidget(caption(QStringLiteral("Puissance Cachée:"), group), 0, 0);
-    derivedRows->addWidget(ForceCacheeEdit, 0, 1);
-    derivedRows->addWidget(caption(QStringLiteral("Taille (Balignon/Barloche): ~"), group), 1, 0);
-    derivedRows->addWidget(PkMnSizeEdit, 1, 1);
-    derivedRows->setColumnStretch(2, 1);
-    grid->addLayout(derivedRows, 5, 0, 1, 4);
-
-    struct ContestRow
-    {
-        const char *caption;
-        const char *name;
-        SpinEdit **edit;
-        void (PokemonPage::*handler)(const QString &);
-    };
-    const ContestRow contests[] = {
-        {"Sang-Froid:", "ConcoursSgFdEdit", &ConcoursSgFdEdit, &PokemonPage::ConcoursSgFdEditChange},
-        {"Beauté:", "ConcoursBeauteEdit", &ConcoursBeauteEdit, &PokemonPage::ConcoursBeauteEditChange},
-        {"Grâce:", "ConcoursGraceEdit", &ConcoursGraceEdit, &PokemonPage::ConcoursGraceEditChange},
-        {"Intelligence:", "ConcoursIntelEdit", &ConcoursIntelEdit, &PokemonPage::ConcoursIntelEditChange},
-        {"Robustesse:", "ConcoursRobusEdit", &ConcoursRobusEdit, &PokemonPage::ConcoursRobusEditChange},
-        {"Sensibilité:", "ConcoursSensEdit", &ConcoursSensEdit, &PokemonPage::ConcoursSensEditChange},
-    };
-    auto *contest = new QGridLayout;
-    contest->setHorizontalSpacing(3);
-    contest->setVerticalSpacing(1);
-    int row = 0;
-    for (const ContestRow &stat : contests) {
-        *stat.edit = new SpinEdit(QString::fromUtf8(stat.name), 255, 5, 3, group);
-        contest->addWidget(caption(QString::fromUtf8(stat.caption), group), row, 0);
-        contest->addWidget(*stat.edit, row, 1);
-        connect(*stat.edit, &SpinEdit::shownTextChanged, this, stat.handler);
-        ++row;
-    }
-    contest->setRowStretch(row, 1);
-    // The contest stats stand a little apart from the moves.
-    grid->setColumnMinimumWidth(4, 4);
-    grid->addLayout(contest, 0, 5, 6, 1);
-    grid->setColumnStretch(1, 1);
+    connect(moves.ConcoursSgFdEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursSgFdEditChange);
+    connect(moves.ConcoursBeauteEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursBeauteEditChange);
+    connect(moves.ConcoursGraceEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursGraceEditChange);
+    connect(moves.ConcoursIntelEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursIntelEditChange);
+    connect(moves.ConcoursRobusEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursRobusEditChange);
+    connect(moves.ConcoursSensEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursSensEditChange);
 }
 
 // ---- Helpers -----------------------------------------------------------------------------
@@ -520,12 +131,24 @@ bool PokemonPage::editable() const
 
 int PokemonPage::slot() const
 {
-    return PokemonPosEdit->currentIndex();
+    return m_identity->PokemonPosEdit->currentIndex();
 }
 
-PartyRecord PokemonPage::record() const
+qint64 PokemonPage::recordOffset() const
 {
-    return PartyRecord(editor().work, editor().partyBase + PartyRecord::kSize * slot());
+    return editor().partyBase + qint64(PartyRecord::kSize) * slot();
+}
+
+PartyRecord PokemonPage::readRecord() const
+{
+    return PartyRecord::read(editor().work, recordOffset());
+}
+
+void PokemonPage::editRecord(const Change &change)
+{
+    PartyRecord party = readRecord();
+    change(party);
+    party.write(editor().work, recordOffset());
 }
 
 bool PokemonPage::picked(QComboBox *box, int index)
@@ -549,39 +172,46 @@ int PokemonPage::spinValue(const SpinEdit *spin, const QString &text)
     return ok ? int(qBound(qlonglong(spin->minimum()), typed, qlonglong(spin->maximum()))) : 0;
 }
 
-void PokemonPage::writeField(SpinEdit *spin, const QString &text, int selector, int start, int width, bool inBits)
+bool PokemonPage::writeField(SpinEdit *spin, const QString &text, const FieldChange &change)
 {
     if (text.isEmpty() || !editable())
-        return;
-    editor().guard([&] { record().SetDec(selector, start, width, quint32(spinValue(spin, text)), inBits); });
+        return false;
+    const int value = spinValue(spin, text);
+    return editor().guard([&] { editRecord([&](PartyRecord &party) { change(party, value); }); });
 }
 
-void PokemonPage::writeIv(SpinEdit *spin, const QString &text, int start)
+void PokemonPage::writeIv(SpinEdit *spin, const QString &text, Stat stat)
 {
-    if (text.isEmpty() || !editable())
+    if (writeField(spin, text, [stat](PartyRecord &party, int value) { party.setIv(stat, value); }))
+        editor().guard([&] {
+            ForceCachee();
+            BaTaille();
+        });
+}
+
+void PokemonPage::writeChoice(QComboBox *box, int index, const Change &change)
+{
+    if (!picked(box, index) || !editable() || index < 0)
         return;
-    editor().guard([&] {
-        record().SetDec(kIvs, start, 5, quint32(spinValue(spin, text)), true);
-        ForceCachee();
-        BaTaille();
-    });
+    editor().guard([&] { editRecord(change); });
 }
 
 derived::Ivs PokemonPage::shownIvs() const
 {
+    const PokemonStatsGroup &stats = *m_stats;
     derived::Ivs ivs;
-    ivs.hp = PokemonStatsPVsEdit->value();
-    ivs.attack = PokemonStatsAtkEdit->value();
-    ivs.defense = PokemonStatsDefEdit->value();
-    ivs.speed = PokemonStatsVitEdit->value();
-    ivs.spAttack = PokemonStatsAtkSpEdit->value();
-    ivs.spDefense = PokemonStatsDefSpEdit->value();
+    ivs.hp = stats.PokemonStatsPVsEdit->value();
+    ivs.attack = stats.PokemonStatsAtkEdit->value();
+    ivs.defense = stats.PokemonStatsDefEdit->value();
+    ivs.speed = stats.PokemonStatsVitEdit->value();
+    ivs.spAttack = stats.PokemonStatsAtkSpEdit->value();
+    ivs.spDefense = stats.PokemonStatsDefSpEdit->value();
     return ivs;
 }
 
 int PokemonPage::shownSpecies() const
 {
-    return PokemonGenreEdit->currentIndex();
+    return m_identity->PokemonGenreEdit->currentIndex();
 }
 
 // ---- Load and slot display -----------------------------------------------------------------
@@ -589,7 +219,7 @@ int PokemonPage::shownSpecies() const
 void PokemonPage::load(LoadStep step)
 {
     if (step == LoadStep::PokemonSlot) {
-        showIndex(PokemonPosEdit, 0);
+        showIndex(m_identity->PokemonPosEdit, 0);
         PkDecrypt(0);
     } else if (step == LoadStep::PokemonDerived) {
         ForceCachee();
@@ -613,148 +243,140 @@ void PokemonPage::PkDecrypt(int slotNumber)
 
     Editor &ed = editor();
     ed.slotOffset = ed.partyBase + PartyRecord::kSize * slotNumber;
-    const PartyRecord party(ed.work, ed.slotOffset);
-    const quint32 pid = party.GetDec(kPid);
-    const quint32 otId = party.GetDec(kOtId);
+    const PartyRecord party = PartyRecord::read(ed.work, ed.slotOffset);
+    PokemonIdentityGroup &id = *m_identity;
+    PokemonStatsGroup &stats = *m_stats;
+    PokemonMovesGroup &moves = *m_moves;
 
-    auto showName = [&](QLineEdit *edit, int offset, int width) {
-        const QString text = ed.work.ReadBytes(WorkFile::Text, ed.slotOffset + offset, width);
+    auto showName = [](QLineEdit *edit, const QByteArray &stored) {
+        const QString text = gametext::decode(stored);
         edit->setText(text.isEmpty() || text.at(0) == QLatin1Char(' ') ? QString() : text);
     };
-    showName(PokemonName, PartyRecord::kNickname, 10);
-    showName(PokemonDrName, PartyRecord::kOtName, 7);
-    PokemonDrIDEdit->setValue(int(otId & 0xFFFF));
-    PokemonDrSIDEdit->setValue(int(otId >> 16));
+    showName(id.PokemonName, party.nickname());
+    showName(id.PokemonDrName, party.otName());
+    id.PokemonDrIDEdit->setValue(party.trainerId());
+    id.PokemonDrSIDEdit->setValue(party.secretId());
 
-    const std::array<quint32, PartyRecord::kDataWords> plain = party.plainWords();
-    auto word = [&](int selector) { return plain[size_t(selector - 9)]; };
     auto showByName = [&](QComboBox *box, const QString &name) {
         showIndex(box, name.isEmpty() ? -1 : box->findText(name, Qt::MatchExactly));
     };
 
-    // A0: species and held item. A number beyond the tables selects nothing.
-    const quint32 a0 = word(kSpeciesItem);
-    const int item = int(a0 >> 16);
-    showByName(PokemonItemEdit, item < vocab::kItemCount ? vocab::itemName(item) : QString());
-    const std::optional<int> national = vocab::internalToNational(int(a0 & 0xFFFF));
-    showIndex(PokemonGenreEdit, national ? *national : -1);
+    // Species and held item. A number beyond the tables selects nothing.
+    const int item = party.heldItem();
+    showByName(stats.PokemonItemEdit, item < vocab::kItemCount ? vocab::itemName(item) : QString());
+    const std::optional<int> national = vocab::internalToNational(party.species());
+    showIndex(id.PokemonGenreEdit, national ? *national : -1);
     PokemonGenreEditChange();
 
-    PokemonExpEdit->setValue(int(qMin<quint32>(word(kExperience), quint32(PokemonExpEdit->maximum()))));
-    const quint32 a2 = word(kPpBonusesFriend);
-    PokemonHappyEdit->setValue(int(bits(a2, 8, 8)));
-    for (int i = 0; i < 4; ++i)
-        showIndex(PokemonPPsPlus[i], int(bits(a2, 2 * i, 2)));
+    id.PokemonExpEdit->setValue(int(qMin<quint32>(party.experience(), quint32(id.PokemonExpEdit->maximum()))));
+    stats.PokemonHappyEdit->setValue(party.friendship());
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i)
+        showIndex(moves.PokemonPPsPlus[i], party.ppBonus(i));
 
-    const quint32 moveWords[2] = {word(kMoves12), word(kMoves34)};
-    for (int i = 0; i < 4; ++i) {
-        const int move = int(bits(moveWords[i / 2], 16 * (i % 2), 16));
-        showByName(PokemonAtkEdit[i], move < vocab::kMoveCount ? vocab::moveName(move) : QString());
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
+        const int move = party.move(i);
+        showByName(moves.PokemonAtkEdit[i], move < vocab::kMoveCount ? vocab::moveName(move) : QString());
     }
-    const quint32 pp = word(kPp);
-    for (int i = 0; i < 4; ++i)
-        PokemonPPEdit[i]->setValue(int(bits(pp, 8 * i, 8)));
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i)
+        moves.PokemonPPEdit[i]->setValue(party.pp(i));
 
-    const quint32 c0 = word(kEvs1), c1 = word(kEvs2), c2 = word(kContest);
-    PokemonEffPVs->setValue(int(bits(c0, 0, 8)));
-    PokemonEffAtk->setValue(int(bits(c0, 8, 8)));
-    PokemonEffDef->setValue(int(bits(c0, 16, 8)));
-    PokemonEffVit->setValue(int(bits(c0, 24, 8)));
-    PokemonEffAtkSp->setValue(int(bits(c1, 0, 8)));
-    PokemonEffDefSp->setValue(int(bits(c1, 8, 8)));
-    ConcoursSgFdEdit->setValue(int(bits(c1, 16, 8)));
-    ConcoursBeauteEdit->setValue(int(bits(c1, 24, 8)));
-    ConcoursGraceEdit->setValue(int(bits(c2, 0, 8)));
-    ConcoursIntelEdit->setValue(int(bits(c2, 8, 8)));
-    ConcoursRobusEdit->setValue(int(bits(c2, 16, 8)));
-    ConcoursSensEdit->setValue(int(bits(c2, 24, 8)));
+    stats.PokemonEffPVs->setValue(party.ev(Stat::Hp));
+    stats.PokemonEffAtk->setValue(party.ev(Stat::Attack));
+    stats.PokemonEffDef->setValue(party.ev(Stat::Defense));
+    stats.PokemonEffVit->setValue(party.ev(Stat::Speed));
+    stats.PokemonEffAtkSp->setValue(party.ev(Stat::SpAttack));
+    stats.PokemonEffDefSp->setValue(party.ev(Stat::SpDefense));
+    moves.ConcoursSgFdEdit->setValue(party.condition(Condition::Cool));
+    moves.ConcoursBeauteEdit->setValue(party.condition(Condition::Beauty));
+    moves.ConcoursGraceEdit->setValue(party.condition(Condition::Cute));
+    moves.ConcoursIntelEdit->setValue(party.condition(Condition::Smart));
+    moves.ConcoursRobusEdit->setValue(party.condition(Condition::Tough));
+    moves.ConcoursSensEdit->setValue(party.condition(Condition::Sheen));
 
-    // D0: met level, location, ball (bits 27-30; bits 23-26 are the game of origin), OT gender.
-    const quint32 d0 = word(kOrigin);
-    PokemonInfosLvlEdit->setValue(int(bits(d0, 16, 7)));
-    showIndex(PokemonInfosLieuEdit, int(qMin<quint32>(bits(d0, 8, 8), kTradeLocation)));
-    const int ball = int(bits(d0, 27, 4));
-    showIndex(PokemonInfosBallEdit, ball >= 1 && ball <= PokemonInfosBallEdit->count() ? ball - 1 : -1);
-    showIndex(PokemonDrSexeEdit, int(bits(d0, 31, 1)));
-    PokemonVirus->setChecked(bits(d0, 2, 1) != 0);
+    // Capture: the game it was caught in is not shown, and is kept by the ball's edits.
+    id.PokemonInfosLvlEdit->setValue(party.metLevel());
+    showIndex(id.PokemonInfosLieuEdit, qMin<int>(party.metLocation(), kTradeLocation));
+    const int ball = party.ball();
+    showIndex(id.PokemonInfosBallEdit, ball >= 1 && ball <= id.PokemonInfosBallEdit->count() ? ball - 1 : -1);
+    showIndex(id.PokemonDrSexeEdit, party.otGender());
+    id.PokemonVirus->setChecked(party.pokerusOn());
 
-    const quint32 d1 = word(kIvs);
-    PokemonAbility->setChecked(bits(d1, 31, 1) == 0);
-    PokemonOeuf->setChecked(bits(d1, 30, 1) != 0);
-    PokemonStatsPVsEdit->setValue(int(bits(d1, 0, 5)));
-    PokemonStatsAtkEdit->setValue(int(bits(d1, 5, 5)));
-    PokemonStatsDefEdit->setValue(int(bits(d1, 10, 5)));
-    PokemonStatsVitEdit->setValue(int(bits(d1, 15, 5)));
-    PokemonStatsAtkSpEdit->setValue(int(bits(d1, 20, 5)));
-    PokemonStatsDefSpEdit->setValue(int(bits(d1, 25, 5)));
+    id.PokemonAbility->setChecked(!party.altAbility());
+    stats.PokemonOeuf->setChecked(party.isEgg());
+    stats.PokemonStatsPVsEdit->setValue(party.iv(Stat::Hp));
+    stats.PokemonStatsAtkEdit->setValue(party.iv(Stat::Attack));
+    stats.PokemonStatsDefEdit->setValue(party.iv(Stat::Defense));
+    stats.PokemonStatsVitEdit->setValue(party.iv(Stat::Speed));
+    stats.PokemonStatsAtkSpEdit->setValue(party.iv(Stat::SpAttack));
+    stats.PokemonStatsDefSpEdit->setValue(party.iv(Stat::SpDefense));
 
-    const quint32 d2 = word(kRibbons);
-    showIndex(RubansTypeEdit, 0);
-    showIndex(RubansLvlEdit, int(qMin<quint32>(bits(d2, 0, 3), 4)));
-    for (int k = 1; k <= 12; ++k)
-        Rubanschk[k - 1]->setChecked(bits(d2, 14 + k, 1) != 0);
+    showIndex(stats.RubansTypeEdit, 0);
+    showIndex(stats.RubansLvlEdit, qMin(party.contestRank(Condition::Cool), kShownRanks));
+    for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
+        stats.Rubanschk[k]->setChecked(party.ribbon(k));
 
-    showTraits(pid, otId);
+    showTraits(party.personality(), party.otId());
 }
 
 void PokemonPage::showTraits(quint32 pid, quint32 otId)
 {
     ++m_filling;
-    showIndex(PokemonNatureEdit, personality::nature(pid));
+    showIndex(m_identity->PokemonNatureEdit, personality::nature(pid));
     const int species = shownSpecies();
-    showIndex(PokemonSexeEdit, personality::isFemale(pid, vocab::genderThreshold(species)) ? 1 : 0);
-    PokemonShiney->setChecked(species != 0 && personality::isShiny(pid, otId));
+    showIndex(m_stats->PokemonSexeEdit, personality::isFemale(pid, vocab::genderThreshold(species)) ? 1 : 0);
+    m_identity->PokemonShiney->setChecked(species != 0 && personality::isShiny(pid, otId));
     --m_filling;
 }
 
 void PokemonPage::showPicture(int national)
 {
+    QLabel *picture = m_identity->PokemonGenreImg;
     if (national < 0) {
-        PokemonGenreImg->clear();
+        picture->clear();
         return;
     }
-    const pictures::Loaded picture = pictures::load(editor().data.speciesPicture(national));
-    if (!picture.error.isEmpty())
-        editor().showError(picture.error);
+    const pictures::Loaded loaded = pictures::load(editor().data.speciesPicture(national));
+    if (!loaded.error.isEmpty())
+        editor().showError(loaded.error);
     // A species without a picture shows none rather than the previous species' picture.
-    if (picture.image.isNull())
-        PokemonGenreImg->clear();
+    if (loaded.image.isNull())
+        picture->clear();
     else
-        PokemonGenreImg->setPixmap(QPixmap::fromImage(picture.image));
+        picture->setPixmap(QPixmap::fromImage(loaded.image));
 }
 
 void PokemonPage::ForceCachee()
 {
-    ForceCacheeEdit->setText(derived::hiddenPowerText(shownIvs()));
+    m_moves->ForceCacheeEdit->setText(derived::hiddenPowerText(shownIvs()));
 }
 
 void PokemonPage::BaTaille()
 {
     const int species = shownSpecies();
     if (species != derived::kSeedot && species != derived::kBarboach) {
-        PkMnSizeEdit->setText(derived::unknownSizeText());
+        m_moves->PkMnSizeEdit->setText(derived::unknownSizeText());
         return;
     }
     if (!editor().loaded || slot() < 0)
         return;
-    PkMnSizeEdit->setText(derived::sizeLabel(species, shownIvs(), record().GetDec(kPid)));
+    m_moves->PkMnSizeEdit->setText(derived::sizeLabel(species, shownIvs(), readRecord().personality()));
 }
 
 void PokemonPage::IsAnEgg(bool egg)
 {
-    PokemonAbility->setEnabled(egg);
+    m_identity->PokemonAbility->setEnabled(egg);
 }
 
 bool PokemonPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == AideText && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_identity->AideText && event->type() == QEvent::MouseButtonRelease) {
         Q_EMIT assistantRequested();
         return true;
     }
-    if (watched == PokemonGenreImg && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == m_identity->PokemonGenreImg && event->type() == QEvent::MouseButtonDblClick) {
         const int species = shownSpecies();
         if ((species == kUnownNational || species == kSpindaNational) && editor().loaded && slot() >= 0) {
-            editor().guard([&] { Q_EMIT previewRequested(species, record().GetDec(kPid)); });
+            editor().guard([&] { Q_EMIT previewRequested(species, readRecord().personality()); });
         }
         return true;
     }
@@ -765,7 +387,7 @@ bool PokemonPage::eventFilter(QObject *watched, QEvent *event)
 
 void PokemonPage::PokemonPosEditChange(int index)
 {
-    if (!picked(PokemonPosEdit, index) || index < 0)
+    if (!picked(m_identity->PokemonPosEdit, index) || index < 0)
         return;
     editor().pokemonFill = true;
     editor().guard([&] {
@@ -778,7 +400,7 @@ void PokemonPage::PokemonPosEditChange(int index)
 
 void PokemonPage::PokemonGenreEditActivated(int index)
 {
-    if (picked(PokemonGenreEdit, index))
+    if (picked(m_identity->PokemonGenreEdit, index))
         PokemonGenreEditChange();
 }
 
@@ -789,7 +411,9 @@ void PokemonPage::PokemonGenreEditChange()
     if (!editable() || editor().pokemonFill || national < 0)
         return;
     editor().guard([&] {
-        record().SetDec(kSpeciesItem, 3, 2, quint32(vocab::nationalToInternal(national)), false);
+        // The new species and the personality value drawn for it are written together.
+        PartyRecord party = readRecord();
+        party.setSpecies(quint16(vocab::nationalToInternal(national)));
         if (national == kUnownNational) {
             const QString answer = editor().dialogs->getText(
                 QStringLiteral("Forme du Zarbi"),
@@ -799,122 +423,131 @@ void PokemonPage::PokemonGenreEditChange()
             if (!first.isEmpty() && (QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ!?").contains(first)))
                 editor().unownLetter = first;
         }
-        personalitySearch(true);
+        personalitySearch(party, true);
+        party.write(editor().work, recordOffset());
+        BaTaille();
     });
 }
 
 void PokemonPage::PokemonExpEditChange(const QString &text)
 {
-    writeField(PokemonExpEdit, text, kExperience, 1, 32, true);
+    writeField(m_identity->PokemonExpEdit, text,
+               [](PartyRecord &party, int value) { party.setExperience(quint32(value)); });
 }
 
 void PokemonPage::PokemonDrIDEditChange(const QString &text)
 {
-    writeField(PokemonDrIDEdit, text, kOtId, 3, 2, false);
+    writeField(m_identity->PokemonDrIDEdit, text,
+               [](PartyRecord &party, int value) { party.setTrainerId(quint16(value)); });
 }
 
 void PokemonPage::PokemonDrSIDEditChange(const QString &text)
 {
-    writeField(PokemonDrSIDEdit, text, kOtId, 1, 2, false);
+    writeField(m_identity->PokemonDrSIDEdit, text,
+               [](PartyRecord &party, int value) { party.setSecretId(quint16(value)); });
 }
 
 void PokemonPage::PokemonDrSexeEditChange(int index)
 {
-    if (!picked(PokemonDrSexeEdit, index) || !editable() || index < 0)
-        return;
-    editor().guard([&] { record().SetDec(kOrigin, 1, 1, quint32(index), true); });
+    writeChoice(m_identity->PokemonDrSexeEdit, index, [index](PartyRecord &party) { party.setOtGender(index); });
 }
 
 void PokemonPage::PokemonInfosLvlEditChange(const QString &text)
 {
-    writeField(PokemonInfosLvlEdit, text, kOrigin, 10, 7, true);
+    writeField(m_identity->PokemonInfosLvlEdit, text, [](PartyRecord &party, int value) { party.setMetLevel(value); });
 }
 
 void PokemonPage::PokemonInfosLieuEditChange(int index)
 {
-    if (!picked(PokemonInfosLieuEdit, index) || !editable() || index < 0)
-        return;
-    editor().guard([&] { record().SetDec(kOrigin, 3, 1, quint32(index), false); });
+    writeChoice(m_identity->PokemonInfosLieuEdit, index,
+                [index](PartyRecord &party) { party.setMetLocation(quint8(index)); });
 }
 
 void PokemonPage::PokemonInfosBallEditChange(int index)
 {
-    // Bits 27-30 only: bits 23-26 hold the game the Pokémon was caught in.
-    if (!picked(PokemonInfosBallEdit, index) || !editable() || index < 0)
-        return;
-    editor().guard([&] { record().SetDec(kOrigin, 2, 4, quint32(index + 1), true); });
+    writeChoice(m_identity->PokemonInfosBallEdit, index, [index](PartyRecord &party) { party.setBall(index + 1); });
 }
 
 void PokemonPage::PokemonVirusClick(bool checked)
 {
     if (!editable())
         return;
-    editor().guard([&] { record().SetDec(kOrigin, 4, 1, checked ? 4 : 0, false); });
+    editor().guard([&] { editRecord([checked](PartyRecord &party) { party.setPokerusOn(checked); }); });
 }
 
 void PokemonPage::PokemonHappyEditChange(const QString &text)
 {
-    writeField(PokemonHappyEdit, text, kPpBonusesFriend, 3, 1, false);
+    writeField(m_stats->PokemonHappyEdit, text,
+               [](PartyRecord &party, int value) { party.setFriendship(quint8(value)); });
 }
 
 void PokemonPage::PokemonAbilityClick(bool checked)
 {
+    // Ticked is the species' first ability.
     if (!editable())
         return;
-    editor().guard([&] { record().SetDec(kIvs, 1, 1, checked ? 0 : 1, true); });
+    editor().guard([&] { editRecord([checked](PartyRecord &party) { party.setAltAbility(!checked); }); });
 }
 
 void PokemonPage::PokemonOeufClick(bool checked)
 {
-    // Bit 30 alone: bit 31 is the ability, which keeps its value.
     if (!editable())
         return;
-    if (editor().guard([&] { record().SetDec(kIvs, 2, 1, checked ? 1 : 0, true); }))
+    if (editor().guard([&] { editRecord([checked](PartyRecord &party) { party.setEgg(checked); }); }))
         IsAnEgg(checked);
 }
 
 void PokemonPage::PokemonItemEditChange(int index)
 {
-    if (!picked(PokemonItemEdit, index) || !editable() || index < 0)
-        return;
-    const int item = vocab::itemNumber(PokemonItemEdit->currentText()).value_or(0);
-    editor().guard([&] { record().SetDec(kSpeciesItem, 1, 2, quint32(item), false); });
+    QComboBox *box = m_stats->PokemonItemEdit;
+    const int item = vocab::itemNumber(box->itemText(index)).value_or(0);
+    writeChoice(box, index, [item](PartyRecord &party) { party.setHeldItem(quint16(item)); });
 }
 
 // ---- Personality -------------------------------------------------------------------------
 
 void PokemonPage::PokemonNatureEditChange(int index)
 {
-    if (picked(PokemonNatureEdit, index) && editable())
-        editor().guard([&] { personalitySearch(false); });
+    if (picked(m_identity->PokemonNatureEdit, index))
+        traitChanged();
 }
 
 void PokemonPage::PokemonSexeEditChange(int index)
 {
-    if (picked(PokemonSexeEdit, index) && editable())
-        editor().guard([&] { personalitySearch(false); });
+    if (picked(m_stats->PokemonSexeEdit, index))
+        traitChanged();
 }
 
 void PokemonPage::PokemonShineyClick(bool checked)
 {
     Q_UNUSED(checked);
-    if (editable())
-        editor().guard([&] { personalitySearch(false); });
+    traitChanged();
 }
 
-void PokemonPage::personalitySearch(bool fromSpecies)
+void PokemonPage::traitChanged()
 {
-    const PartyRecord party = record();
-    const quint32 otId = party.GetDec(kOtId);
-    const quint32 pid = party.GetDec(kPid);
+    if (!editable())
+        return;
+    editor().guard([&] {
+        PartyRecord party = readRecord();
+        if (personalitySearch(party, false))
+            party.write(editor().work, recordOffset());
+        BaTaille();
+    });
+}
+
+bool PokemonPage::personalitySearch(PartyRecord &party, bool fromSpecies)
+{
+    const quint32 otId = party.otId();
+    const quint32 pid = party.personality();
 
     personality::Request request;
     request.otId = otId;
-    request.nature = PokemonNatureEdit->currentIndex();
+    request.nature = m_identity->PokemonNatureEdit->currentIndex();
     request.species = shownSpecies();
     request.threshold = vocab::genderThreshold(request.species);
-    request.female = PokemonSexeEdit->currentIndex() == 1;
-    request.shiny = PokemonShiney->isChecked();
+    request.female = m_stats->PokemonSexeEdit->currentIndex() == 1;
+    request.shiny = m_identity->PokemonShiney->isChecked();
     // An Unown whose letter was never asked for keeps the letter it has.
     request.letter = editor().unownLetter.isEmpty() ? personality::unownLetter(pid) : editor().unownLetter.at(0);
 
@@ -926,148 +559,153 @@ void PokemonPage::personalitySearch(bool fromSpecies)
             editor().dialogs->message(Dialogs::Kind::Information,
                                       QStringLiteral("Aucune valeur de personnalité ne réunit ces caractéristiques "
                                                      "pour ce Pokémon.\r\nIl n'a pas été modifié."));
-        BaTaille();
-        return;
+        return false;
     }
-    party.PutDec(kPid, *found);
-    BaTaille();
+    party.setPersonality(*found);
+    return true;
 }
 
 // ---- Moves, stats, effort, contest and ribbons ---------------------------------------------
 
-void PokemonPage::PokemonAtkChange(int index)
+void PokemonPage::PokemonAtkChange(int move, int index)
 {
-    auto *box = qobject_cast<QComboBox *>(sender());
-    if (!box || !picked(box, index) || !editable() || index < 0)
-        return;
-    const int n = box->objectName().at(10).digitValue(); // "PokemonAtk1Edit"
-    const int move = vocab::moveNumber(box->currentText()).value_or(0);
-    editor().guard([&] { record().SetDec(kMoves12 + n / 3, 2 * (n % 2) + 1, 2, quint32(move), false); });
+    QComboBox *box = m_moves->PokemonAtkEdit[move];
+    const int number = vocab::moveNumber(box->itemText(index)).value_or(0);
+    writeChoice(box, index, [move, number](PartyRecord &party) { party.setMove(move, quint16(number)); });
 }
 
-void PokemonPage::PokemonPPChange(const QString &text)
+void PokemonPage::PokemonPPChange(int move, const QString &text)
 {
-    auto *spin = qobject_cast<SpinEdit *>(sender());
-    if (!spin)
-        return;
-    const int n = spin->objectName().at(9).digitValue(); // "PokemonPP1Edit"
-    writeField(spin, text, kPp, 5 - n, 1, false);
+    writeField(m_moves->PokemonPPEdit[move], text,
+               [move](PartyRecord &party, int value) { party.setPp(move, quint8(value)); });
 }
 
-void PokemonPage::PokemonPPsPlusChange(int index)
+void PokemonPage::PokemonPPsPlusChange(int move, int index)
 {
-    auto *box = qobject_cast<QComboBox *>(sender());
-    if (!box || !picked(box, index) || !editable() || index < 0)
-        return;
-    const int n = box->objectName().at(14).digitValue(); // "PokemonPPsPlus1"
-    editor().guard([&] { record().SetDec(kPpBonusesFriend, 33 - 2 * n, 2, quint32(index), true); });
+    writeChoice(m_moves->PokemonPPsPlus[move], index,
+                [move, index](PartyRecord &party) { party.setPpBonus(move, index); });
 }
 
-void PokemonPage::RubanschkClick(bool checked)
+void PokemonPage::RubanschkClick(int ribbon, bool checked)
 {
-    auto *box = qobject_cast<QCheckBox *>(sender());
-    if (!box || !editable())
+    if (!editable())
         return;
-    const int k = box->objectName().mid(6, 2).toInt(); // "Rubans01chk"
-    const bool written = editor().guard([&] { record().SetDec(kRibbons, 18 - k, 1, checked ? 1 : 0, true); });
-    if (written && checked && k >= 6 && m_spRibbons)
-        m_spRibbons->openFor(k - 6);
+    const bool written =
+        editor().guard([&] { editRecord([&](PartyRecord &party) { party.setRibbon(ribbon, checked); }); });
+    if (written && checked && ribbon >= kEarnedRibbons)
+        Q_EMIT specialRibbonTicked(ribbon - kEarnedRibbons);
 }
 
 void PokemonPage::RubansTypeEditChange(int index)
 {
-    if (!picked(RubansTypeEdit, index) || !editor().loaded || slot() < 0 || index < 0)
+    if (!picked(m_stats->RubansTypeEdit, index) || !editor().loaded || slot() < 0 || index < 0)
         return;
     editor().guard([&] {
-        const quint32 rank = bits(record().GetDec(kRibbons), 3 * index, 3);
-        showIndex(RubansLvlEdit, rank <= 4 ? int(rank) : -1);
+        const int rank = readRecord().contestRank(Condition(index));
+        showIndex(m_stats->RubansLvlEdit, rank <= kShownRanks ? rank : -1);
     });
 }
 
 void PokemonPage::RubansLvlEditChange(int index)
 {
-    if (!picked(RubansLvlEdit, index) || !editable() || index < 0 || RubansTypeEdit->currentIndex() < 0)
+    const int category = m_stats->RubansTypeEdit->currentIndex();
+    if (category < 0) {
+        picked(m_stats->RubansLvlEdit, index);
         return;
-    const int category = RubansTypeEdit->currentIndex();
-    editor().guard([&] { record().SetDec(kRibbons, 30 - 3 * category, 3, quint32(index), true); });
+    }
+    writeChoice(m_stats->RubansLvlEdit, index,
+                [category, index](PartyRecord &party) { party.setContestRank(Condition(category), index); });
 }
 
 void PokemonPage::ConcoursSgFdEditChange(const QString &text)
 {
-    writeField(ConcoursSgFdEdit, text, kEvs2, 2, 1, false);
+    writeField(m_moves->ConcoursSgFdEdit, text,
+               [](PartyRecord &party, int value) { party.setCondition(Condition::Cool, quint8(value)); });
 }
 void PokemonPage::ConcoursBeauteEditChange(const QString &text)
 {
-    writeField(ConcoursBeauteEdit, text, kEvs2, 1, 1, false);
+    writeField(m_moves->ConcoursBeauteEdit, text,
+               [](PartyRecord &party, int value) { party.setCondition(Condition::Beauty, quint8(value)); });
 }
 void PokemonPage::ConcoursGraceEditChange(const QString &text)
 {
-    writeField(ConcoursGraceEdit, text, kContest, 4, 1, false);
+    writeField(m_moves->ConcoursGraceEdit, text,
+               [](PartyRecord &party, int value) { party.setCondition(Condition::Cute, quint8(value)); });
 }
 void PokemonPage::ConcoursIntelEditChange(const QString &text)
 {
-    writeField(ConcoursIntelEdit, text, kContest, 3, 1, false);
+    writeField(m_moves->ConcoursIntelEdit, text,
+               [](PartyRecord &party, int value) { party.setCondition(Condition::Smart, quint8(value)); });
 }
 void PokemonPage::ConcoursRobusEditChange(const QString &text)
 {
-    writeField(ConcoursRobusEdit, text, kContest, 2, 1, false);
+    writeField(m_moves->ConcoursRobusEdit, text,
+               [](PartyRecord &party, int value) { party.setCondition(Condition::Tough, quint8(value)); });
 }
 void PokemonPage::ConcoursSensEditChange(const QString &text)
 {
-    writeField(ConcoursSensEdit, text, kContest, 1, 1, false);
+    writeField(m_moves->ConcoursSensEdit, text,
+               [](PartyRecord &party, int value) { party.setCondition(Condition::Sheen, quint8(value)); });
 }
 void PokemonPage::PokemonEffPVsChange(const QString &text)
 {
-    writeField(PokemonEffPVs, text, kEvs1, 4, 1, false);
+    writeField(m_stats->PokemonEffPVs, text,
+               [](PartyRecord &party, int value) { party.setEv(Stat::Hp, quint8(value)); });
 }
 void PokemonPage::PokemonEffAtkChange(const QString &text)
 {
-    writeField(PokemonEffAtk, text, kEvs1, 3, 1, false);
+    writeField(m_stats->PokemonEffAtk, text,
+               [](PartyRecord &party, int value) { party.setEv(Stat::Attack, quint8(value)); });
 }
 void PokemonPage::PokemonEffDefChange(const QString &text)
 {
-    writeField(PokemonEffDef, text, kEvs1, 2, 1, false);
+    writeField(m_stats->PokemonEffDef, text,
+               [](PartyRecord &party, int value) { party.setEv(Stat::Defense, quint8(value)); });
 }
 void PokemonPage::PokemonEffVitChange(const QString &text)
 {
-    writeField(PokemonEffVit, text, kEvs1, 1, 1, false);
+    writeField(m_stats->PokemonEffVit, text,
+               [](PartyRecord &party, int value) { party.setEv(Stat::Speed, quint8(value)); });
 }
 void PokemonPage::PokemonEffAtkSpChange(const QString &text)
 {
-    writeField(PokemonEffAtkSp, text, kEvs2, 4, 1, false);
+    writeField(m_stats->PokemonEffAtkSp, text,
+               [](PartyRecord &party, int value) { party.setEv(Stat::SpAttack, quint8(value)); });
 }
 void PokemonPage::PokemonEffDefSpChange(const QString &text)
 {
-    writeField(PokemonEffDefSp, text, kEvs2, 3, 1, false);
+    writeField(m_stats->PokemonEffDefSp, text,
+               [](PartyRecord &party, int value) { party.setEv(Stat::SpDefense, quint8(value)); });
 }
 void PokemonPage::PokemonStatsPVsEditChange(const QString &text)
 {
-    writeIv(PokemonStatsPVsEdit, text, 28);
+    writeIv(m_stats->PokemonStatsPVsEdit, text, Stat::Hp);
 }
 void PokemonPage::PokemonStatsAtkEditChange(const QString &text)
 {
-    writeIv(PokemonStatsAtkEdit, text, 23);
+    writeIv(m_stats->PokemonStatsAtkEdit, text, Stat::Attack);
 }
 void PokemonPage::PokemonStatsDefEditChange(const QString &text)
 {
-    writeIv(PokemonStatsDefEdit, text, 18);
+    writeIv(m_stats->PokemonStatsDefEdit, text, Stat::Defense);
 }
 void PokemonPage::PokemonStatsVitEditChange(const QString &text)
 {
-    writeIv(PokemonStatsVitEdit, text, 13);
+    writeIv(m_stats->PokemonStatsVitEdit, text, Stat::Speed);
 }
 void PokemonPage::PokemonStatsAtkSpEditChange(const QString &text)
 {
-    writeIv(PokemonStatsAtkSpEdit, text, 8);
+    writeIv(m_stats->PokemonStatsAtkSpEdit, text, Stat::SpAttack);
 }
 void PokemonPage::PokemonStatsDefSpEditChange(const QString &text)
 {
-    writeIv(PokemonStatsDefSpEdit, text, 3);
+    writeIv(m_stats->PokemonStatsDefSpEdit, text, Stat::SpDefense);
 }
 
 // ---- Names ---------------------------------------------------------------------------------
 
-void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit, int offset)
+void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit,
+                             void (PartyRecord::*store)(const QByteArray &))
 {
     if (!editor().loaded || slot() < 0)
         return;
@@ -1077,19 +715,21 @@ void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit, 
         return;
     const QString name = gametext::CheckName(answer, limit);
     editor().guard([&] {
-        editor().work.WriteBytes(WorkFile::Text, editor().slotOffset + offset, name, limit);
+        editRecord([&](PartyRecord &party) { (party.*store)(gametext::encode(name, limit)); });
         edit->setText(name);
     });
 }
 
 void PokemonPage::PokemonNameBtnClick()
 {
-    nameButton(PokemonName, QStringLiteral("Quel est le nom de ce Pokémon?"), 10, PartyRecord::kNickname);
+    nameButton(m_identity->PokemonName, QStringLiteral("Quel est le nom de ce Pokémon?"), PartyRecord::kNicknameLength,
+               &PartyRecord::setNickname);
 }
 
 void PokemonPage::PokemonDrNameBtnClick()
 {
-    nameButton(PokemonDrName, QStringLiteral("Quel est le nom de son dresseur?"), 7, PartyRecord::kOtName);
+    nameButton(m_identity->PokemonDrName, QStringLiteral("Quel est le nom de son dresseur?"),
+               PartyRecord::kOtNameLength, &PartyRecord::setOtName);
 }
 
 } // namespace orvelink

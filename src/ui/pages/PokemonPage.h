@@ -1,19 +1,20 @@
 #pragma once
 
+#include "core/pokemon/PartyRecord.h"
 #include "ui/widgets/Page.h"
 
 #include <QHash>
 
-class QCheckBox;
+#include <functional>
+
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace orvelink {
-class PartyRecord;
+class PokemonIdentityGroup;
+class PokemonMovesGroup;
+class PokemonStatsGroup;
 class SpinEdit;
-class TSpRibbons;
 namespace derived {
 struct Ivs;
 }
@@ -21,7 +22,8 @@ struct Ivs;
 
 namespace orvelink {
 
-// Pokémon page: the six party slots, decoded and edited.
+// Pokémon page: the six party slots, decoded and edited. Its three groups lay out the controls;
+// the page fills them from the party record and writes each edit back through it.
 class PokemonPage : public Page
 {
     Q_OBJECT
@@ -31,9 +33,6 @@ public:
 
     // Fills this page's share of the load; steps are numbered in the order the main window runs them.
     void load(LoadStep step) override;
-
-    // Set by the main window: the special ribbons dialog this page opens.
-    void setSpecialRibbonsDialog(TSpRibbons *dialog) { m_spRibbons = dialog; }
 
     // Slot display: decodes a party slot (0-5) and fills the page. Writes nothing.
     void PkDecrypt(int slot);
@@ -45,6 +44,8 @@ Q_SIGNALS:
     void assistantRequested(); // the "A I D E" label was clicked
     // The species picture was double-clicked: National number and personality value on display.
     void previewRequested(int national, quint32 pid);
+    // The player ticked special ribbon 0-6 and it was stored: its description may be chosen.
+    void specialRibbonTicked(int ribbon);
 
 public Q_SLOTS:
     void PokemonPosEditChange(int index);
@@ -66,10 +67,11 @@ public Q_SLOTS:
     void PokemonSexeEditChange(int index);
     void PokemonShineyClick(bool checked);
 
-    void PokemonAtkChange(int index);
-    void PokemonPPChange(const QString &text);
-    void PokemonPPsPlusChange(int index);
-    void RubanschkClick(bool checked);
+    // The handlers of the four move rows and the twelve ribbon boxes take their row (0-based).
+    void PokemonAtkChange(int move, int index);
+    void PokemonPPChange(int move, const QString &text);
+    void PokemonPPsPlusChange(int move, int index);
+    void RubanschkClick(int ribbon, bool checked);
     void RubansTypeEditChange(int index);
     void RubansLvlEditChange(int index);
     void ConcoursSgFdEditChange(const QString &text);
@@ -98,88 +100,42 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildIdentityGroup(QWidget *group);
-    void buildStatsGroup(QWidget *group);
-    void buildMovesGroup(QWidget *group);
+    using Change = std::function<void(PartyRecord &)>;
+    using FieldChange = std::function<void(PartyRecord &, int)>;
+
+    void connectHandlers();
 
     // True when an edit may be written: a file is loaded, the page is not being filled and a
     // slot is selected.
     bool editable() const;
-    PartyRecord record() const;
     int slot() const;
+    qint64 recordOffset() const;
+    PartyRecord readRecord() const;
+    // Reads the shown slot's record, changes it and writes it back whole.
+    void editRecord(const Change &change);
     // A combo box's change handler runs only for a different entry than the one shown.
     bool picked(QComboBox *combo, int index);
     void showIndex(QComboBox *combo, int index);
     static int spinValue(const SpinEdit *spin, const QString &text);
-    // Writes a field of a data word from a spin edit's text.
-    void writeField(SpinEdit *spin, const QString &text, int selector, int start, int width, bool inBits);
-    void writeIv(SpinEdit *spin, const QString &text, int start);
+    // Stores a spin edit's value (limited to its range) through change; false when nothing was stored.
+    bool writeField(SpinEdit *spin, const QString &text, const FieldChange &change);
+    void writeIv(SpinEdit *spin, const QString &text, PartyRecord::Stat stat);
+    void writeChoice(QComboBox *box, int index, const Change &change);
     void showTraits(quint32 pid, quint32 otId);
     void showPicture(int national);
-    void personalitySearch(bool fromSpecies);
-    void nameButton(QLineEdit *edit, const QString &prompt, int limit, int offset);
+    // Draws a personality value with the traits the page shows; false, with the record's own
+    // traits shown again, when none exists.
+    bool personalitySearch(PartyRecord &party, bool fromSpecies);
+    void traitChanged();
+    void nameButton(QLineEdit *edit, const QString &prompt, int limit, void (PartyRecord::*store)(const QByteArray &));
     derived::Ivs shownIvs() const;
     int shownSpecies() const;
 
-    TSpRibbons *m_spRibbons = nullptr;
+    PokemonIdentityGroup *m_identity = nullptr; // "PkMn, Dresseur && Divers:"
+    PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats:"
+    PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours:"
     int m_filling = 0;
     QHash<QComboBox *, int> m_shown;
-
-    // "PkMn, Dresseur && Divers:"
-    QComboBox *PokemonPosEdit = nullptr;
-    QLineEdit *PokemonName = nullptr;
-    QPushButton *PokemonNameBtn = nullptr;
-    QLineEdit *PokemonDrName = nullptr;
-    QPushButton *PokemonDrNameBtn = nullptr;
-    SpinEdit *PokemonDrIDEdit = nullptr;
-    SpinEdit *PokemonDrSIDEdit = nullptr;
-    QComboBox *PokemonDrSexeEdit = nullptr;
-    QComboBox *PokemonGenreEdit = nullptr;
-    QLabel *PokemonGenreImg = nullptr;
-    QCheckBox *PokemonShiney = nullptr;
-    QCheckBox *PokemonVirus = nullptr;
-    QCheckBox *PokemonAbility = nullptr;
-    SpinEdit *PokemonExpEdit = nullptr;
-    QComboBox *PokemonNatureEdit = nullptr;
-    SpinEdit *PokemonInfosLvlEdit = nullptr;
-    QComboBox *PokemonInfosLieuEdit = nullptr;
-    QComboBox *PokemonInfosBallEdit = nullptr;
-    QLabel *AideText = nullptr;
-
-    // "Badges && Stats:"
-    SpinEdit *PokemonHappyEdit = nullptr;
-    QComboBox *PokemonSexeEdit = nullptr;
-    QCheckBox *PokemonOeuf = nullptr;
-    QComboBox *PokemonItemEdit = nullptr;
-    SpinEdit *PokemonStatsPVsEdit = nullptr;
-    SpinEdit *PokemonStatsAtkEdit = nullptr;
-    SpinEdit *PokemonStatsDefEdit = nullptr;
-    SpinEdit *PokemonStatsAtkSpEdit = nullptr;
-    SpinEdit *PokemonStatsDefSpEdit = nullptr;
-    SpinEdit *PokemonStatsVitEdit = nullptr;
-    SpinEdit *PokemonEffPVs = nullptr;
-    SpinEdit *PokemonEffAtk = nullptr;
-    SpinEdit *PokemonEffDef = nullptr;
-    SpinEdit *PokemonEffAtkSp = nullptr;
-    SpinEdit *PokemonEffDefSp = nullptr;
-    SpinEdit *PokemonEffVit = nullptr;
-    QComboBox *RubansTypeEdit = nullptr;
-    QComboBox *RubansLvlEdit = nullptr;
-    QLabel *Ruban[12] = {};
-    QCheckBox *Rubanschk[12] = {};
-
-    // "Attaques && Stats Concours:"
-    QComboBox *PokemonAtkEdit[4] = {};
-    SpinEdit *PokemonPPEdit[4] = {};
-    QComboBox *PokemonPPsPlus[4] = {};
-    SpinEdit *ConcoursSgFdEdit = nullptr;
-    SpinEdit *ConcoursBeauteEdit = nullptr;
-    SpinEdit *ConcoursGraceEdit = nullptr;
-    SpinEdit *ConcoursIntelEdit = nullptr;
-    SpinEdit *ConcoursRobusEdit = nullptr;
-    SpinEdit *ConcoursSensEdit = nullptr;
-    QLabel *ForceCacheeEdit = nullptr;
-    QLabel *PkMnSizeEdit = nullptr;
 };
 
 } // namespace orvelink

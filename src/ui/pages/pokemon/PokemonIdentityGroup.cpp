@@ -1,0 +1,156 @@
+#include "ui/pages/pokemon/PokemonIdentityGroup.h"
+
+#include "core/data/Vocabulary.h"
+#include "ui/pages/pokemon/PokemonLayout.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvelink {
+
+using namespace pokemonlayout;
+
+PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *parent)
+    : QGroupBox(QStringLiteral("PkMn, Dresseur && Divers:"), parent)
+{
+    setObjectName(QStringLiteral("PokemonInfosGroup"));
+
+    // One caption column; rows whose caption or field is wider than the columns allow are
+    // rows of their own.
+    QGridLayout *grid = tightGrid(this);
+    grid->setVerticalSpacing(3);
+    int row = 0;
+
+    PokemonPosEdit = combo(QStringLiteral("PokemonPosEdit"), this);
+    for (int n = 1; n <= 6; ++n)
+        PokemonPosEdit->addItem(QStringLiteral("PkMn N°%1").arg(n));
+    AideText = new QLabel(QStringLiteral("A I D E"), this);
+    AideText->setObjectName(QStringLiteral("AideText"));
+    AideText->setToolTip(QStringLiteral("Cliquez pour afficher l'assistant d'Edition."));
+    AideText->setCursor(Qt::PointingHandCursor);
+    QFont aideFont = AideText->font();
+    aideFont.setBold(true);
+    aideFont.setPointSizeF(aideFont.pointSizeF() + 2);
+    AideText->setFont(aideFont);
+    auto *position = new QHBoxLayout;
+    position->setSpacing(3);
+    position->addWidget(caption(QStringLiteral("Position:"), this));
+    position->addWidget(PokemonPosEdit);
+    position->addStretch();
+    position->addWidget(AideText);
+    grid->addLayout(position, row++, 0, 1, 2);
+
+    auto nameRow = [&](const QString &label, const QString &name, int length, QLineEdit *&edit, QPushButton *&button) {
+        edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        edit->setReadOnly(true);
+        edit->setMaxLength(length * 6); // tags take several characters but one byte
+        // As wide as the column the other rows make, not wider.
+        edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        edit->setMinimumWidth(60);
+        button = new QPushButton(QStringLiteral("..."), this);
+        button->setObjectName(name + QStringLiteral("Btn"));
+        button->setFixedWidth(24);
+        auto *field = new QHBoxLayout;
+        field->setSpacing(3);
+        field->addWidget(edit, 1);
+        field->addWidget(button);
+        grid->addWidget(caption(label, this), row, 0);
+        grid->addLayout(field, row++, 1);
+    };
+    nameRow(QStringLiteral("Nom:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
+    nameRow(QStringLiteral("Trainer:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
+
+    PokemonDrIDEdit = new SpinEdit(QStringLiteral("PokemonDrIDEdit"), 65535, 255, 5, this);
+    PokemonDrSIDEdit = new SpinEdit(QStringLiteral("PokemonDrSIDEdit"), 65535, 255, 5, this);
+    auto *ids = new QHBoxLayout;
+    ids->setSpacing(3);
+    ids->addWidget(caption(QStringLiteral("ID"), this));
+    ids->addWidget(PokemonDrIDEdit, 1);
+    ids->addSpacing(3);
+    ids->addWidget(caption(QStringLiteral("sID"), this));
+    ids->addWidget(PokemonDrSIDEdit, 1);
+    grid->addLayout(ids, row++, 0, 1, 2);
+
+    PokemonDrSexeEdit =
+        combo(QStringLiteral("PokemonDrSexeEdit"), {QStringLiteral("Garçon"), QStringLiteral("Fille")}, this);
+    grid->addWidget(caption(QStringLiteral("Dresseur:"), this), row, 0);
+    grid->addWidget(PokemonDrSexeEdit, row++, 1, Qt::AlignLeft);
+
+    PokemonGenreEdit = sharedCombo(QStringLiteral("PokemonGenreEdit"), lists.species, 10, this);
+    grid->addWidget(caption(QStringLiteral("Type:"), this), row, 0);
+    grid->addWidget(PokemonGenreEdit, row++, 1);
+
+    PokemonGenreImg = new QLabel(this);
+    PokemonGenreImg->setObjectName(QStringLiteral("PokemonGenreImg"));
+    PokemonGenreImg->setFixedSize(65, 65);
+    PokemonGenreImg->setAlignment(Qt::AlignCenter);
+    PokemonShiney = check(QStringLiteral("PokemonShiney"), QStringLiteral("Shiny"), this);
+    PokemonVirus = check(QStringLiteral("PokemonVirus"), QStringLiteral("Pokérus"), this);
+    PokemonAbility = check(QStringLiteral("PokemonAbility"), QStringLiteral("Capacité"), this);
+    auto *flags = new QVBoxLayout;
+    flags->setSpacing(2);
+    flags->addStretch();
+    flags->addWidget(PokemonShiney);
+    flags->addWidget(PokemonVirus);
+    flags->addWidget(PokemonAbility);
+    flags->addStretch();
+    auto *look = new QHBoxLayout;
+    look->setSpacing(12);
+    look->addStretch();
+    look->addWidget(PokemonGenreImg);
+    look->addLayout(flags);
+    look->addStretch();
+    grid->addLayout(look, row++, 0, 1, 2);
+
+    PokemonExpEdit = new SpinEdit(QStringLiteral("PokemonExpEdit"), 16777215, 65535, 8, this);
+    grid->addWidget(caption(QStringLiteral("Expérience:"), this), row, 0);
+    grid->addWidget(PokemonExpEdit, row++, 1, Qt::AlignLeft);
+
+    PokemonNatureEdit = combo(QStringLiteral("PokemonNatureEdit"), vocab::natures(), this);
+    grid->addWidget(caption(QStringLiteral("Nature:"), this), row, 0);
+    grid->addWidget(PokemonNatureEdit, row++, 1, Qt::AlignLeft);
+
+    // Capture: a heading with the level beside it, then place and ball.
+    PokemonInfosLvlEdit = new SpinEdit(QStringLiteral("PokemonInfosLvlEdit"), 100, 5, 3, this);
+    auto *capture = new QHBoxLayout;
+    capture->setSpacing(3);
+    capture->addWidget(caption(QStringLiteral("Infos sur la Capture:"), this));
+    capture->addStretch();
+    capture->addWidget(caption(QStringLiteral("Nv:"), this));
+    capture->addWidget(PokemonInfosLvlEdit);
+    grid->addLayout(capture, row++, 0, 1, 2);
+
+    PokemonInfosLieuEdit = combo(QStringLiteral("PokemonInfosLieuEdit"), vocab::metLocations(), this);
+    PokemonInfosLieuEdit->setMaxVisibleItems(20);
+    PokemonInfosBallEdit = combo(QStringLiteral("PokemonInfosBallEdit"), vocab::balls(), this);
+    auto *place = new QGridLayout;
+    place->setHorizontalSpacing(3);
+    place->setVerticalSpacing(3);
+    place->addWidget(caption(QStringLiteral("Lieu"), this), 0, 0);
+    place->addWidget(PokemonInfosLieuEdit, 0, 1, 1, 2);
+    place->addWidget(caption(QStringLiteral("PokéBall:"), this), 1, 0);
+    place->addWidget(PokemonInfosBallEdit, 1, 1);
+    place->setColumnStretch(2, 1);
+    grid->addLayout(place, row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+
+    fitToEntries({PokemonPosEdit, PokemonDrSexeEdit, PokemonNatureEdit, PokemonInfosLieuEdit, PokemonInfosBallEdit});
+    fitToWidestEntry({PokemonGenreEdit});
+    const int rowHeight = fitRows(this);
+    for (QLineEdit *edit : {PokemonName, PokemonDrName})
+        edit->setFixedHeight(rowHeight);
+    for (QPushButton *button : {PokemonNameBtn, PokemonDrNameBtn})
+        button->setFixedHeight(rowHeight);
+}
+
+} // namespace orvelink

@@ -1,0 +1,88 @@
+#include "ui/pages/pokemon/PokemonMovesGroup.h"
+
+#include "core/data/Vocabulary.h"
+#include "core/pokemon/HiddenPower.h"
+#include "ui/pages/pokemon/PokemonLayout.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace orvelink {
+
+using namespace pokemonlayout;
+
+PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
+    : QGroupBox(QStringLiteral("Attaques && Stats Concours:"), parent)
+{
+    setObjectName(QStringLiteral("PokemonAtkGroup"));
+
+    QGridLayout *grid = tightGrid(this);
+    grid->addWidget(caption(QStringLiteral("Nom de l'Attaque / PPs / PPs +:"), this), 0, 0, 1, 4);
+    for (int i = 0; i < 4; ++i) {
+        const int n = i + 1;
+        PokemonAtkEdit[i] = sharedCombo(QStringLiteral("PokemonAtk%1Edit").arg(n), lists.moves, 9, this);
+        PokemonPPEdit[i] = new SpinEdit(QStringLiteral("PokemonPP%1Edit").arg(n), 255, 5, 3, this);
+        PokemonPPsPlus[i] = combo(QStringLiteral("PokemonPPsPlus%1").arg(n), vocab::ppUpChoices(), this);
+        grid->addWidget(caption(QStringLiteral("#%1:").arg(n), this), n, 0);
+        grid->addWidget(PokemonAtkEdit[i], n, 1);
+        grid->addWidget(PokemonPPEdit[i], n, 2);
+        grid->addWidget(PokemonPPsPlus[i], n, 3);
+    }
+
+    auto *derivedRows = new QGridLayout;
+    derivedRows->setHorizontalSpacing(3);
+    derivedRows->setVerticalSpacing(0);
+    ForceCacheeEdit = new QLabel(QStringLiteral("40 (Normal)"), this);
+    ForceCacheeEdit->setObjectName(QStringLiteral("ForceCacheeEdit"));
+    ForceCacheeEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ForceCacheeEdit->setMinimumWidth(ForceCacheeEdit->fontMetrics().horizontalAdvance(QStringLiteral("70 (Ténèbres)")));
+    PkMnSizeEdit = new QLabel(derived::unknownSizeText(), this);
+    PkMnSizeEdit->setObjectName(QStringLiteral("PkMnSizeEdit"));
+    PkMnSizeEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PkMnSizeEdit->setMinimumWidth(PkMnSizeEdit->fontMetrics().horizontalAdvance(QStringLiteral("44,0 cm")));
+    derivedRows->addWidget(caption(QStringLiteral("Puissance Cachée:"), this), 0, 0);
+    derivedRows->addWidget(ForceCacheeEdit, 0, 1);
+    derivedRows->addWidget(caption(QStringLiteral("Taille (Balignon/Barloche): ~"), this), 1, 0);
+    derivedRows->addWidget(PkMnSizeEdit, 1, 1);
+    derivedRows->setColumnStretch(2, 1);
+    grid->addLayout(derivedRows, 5, 0, 1, 4);
+
+    struct ContestRow
+    {
+        const char *caption;
+        const char *name;
+        SpinEdit **edit;
+    };
+    const ContestRow contests[] = {
+        {"Sang-Froid:", "ConcoursSgFdEdit", &ConcoursSgFdEdit},
+        {"Beauté:", "ConcoursBeauteEdit", &ConcoursBeauteEdit},
+        {"Grâce:", "ConcoursGraceEdit", &ConcoursGraceEdit},
+        {"Intelligence:", "ConcoursIntelEdit", &ConcoursIntelEdit},
+        {"Robustesse:", "ConcoursRobusEdit", &ConcoursRobusEdit},
+        {"Sensibilité:", "ConcoursSensEdit", &ConcoursSensEdit},
+    };
+    auto *contest = new QGridLayout;
+    contest->setHorizontalSpacing(3);
+    contest->setVerticalSpacing(1);
+    int row = 0;
+    for (const ContestRow &stat : contests) {
+        *stat.edit = new SpinEdit(QString::fromUtf8(stat.name), 255, 5, 3, this);
+        contest->addWidget(caption(QString::fromUtf8(stat.caption), this), row, 0);
+        contest->addWidget(*stat.edit, row, 1);
+        ++row;
+    }
+    contest->setRowStretch(row, 1);
+    // The contest stats stand a little apart from the moves.
+    grid->setColumnMinimumWidth(4, 4);
+    grid->addLayout(contest, 0, 5, 6, 1);
+    grid->setColumnStretch(1, 1);
+
+    fitToEntries({PokemonPPsPlus[0], PokemonPPsPlus[1], PokemonPPsPlus[2], PokemonPPsPlus[3]});
+    fitToWidestEntry({PokemonAtkEdit[0], PokemonAtkEdit[1], PokemonAtkEdit[2], PokemonAtkEdit[3]});
+    fitRows(this);
+}
+
+} // namespace orvelink

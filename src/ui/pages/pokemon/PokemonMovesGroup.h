@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLabel;
+
+namespace orvelink {
+
+class SpinEdit;
+struct SharedLists;
+
+// "Attaques && Stats Concours:": the four moves with their PP and PP Ups, the hidden power and
+// size labels, and the six contest conditions. The Pokémon page fills these controls and
+// connects their handlers.
+class PokemonMovesGroup : public QGroupBox
+{
+public:
+    PokemonMovesGroup(const SharedLists &lists, QWidget *parent);
+
+    QComboBox *PokemonAtkEdit[4] = {};
+    SpinEdit *PokemonPPEdit[4] = {};
+    QComboBox *PokemonPPsPlus[4] = {};
+    QLabel *ForceCacheeEdit = nullptr;
+    QLabel *PkMnSizeEdit = nullptr;
+    SpinEdit *ConcoursSgFdEdit = nullptr;
+    SpinEdit *ConcoursBeauteEdit = nullptr;
+    SpinEdit *ConcoursGraceEdit = nullptr;
+    SpinEdit *ConcoursIntelEdit = nullptr;
+    SpinEdit *ConcoursRobusEdit = nullptr;
+    SpinEdit *ConcoursSensEdit = nullptr;
+};
+
+} // namespace orvelink

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace orvelink {
+
+class SpinEdit;
+struct SharedLists;
+
+// "Badges && Stats:": friendship, gender, egg, individual and effort values, held item, contest
+// ranks and the twelve single ribbons. The Pokémon page fills these controls and connects their
+// handlers.
+class PokemonStatsGroup : public QGroupBox
+{
+public:
+    PokemonStatsGroup(const SharedLists &lists, QWidget *parent);
+
+    SpinEdit *PokemonHappyEdit = nullptr;
+    QComboBox *PokemonSexeEdit = nullptr;
+    QCheckBox *PokemonOeuf = nullptr;
+    SpinEdit *PokemonStatsPVsEdit = nullptr;
+    SpinEdit *PokemonEffPVs = nullptr;
+    SpinEdit *PokemonStatsAtkEdit = nullptr;
+    SpinEdit *PokemonEffAtk = nullptr;
+    SpinEdit *PokemonStatsDefEdit = nullptr;
+    SpinEdit *PokemonEffDef = nullptr;
+    SpinEdit *PokemonStatsAtkSpEdit = nullptr;
+    SpinEdit *PokemonEffAtkSp = nullptr;
+    SpinEdit *PokemonStatsDefSpEdit = nullptr;
+    SpinEdit *PokemonEffDefSp = nullptr;
+    SpinEdit *PokemonStatsVitEdit = nullptr;
+    SpinEdit *PokemonEffVit = nullptr;
+    QComboBox *PokemonItemEdit = nullptr;
+    QComboBox *RubansTypeEdit = nullptr;
+    QComboBox *RubansLvlEdit = nullptr;
+    QLabel *Ruban[12] = {};
+    QCheckBox *Rubanschk[12] = {}; // box k + 1 is single ribbon k of the record
+};
+
+} // namespace orvelink
