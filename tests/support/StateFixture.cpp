@@ -171,7 +171,7 @@ QByteArray StateFixture::mgbaRaw(const QByteArray &layout, quint32 magic)
 {
     // Extension table: entries of tag, size and offset, then their data (the battery copy).
     QByteArray extensions =
-        littleEndian(2, 4) + littleEndian(0x10000, 4) + littleEndian(0x61000 + 24, 8) + littleEndian(0, 8);
+        littleEndian(2, 4) + littleEndian(0x10000, 4) + littleEndian(0x61000 + 24, 4) + QByteArray(12, '\0');
     return mgbaState(layout, magic) + extensions + pattern(0x10000, 9);
 }
 
