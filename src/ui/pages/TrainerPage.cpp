@@ -93,6 +93,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     PersoIDEdit = new SpinEdit(QStringLiteral("PersoIDEdit"), trainer::kId.maximum, 255, 5, group);
     PersoSIDEdit = new SpinEdit(QStringLiteral("PersoSIDEdit"), trainer::kSecretId.maximum, 255, 5, group);
     PersoArgentEdit = new SpinEdit(QStringLiteral("PersoArgentEdit"), trainer::kMoney.maximum, 65535, 8, group);
+    PersoArgentEdit->setRefusesBeyondRange(true); // the game would show and keep less
     PersoHorlogeHrsEdit =
         new SpinEdit(QStringLiteral("PersoHorlogeHrsEdit"), trainer::kClockHours.maximum, 1, 2, group);
     PersoHorlogeMinsEdit =

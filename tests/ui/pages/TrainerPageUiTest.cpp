@@ -80,10 +80,8 @@ void TrainerPageUiTest::spinEditsStoreTheirField_data()
                         << "65535" << qint64(185485) << QByteArray("\xFF\xFF\x31", 3);
     QTest::newRow("secret ID") << "PersoSIDEdit"
                                << "258" << qint64(185487) << QByteArray("\x02\x01\x2C", 3);
-    QTest::newRow("money at its limit") << "PersoArgentEdit"
-                                        << "16777215" << qint64(188835) << QByteArray("\xFF\xFF\xFF\x5A", 4);
-    QTest::newRow("money beyond its limit") << "PersoArgentEdit"
-                                            << "99999999" << qint64(188835) << QByteArray("\xFF\xFF\xFF\x5A", 4);
+    QTest::newRow("money at the game's limit") << "PersoArgentEdit"
+                                               << "999999" << qint64(188835) << QByteArray("\x3F\x42\x0F\x5A", 4);
     QTest::newRow("clock 1 hour") << "PersoHorlogeHrsEdit"
                                   << "1" << qint64(185629) << QByteArray("\x17\x3B", 2);
     QTest::newRow("clock 0 hours") << "PersoHorlogeHrsEdit"
