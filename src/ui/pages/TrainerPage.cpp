@@ -282,8 +282,8 @@ void TrainerPage::PersoNomBtnClick()
     if (typed.isEmpty() || typed == current)
         return;
     // An answer made only of an unclosed tag leaves nothing: the old name stays.
-    const QString name = gametext::CheckName(typed, trainer::kNameWidth);
-    if (name.isEmpty())
+    const QString name = editor().checkedName(typed, trainer::kNameWidth);
+    if (name.isEmpty() || name == current)
         return;
     // Shown once stored, so the box never shows a name the file does not hold.
     editor().guard([&] {

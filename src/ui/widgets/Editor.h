@@ -3,6 +3,7 @@
 #include "ui/widgets/Dialogs.h"
 #include "core/state/DataDirectory.h"
 #include "core/state/FieldError.h"
+#include "core/state/GameText.h"
 #include "core/state/StateContainer.h"
 #include "core/state/WorkFile.h"
 
@@ -62,5 +63,15 @@ public:
 
     void showError(const QString &text) { dialogs->message(Dialogs::Kind::Error, text); }
 };
+
+    // A typed name as the game will store it; when the game cannot show it as typed, the
+    // player is told so first. Empty when nothing is left to store.
+    QString checkedName(const QString &typed, int limit)
+    {
+        const gametext::NameEntry entry = gametext::enterName(typed, limit);
+        if (!entry.notice.isEmpty())
+            dialogs->message(Dialogs::Kind::Warning, entry.notice);
+        return entry.name;
+    }
 
 } // namespace orvelink
