@@ -164,10 +164,16 @@ void WorkFile::writeRaw(qint64 offset, const QByteArray &bytes) const
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw errorFromErrno(errno);
+            const int error = errno;
+            // A field written in part has changed the file all the same.
+            if (done > 0 && m_writeObserver)
+                m_writeObserver();
+            throw errorFromErrno(error);
         }
         done += n;
     }
+    if (m_writeObserver)
+        m_writeObserver();
 }
 
 qint64 WorkFile::size() const
