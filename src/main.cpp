@@ -31,19 +31,6 @@ QString stateFileArgument(const QStringList &arguments)
     return {};
 }
 
-// The work file lies beside the executable when the executable keeps its data there (the build
-// tree, a copy kept in one folder), as it always has. An installed executable's folder is shared
-// and often read-only, so an install works in the user's own data folder.
-QString workFolder(const QString &executableDir, const QString &dataDir)
-{
-    if (dataDir == QDir::cleanPath(executableDir))
-        return executableDir;
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    if (!own.isEmpty() && QDir().mkpath(own))
-        return own;
-    return executableDir;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,7 +52,8 @@ int main(int argc, char *argv[])
 
     const QString executableDir = QCoreApplication::applicationDirPath();
     const QString dataDir = orvelink::DataDirectory::locate(executableDir);
-    TForm1 window(nullptr, workFolder(executableDir, dataDir), dataDir);
+    // The work file lives in the user's own data folder (the window's default).
+    TForm1 window(nullptr, {}, dataDir);
     window.show();
     // Opened once the window is up, so its messages have a parent on the screen.
     const QString state = stateFileArgument(QCoreApplication::arguments());

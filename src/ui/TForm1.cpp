@@ -3,6 +3,7 @@
 #include "core/data/Vocabulary.h"
 #include "core/state/StateContainer.h"
 #include "core/state/StateFile.h"
+#include "core/state/WorkFolder.h"
 #include "ui/pages/BagPage.h"
 #include "ui/pages/Extras2Page.h"
 #include "ui/pages/ExtrasPage.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -45,6 +47,7 @@
 #include <QStringListModel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 #include <QWhatsThis>
@@ -58,9 +61,16 @@ constexpr int kStatusBarHeight = 19;
 constexpr int kHelpNumberNone = 0;
 const char *const kHelpNumberProperty = "helpNumber";
 
+constexpr int kSavedNoticeMs = 4000;
+
 QString programDirOr(const QString &dir)
 {
     return dir.isEmpty() ? QCoreApplication::applicationDirPath() : dir;
+}
+
+QString workDirOr(const QString &dir)
+{
+    return dir.isEmpty() ? workfolder::defaultFolder() : dir;
 }
 
 // Controls a help number is given to and that follow the enabled state of the window.
@@ -111,7 +121,7 @@ private:
 } // namespace
 
 TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDir)
-    : QMainWindow(parent), m_editor(programDirOr(workDir), programDirOr(programDir))
+    : QMainWindow(parent), m_editor(workDirOr(workDir), programDirOr(programDir))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -119,9 +129,19 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     m_editor.dialogs->setParentWidget(this);
 
     // One copy of the program per work file: a second copy must not touch the first one's.
+    const QString workFolder = QFileInfo(m_editor.work.path()).absolutePath();
+    const statefile::Result folderReady = workfolder::prepare(workFolder);
     m_lock = std::make_unique<QLockFile>(m_editor.work.path() + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0); // stale only when its owner is gone
-    m_ownsWorkFile = m_lock->tryLock(0);
+    m_ownsWorkFile = folderReady.ok && m_lock->tryLock(0);
+    // Anything but another copy holding the lock is a folder that cannot hold the work file.
+    QString folderProblem = folderReady.message;
+    if (folderReady.ok && !m_ownsWorkFile && m_lock->error() != QLockFile::LockFailedError) {
+        folderProblem = workfolder::problemWith(workFolder);
+        if (folderProblem.isEmpty())
+            folderProblem = m_lock->error() == QLockFile::PermissionError ? QStringLiteral("accès refusé")
+                                                                          : QStringLiteral("erreur inconnue");
+    }
 
     // Lists shared by the combo boxes of several pages, built once.
     m_editor.lists.species = new QStringListModel(vocab::speciesList(), this);
@@ -173,7 +193,10 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     DecorsBallTimer->start();
     if (!m_ownsWorkFile) {
         Ouvrir1->setEnabled(false);
-        QTimer::singleShot(0, this, &TForm1::refuseSecondCopy);
+        if (folderProblem.isEmpty())
+            QTimer::singleShot(0, this, &TForm1::refuseSecondCopy);
+        else
+            QTimer::singleShot(0, this, [this, folderProblem] { refuseWorkFolder(folderProblem); });
     }
 }
 
@@ -206,7 +229,8 @@ void TForm1::buildMenu()
     Ouvrir1 = addItem(Fichier1, "Ouvrir1", QStringLiteral("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O));
     Enregistrer1 =
         addItem(Fichier1, "Enregistrer1", QStringLiteral("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EnregistrerSous1 = addItem(Fichier1, "EnregistrerSous1", QStringLiteral("Enregistrer &Sous..."), {});
+    EnregistrerSous1 = addItem(Fichier1, "EnregistrerSous1", QStringLiteral("Enregistrer &Sous..."),
+                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Fichier1->addSeparator()->setObjectName(QStringLiteral("N1"));
     LastVersion1 =
         addItem(Fichier1, "LastVersion1", QStringLiteral("&Dernière version"), QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -298,9 +322,19 @@ void TForm1::buildPages()
 void TForm1::FormCreate()
 {
     assignHelpNumbers();
-    setWindowTitle(QStringLiteral("Orvelink Editor v0.90"));
     m_editor.savePath.clear();
     m_editor.loaded = false;
+    m_editor.modified = false;
+    // Every write into the work file, whichever page or window makes it, is an unsaved edit.
+    m_editor.work.setWriteObserver([this] { workFileWritten(); });
+    updateTitle();
+    m_savedNotice = new QTimer(this);
+    m_savedNotice->setSingleShot(true);
+    m_savedNotice->setInterval(kSavedNoticeMs);
+    connect(m_savedNotice, &QTimer::timeout, this, &TForm1::UpSavePath);
+    // A spin edit's refused text is shown as any other number that is not one.
+    for (SpinEdit *spin : findChildren<SpinEdit *>())
+        connect(spin, &SpinEdit::refused, this, [this](const QString &message) { m_editor.showError(message); });
     m_editor.ballState = 0;
     Extras2->ChangeBalls();
     UpSavePath();
@@ -359,6 +393,49 @@ void TForm1::setSaveCommandsEnabled(bool enabled)
     FileSaveAs1->setEnabled(enabled);
 }
 
+void TForm1::refuseWorkFolder(const QString &reason)
+{
+    m_editor.dialogs->message(
+        Dialogs::Kind::Error,
+        QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de travail\r\n"
+                       "%1\r\nne peut pas recevoir le fichier de travail: %2.")
+            .arg(QDir::toNativeSeparators(QFileInfo(m_editor.work.path()).absolutePath()), reason));
+    close();
+}
+
+void TForm1::updateTitle()
+{
+    QString title = QStringLiteral("Orvelink Editor v0.90");
+    if (!m_editor.savePath.isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(m_editor.savePath).fileName();
+    if (m_editor.modified)
+        title += QStringLiteral(" *");
+    setWindowTitle(title);
+}
+
+void TForm1::workFileWritten()
+{
+    if (m_editor.modified)
+        return;
+    m_editor.modified = true;
+    updateTitle();
+}
+
+bool TForm1::settleUnsavedEdits()
+{
+    if (!m_editor.modified || m_editor.savePath.isEmpty())
+        return true;
+    switch (m_editor.dialogs->askSaveChanges(QFileInfo(m_editor.savePath).fileName())) {
+    case Dialogs::SaveChanges::Save:
+        return Changements(m_editor.savePath);
+    case Dialogs::SaveChanges::Discard:
+        return true;
+    case Dialogs::SaveChanges::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TForm1::refuseSecondCopy()
 {
     m_editor.dialogs->message(Dialogs::Kind::Error,
@@ -373,80 +450,84 @@ void TForm1::refuseSecondCopy()
 
 void TForm1::Ouvrir1Click()
 {
-    // The loaded flag drops only once a file is accepted, so cancelling keeps the editor live.
-    const QString name = m_editor.dialogs->openStateFile();
-    if (name.isEmpty())
+    if (!settleUnsavedEdits())
         return;
-    m_editor.loaded = false;
-    FileOpen1Accept(name);
+    const QString name = m_editor.dialogs->openStateFile();
+    if (!name.isEmpty())
+        FileOpen1Accept(name);
 }
 
 void TForm1::FileOpen1Accept(const QString &fileName)
 {
     if (!m_ownsWorkFile)
         return;
-    m_openDialogFileName = fileName;
-    m_editor.pokemonFill = true;
-    CanBeEdited(false);
-    setSaveCommandsEnabled(false);
-
+    // Nothing of the session changes until the new file has passed every check: a refused
+    // file leaves the one that was open, with its unsaved edits, as it was.
+    const QString shown = QDir::toNativeSeparators(fileName);
     if (!QFile::exists(fileName)) {
-        m_editor.showError(QStringLiteral("Sauvegarde introuvable:\r\n%1").arg(QDir::toNativeSeparators(fileName)));
+        m_editor.showError(QStringLiteral("Sauvegarde introuvable:\r\n%1").arg(shown));
         return;
     }
     if (!statefile::hasStateExtension(fileName)) {
         m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm (VBA-M) ou *.ss0 à *.ss9 "
-                                          "(mGBA)"));
-        m_editor.savePath.clear();
-        UpSavePath();
+                                          "(mGBA)\r\n\r\nFichier: %1")
+                               .arg(shown));
         return;
     }
-
-    statefile::Result result;
+    auto opened = std::make_unique<statefile::OpenedState>();
     {
         ProgressFeedback feedback(this, QStringLiteral("Ouverture de la sauvegarde..."));
-        result = statefile::openToWorkFile(fileName, m_editor.work.path(), m_editor.container, feedback.callback());
+        *opened = statefile::openState(fileName, feedback.callback());
     }
-    if (!result.ok) {
-        m_editor.showError(result.message);
-        m_editor.savePath.clear();
-        UpSavePath();
+    if (!opened->result.ok) {
+        m_editor.showError(opened->result.message);
         return;
     }
+    m_openDialogFileName = fileName;
+    m_opened = std::move(opened);
     TimerTimer();
 }
 
 void TForm1::TimerTimer()
 {
-    const bool validated = m_editor.guard([this] {
-        const QByteArray title = m_editor.work.readRaw(4, 15);
-        if (statefile::gameOfTitle(title) == statefile::Game::Unknown) {
-            m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de "
-                                              "Pokémon Rubis ou Saphire!"));
-            m_editor.savePath.clear();
-        } else {
-            const char letter = m_editor.work.readRaw(19, 1).at(0);
-            if (!statefile::isKnownLanguage(letter)) {
-                m_editor.dialogs->message(
-                    Dialogs::Kind::Warning,
-                    QStringLiteral("Avertissement:\r\n\r\nBien que cette sauvegarde soit valide, la langue du jeu "
-                                   "semble inconnue de cet éditeur. Néanmoins, ce dernier va tout de même tenter de "
-                                   "la charger.\r\n\r\nL'auteur ne pourra être tenu pour responsable en cas de "
-                                   "problèmes..."));
-            }
-            m_editor.savePath = m_openDialogFileName;
-        }
-    });
-    if (!validated)
+    if (!m_opened)
         return;
+    const std::unique_ptr<statefile::OpenedState> opened = std::move(m_opened);
+    // The header and the size were checked with the file; an unknown language is only a warning.
+    if (!opened->knownLanguage) {
+        m_editor.dialogs->message(
+            Dialogs::Kind::Warning,
+            QStringLiteral("Avertissement:\r\n\r\nBien que cette sauvegarde soit valide, la langue du jeu semble "
+                           "inconnue de cet éditeur. Néanmoins, ce dernier va tout de même tenter de la charger."
+                           "\r\n\r\nL'auteur ne pourra être tenu pour responsable en cas de problèmes..."));
+    }
+    // Replaced whole: if it cannot be written, the previous work file and session stay.
+    const statefile::Result written = statefile::replaceWorkFile(m_editor.work.path(), opened->layout);
+    if (!written.ok) {
+        m_editor.showError(written.message);
+        return;
+    }
+    m_editor.loaded = false;
+    m_editor.pokemonFill = true;
+    m_editor.container = std::move(opened->container);
+    m_editor.savePath = m_openDialogFileName;
+    m_editor.partyBase = opened->partyBase;
+    m_savedNotice->stop();
     UpSavePath();
-    if (m_editor.savePath.isEmpty())
-        return;
     setSaveCommandsEnabled(true);
-    m_editor.guard([this] { m_editor.partyBase = statefile::partyBaseOffset(m_editor.work.readRaw(19, 1).at(0)); });
     CanBeEdited(true);
     LitOptions();
     m_editor.pokemonFill = false;
+    // What the load itself wrote back (a bag row shown with quantity 1) is not the player's edit.
+    m_editor.modified = false;
+    if (!m_editor.loaded) {
+        // A load that stopped half-way must not leave controls that look editable.
+        CanBeEdited(false);
+        setSaveCommandsEnabled(false);
+        m_editor.savePath.clear();
+        StatusBar1->clear();
+    }
+    updateTitle();
 }
 
 void TForm1::LitOptions()
@@ -470,7 +551,8 @@ void TForm1::LitOptions()
 
 void TForm1::LastVersion1Click()
 {
-    m_editor.loaded = false;
+    if (m_editor.savePath.isEmpty() || !settleUnsavedEdits())
+        return;
     FileOpen1Accept(m_editor.savePath);
 }
 
@@ -489,6 +571,8 @@ void TForm1::EnregistrerSous1Click()
 
 void TForm1::FileSaveAs1Accept(const QString &fileName)
 {
+    if (refuseWorkPlaceTarget(fileName))
+        return;
     // A state holds one emulator's machine: it cannot be given to the other one by a rename.
     const statefile::Emulator target = statefile::emulatorOfExtension(fileName);
     const statefile::Emulator own = m_editor.container.emulator();
@@ -515,14 +599,46 @@ void TForm1::FileSaveAs1Accept(const QString &fileName)
                                   Dialogs::Button::Yes);
     }
     // A save that failed does not become the file "Enregistrer" and "Dernière version" use.
+    // (The status bar says the save is done, then shows the new path.)
     if (Changements(fileName)) {
         m_editor.savePath = fileName;
-        UpSavePath();
+        updateTitle();
     }
+}
+
+bool TForm1::refuseWorkPlaceTarget(const QString &target)
+{
+    const QString work = m_editor.work.path();
+    for (const QString &own : {work, work + QStringLiteral(".lock"), work + QStringLiteral(".part")}) {
+        if (workfolder::isSameFile(target, own)) {
+            m_editor.showError(QStringLiteral("Enregistrement impossible!\r\n%1 est un fichier de travail de "
+                                              "l'éditeur, pas une sauvegarde: choisissez un autre nom.")
+                                   .arg(QDir::toNativeSeparators(target)));
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm1::backUpBeforeOverwrite(const QString &target)
+{
+    const QFileInfo info(target);
+    if (!info.exists() || m_backedUp.contains(info.canonicalFilePath()))
+        return true;
+    const statefile::Result backup = workfolder::backUp(target);
+    if (backup.ok) {
+        m_backedUp.append(info.canonicalFilePath());
+        return true;
+    }
+    return m_editor.dialogs->ask(Dialogs::Kind::Warning,
+                                 backup.message + QStringLiteral("\r\n\r\nEnregistrer quand même, sans copie de "
+                                                                 "secours?"));
 }
 
 bool TForm1::Changements(const QString &target)
 {
+    if (refuseWorkPlaceTarget(target) || !backUpBeforeOverwrite(target))
+        return false;
     setSaveCommandsEnabled(false);
     statefile::Result result;
     {
@@ -532,7 +648,18 @@ bool TForm1::Changements(const QString &target)
     if (!result.ok)
         m_editor.dialogs->message(Dialogs::Kind::Error, result.message, Dialogs::Button::Abort);
     Timer2Timer();
-    return result.ok;
+    if (!result.ok)
+        return false;
+    // From now on the file on disk is this run's own save: a later backup would keep nothing older.
+    const QString saved = QFileInfo(target).canonicalFilePath();
+    if (!m_backedUp.contains(saved))
+        m_backedUp.append(saved);
+    m_editor.modified = false;
+    updateTitle();
+    StatusBar1->setText(
+        QStringLiteral("Sauvegarde enregistrée à %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+    m_savedNotice->start();
+    return true;
 }
 
 void TForm1::Timer2Timer()
@@ -632,6 +759,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (!settleUnsavedEdits()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     for (QWidget *window : {static_cast<QWidget *>(m_about.get()), static_cast<QWidget *>(m_pkWiz.get()),
                             static_cast<QWidget *>(m_spRibbons.get()), static_cast<QWidget *>(m_preview.get()),

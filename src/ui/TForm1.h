@@ -3,6 +3,7 @@
 #include "ui/widgets/Editor.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -38,8 +39,8 @@ class TForm1 : public QMainWindow
     Q_OBJECT
 
 public:
-    // workDir holds the work file "save.tmp" and programDir the data directory and help file;
-    // both default to the executable's directory.
+    // workDir holds the work file "save.tmp" and its lock (by default the per-user data
+    // folder); programDir the data directory and help file (by default the executable's).
     explicit TForm1(QWidget *parent = nullptr, const QString &workDir = {}, const QString &programDir = {});
     ~TForm1() override;
 
@@ -59,7 +60,8 @@ public:
     // labelled edits, check boxes, list boxes, radio buttons and push buttons).
     void CanBeEdited(bool enable);
 
-    // False when another copy of the program already holds the work file.
+    // False when another copy of the program already holds the work file, or when its folder
+    // cannot hold it.
     bool ownsWorkFile() const { return m_ownsWorkFile; }
 
     TPkWiz *pkWiz() const { return m_pkWiz.get(); }
@@ -85,7 +87,8 @@ public Q_SLOTS:
     // Help number given to a control at start (0 when it has none).
     int helpNumberOf(const QWidget *control) const;
 
-    // Validation of a freshly inflated work file, then the load of all pages.
+    // Validation of the state read by FileOpen1Accept, then the work file replaced by it and
+    // the load of all pages. A refusal leaves the session as it was.
     void TimerTimer();
     // Load of all pages from the work file, in its fixed order.
     void LitOptions();
@@ -110,11 +113,26 @@ private:
     void assignHelpNumbers();
     void setSaveCommandsEnabled(bool enabled);
     void refuseSecondCopy();
+    void refuseWorkFolder(const QString &reason);
+    // The caption: the program, the open file's name and a mark while edits are unsaved.
+    void updateTitle();
+    // Asks what becomes of unsaved edits before they would be lost; false when the player
+    // cancels or the save they asked for failed.
+    bool settleUnsavedEdits();
+    // True (after saying so) when target is the work file or its lock: no state goes there.
+    bool refuseWorkPlaceTarget(const QString &target);
+    // Keeps the state file as "<name>.bak" before this run first overwrites it; false when the
+    // copy failed and the player chose not to save without it.
+    bool backUpBeforeOverwrite(const QString &target);
+    void workFileWritten();
 
     Editor m_editor;
     std::unique_ptr<QLockFile> m_lock;
     bool m_ownsWorkFile = false;
-    QString m_openDialogFileName; // file name held by the open dialog
+    QString m_openDialogFileName;                     // file name held by the open dialog
+    std::unique_ptr<statefile::OpenedState> m_opened; // read by FileOpen1Accept, for TimerTimer
+    QStringList m_backedUp;                           // state files already kept as .bak this run
+    QTimer *m_savedNotice = nullptr;                  // shows the path again after "saved at"
 
 public:
     // Controls and components, named as the help file and the tests know them.

@@ -94,7 +94,8 @@ QByteArray StateFixture::byteList(std::initializer_list<int> values)
 QByteArray StateFixture::littleEndian(quint32 value, int width)
 {
     QByteArray out(width, '\0');
-    for (int i = 0; i < width; ++i)
+    // Bytes beyond the fourth are zero (a 32-bit shift by 32 or more is undefined).
+    for (int i = 0; i < width && i < 4; ++i)
         out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     return out;
 }

@@ -1,5 +1,7 @@
 #include "support/UiHarness.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -8,7 +10,17 @@ void typeInto(QSpinBox *spin, const QString &text)
     auto *edit = spin->findChild<QLineEdit *>();
     QVERIFY(edit);
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClicks(edit, QString(c));
+            continue;
+        }
+        // QTest types ASCII only: a keyboard layout's other characters arrive as the text of a key.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QApplication::sendEvent(edit, &release);
+    }
 }
 
 UiHarness::UiHarness() : form(std::make_unique<TForm1>(nullptr, dir.path()))

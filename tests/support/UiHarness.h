@@ -44,6 +44,26 @@ public:
     }
     std::pair<QString, bool> saveAsked; // what the save dialog was opened with
 
+    // The unsaved-edits question: the file names it was asked about, and the answers to give
+    // in order (an empty queue answers "Ne pas enregistrer", as if no question were asked).
+    QStringList saveChangesAsked;
+    QList<SaveChanges> saveChangesAnswers;
+    SaveChanges askSaveChanges(const QString &fileName) override
+    {
+        saveChangesAsked.append(fileName);
+        return saveChangesAnswers.isEmpty() ? SaveChanges::Discard : saveChangesAnswers.takeFirst();
+    }
+
+    // Yes/no questions: their texts, and the answers in order (an empty queue answers no).
+    QStringList questions;
+    QList<bool> questionAnswers;
+    bool ask(Kind kind, const QString &text) override
+    {
+        Q_UNUSED(kind);
+        questions.append(text);
+        return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
+    }
+
     QString lastText() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
 };
 

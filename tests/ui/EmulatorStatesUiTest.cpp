@@ -164,7 +164,8 @@ private Q_SLOTS:
         ui.form->Ouvrir1Click();
         QVERIFY(!ui.form->editor().loaded);
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de "
-                                                        "Pokémon Rubis ou Saphire!"));
+                                                        "Pokémon Rubis ou Saphire!\r\n\r\nFichier: %1")
+                                             .arg(path));
         QCOMPARE(StateFixture::readFile(path), file);
     }
 };

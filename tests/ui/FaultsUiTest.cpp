@@ -1,11 +1,14 @@
-// Bad state files, a work file that goes away while editing and a disk that fills up during a
-// save, through the real main window: each shows the player its message, nothing crashes, and
-// the player's state file keeps every byte.
+// Bad state files, bad save targets and bad digits while edits are unsaved, a work file that goes
+// away while editing, a work folder that cannot be used and a disk that fills up during a save,
+// through the real main window: each shows the player its message, nothing crashes, the
+// player's state file keeps every byte and the unsaved edits stay.
 #include "support/PlayerHands.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QSpinBox>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -15,8 +18,11 @@ using Kind = Dialogs::Kind;
 
 namespace {
 
-// Last byte the load reads: the Safari Zone step counter, 2 bytes at 265705.
+// End of the last field a page reads: the Safari Zone step counter, 2 bytes at 265705.
 constexpr int kLoadEnd = 265707;
+
+// What happens while a state with an unsaved edit is open.
+enum class Then { Opens, OpensFolder, OpensNothing, SavesAs, TypesMoney };
 
 const QString kCorrupt =
     QStringLiteral("Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou incomplet: rien n'a été chargé.");
@@ -61,74 +67,177 @@ class FaultsUiTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Opening a bad file while a good one is loaded. "workKept": the refusal comes before the
-    // work file is replaced, so it still holds the good state.
-    void refusedStateFiles_data()
+    // A state is open with an unsaved edit (money typed as 123456), then something goes wrong:
+    // a bad file is opened, the work file or its lock is chosen as a save target, a digit the
+    // game does not know is typed. The player sees one error naming what went wrong; the session
+    // stays exactly as it was, and "Enregistrer" still saves the edit into the opened state.
+    void somethingGoesWrongWithUnsavedEdits_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content"); // empty: a folder of that name
-        QTest::addColumn<QString>("message");    // %1 stands for the bad file's path
-        QTest::addColumn<bool>("workKept");
+        QTest::addColumn<int>("then");
+        QTest::addColumn<QString>("name"); // file opened, save target, or text typed
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message"); // %1 stands for the path of what was chosen
         const QByteArray good = StateFixture::gzip(StateFixture().bytes);
-        QTest::newRow("unreadable: a folder named .sgm") << QStringLiteral("dossier.sgm") << QByteArray()
-                                                         << QStringLiteral("Impossible d'ouvrir le fichier %1") << true;
-        QTest::newRow("not gzip") << QStringLiteral("notes.sgm")
-                                  << QByteArrayLiteral("Ceci n'est pas une sauvegarde de l'emulateur, juste du texte.")
-                                  << QStringLiteral("Sauvegarde invalide!\r\nCe fichier n'est pas un état VBA-M ou "
-                                                    "mGBA: rien n'a été chargé.")
-                                  << true;
-        QTest::newRow("corrupt stream") << QStringLiteral("corrupt.sgm") << flipped(good, good.size() / 2) << kCorrupt
-                                        << true;
-        QTest::newRow("wrong CRC") << QStringLiteral("crc.sgm") << flipped(good, good.size() - 8) << kCorrupt << true;
-        QTest::newRow("inflates past 64 MiB")
-            << QStringLiteral("bomb.sgm") << StateFixture::gzip(QByteArray(65 * 1024 * 1024, '\0'))
-            << QStringLiteral("Sauvegarde invalide!\r\nLe fichier décompressé dépasse la taille maximale acceptée "
-                              "(64 Mo).")
-            << true;
-        QTest::newRow("another game's header")
-            << QStringLiteral("emeraude.sgm") << StateFixture::gzip(StateFixture("POKEMON EMERBPE").bytes)
-            << kNotTheGame << false;
-        QTest::newRow("ends before the last field the load reads")
-            << QStringLiteral("short.sgm") << StateFixture::gzip(StateFixture().bytes.left(kLoadEnd - 1))
-            << QStringLiteral("Lecture au-delà de la fin de fichier") << false;
+        const auto namingFile = [](const QString &message) { return message + QStringLiteral("\r\n\r\nFichier: %1"); };
+        const QString incomplete =
+            QStringLiteral("Sauvegarde invalide!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707): rien "
+                           "n'a été chargé.");
+        QTest::newRow("opens a folder named .sgm")
+            << int(Then::OpensFolder) << QStringLiteral("dossier.sgm") << QByteArray()
+            << QStringLiteral("Impossible d'ouvrir le fichier %1");
+        QTest::newRow("opens a file that is gone") << int(Then::OpensNothing) << QStringLiteral("parti.sgm")
+                                                   << QByteArray() << QStringLiteral("Sauvegarde introuvable:\r\n%1");
+        QTest::newRow("opens a name without a state extension")
+            << int(Then::Opens) << QStringLiteral("state.sgm.bak") << good
+            << namingFile(QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm (VBA-M) ou *.ss0 à *.ss9 (mGBA)"));
+        QTest::newRow("opens text") << int(Then::Opens) << QStringLiteral("notes.sgm")
+                                    << QByteArrayLiteral(
+                                           "Ceci n'est pas une sauvegarde de l'emulateur, juste du texte.")
+                                    << namingFile(QStringLiteral("Sauvegarde invalide!\r\nCe fichier n'est pas un état "
+                                                                 "VBA-M ou mGBA: rien n'a été chargé."));
+        QTest::newRow("opens a corrupt stream") << int(Then::Opens) << QStringLiteral("corrupt.sgm")
+                                                << flipped(good, good.size() / 2) << namingFile(kCorrupt);
+        QTest::newRow("opens a wrong CRC")
+            << int(Then::Opens) << QStringLiteral("crc.sgm") << flipped(good, good.size() - 8) << namingFile(kCorrupt);
+        QTest::newRow("opens a truncated member")
+            << int(Then::Opens) << QStringLiteral("cut.sgm") << good.left(good.size() - 20) << namingFile(kCorrupt);
+        QTest::newRow("opens what inflates past 64 MiB")
+            << int(Then::Opens) << QStringLiteral("bomb.sgm") << StateFixture::gzip(QByteArray(65 * 1024 * 1024, '\0'))
+            << namingFile(QStringLiteral("Sauvegarde invalide!\r\nLe fichier décompressé dépasse la taille maximale "
+                                         "acceptée (64 Mo)."));
+        QTest::newRow("opens another game")
+            << int(Then::Opens) << QStringLiteral("emeraude.sgm")
+            << StateFixture::gzip(StateFixture("POKEMON EMERBPE").bytes) << namingFile(kNotTheGame);
+        QTest::newRow("opens a state shorter than its header")
+            << int(Then::Opens) << QStringLiteral("header.sgm") << QByteArrayLiteral("\x09\0\0\0POKEMON")
+            << namingFile(incomplete.arg(11));
+        QTest::newRow("opens a state of 100,000 bytes")
+            << int(Then::Opens) << QStringLiteral("short.sgm") << StateFixture::gzip(StateFixture().bytes.left(100000))
+            << namingFile(incomplete.arg(100000));
+        QTest::newRow("opens a state one byte short of the last field")
+            << int(Then::Opens) << QStringLiteral("short.sgm")
+            << StateFixture::gzip(StateFixture().bytes.left(kLoadEnd - 1)) << namingFile(incomplete.arg(kLoadEnd - 1));
+        const QString ownFile = QStringLiteral("Enregistrement impossible!\r\n%1 est un fichier de travail de "
+                                               "l'éditeur, pas une sauvegarde: choisissez un autre nom.");
+        QTest::newRow("saves as the work file")
+            << int(Then::SavesAs) << QStringLiteral("save.tmp") << QByteArray() << ownFile;
+        QTest::newRow("saves as the lock")
+            << int(Then::SavesAs) << QStringLiteral("save.tmp.lock") << QByteArray() << ownFile;
+        QTest::newRow("types a full-width digit")
+            << int(Then::TypesMoney) << QStringLiteral("３") << QByteArray()
+            << QStringLiteral("'３' n'est pas une valeur entière correcte\r\nValeurs acceptées: de 0 à 999999.");
     }
-    void refusedStateFiles()
+    void somethingGoesWrongWithUnsavedEdits()
     {
+        QFETCH(int, then);
         QFETCH(QString, name);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
-        QFETCH(bool, workKept);
         UiHarness ui;
         StateFixture fixture;
-        fixture.putNumber(188835, 3, 123456); // money, so the good state is not all zero
+        fixture.putNumber(188835, 3, 500);
         const QString good = ui.open(fixture);
-        QVERIFY(ui.form->editor().loaded);
+        auto *money = ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit"));
+        typeInto(money, QStringLiteral("123456"));
         const QByteArray goodFile = StateFixture::readFile(good);
-        const QByteArray goodWork = ui.workBytes();
+        const QByteArray editedWork = ui.workBytes();
+        QCOMPARE(editedWork.mid(188835, 3), StateFixture::byteList({0x40, 0xE2, 0x01}));
+        const QString title = QStringLiteral("Orvelink Editor v0.90 - state.sgm *");
+        QCOMPARE(ui.form->windowTitle(), title);
+        const QString status = ui.form->StatusBar1->text();
+        const QByteArray lock = StateFixture::readFile(ui.workPath() + QStringLiteral(".lock"));
 
-        const QString bad = ui.dir.path() + QLatin1Char('/') + name;
-        if (content.isEmpty())
-            QVERIFY(QDir(ui.dir.path()).mkdir(name));
-        else
-            StateFixture::writeFile(bad, content);
+        QString chosen = ui.dir.filePath(name);
         ui.dialogs->messages.clear();
-        ui.dialogs->openAnswer = bad;
-        ui.form->Ouvrir1Click();
+        switch (Then(then)) {
+        case Then::Opens:
+            StateFixture::writeFile(chosen, content);
+            break;
+        case Then::OpensFolder:
+            QVERIFY(QDir(ui.dir.path()).mkdir(name));
+            break;
+        case Then::OpensNothing:
+        case Then::TypesMoney:
+            break;
+        case Then::SavesAs:
+            chosen = ui.workPath() + name.mid(8); // "save.tmp" and what follows it
+            break;
+        }
+        if (Then(then) == Then::SavesAs) {
+            ui.dialogs->saveAnswer = chosen;
+            ui.form->EnregistrerSous1->trigger();
+        } else if (Then(then) == Then::TypesMoney) {
+            typeInto(money, name);
+        } else {
+            ui.dialogs->openAnswer = chosen;
+            ui.form->Ouvrir1->trigger();
+        }
 
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QCOMPARE(ui.dialogs->messages.first().kind, Kind::Error);
-        QCOMPARE(ui.dialogs->lastText(), message.contains(QLatin1String("%1")) ? message.arg(bad) : message);
-        QVERIFY(!ui.form->editor().loaded);
-        if (workKept)
-            QVERIFY(ui.workBytes() == goodWork);
-        if (content.isEmpty())
-            QVERIFY(QFileInfo(bad).isDir());
-        else
-            QVERIFY(StateFixture::readFile(bad) == content);
+        QCOMPARE(ui.dialogs->lastText(), message.contains(QLatin1String("%1")) ? message.arg(chosen) : message);
+        // The session as it was: values, save path, title, status bar, work file, commands.
+        // "Ouvrir" asked first and was told "Ne pas enregistrer": the refused file loses nothing all the same.
+        const bool opened = Then(then) != Then::SavesAs && Then(then) != Then::TypesMoney;
+        QCOMPARE(ui.dialogs->saveChangesAsked, opened ? QStringList{QStringLiteral("state.sgm")} : QStringList());
+        QVERIFY(ui.form->editor().loaded);
+        QVERIFY(ui.form->editor().modified);
+        QCOMPARE(ui.form->editor().savePath, good);
+        QCOMPARE(ui.form->windowTitle(), title);
+        QCOMPARE(ui.form->StatusBar1->text(), status);
+        QCOMPARE(money->text(), QStringLiteral("123456"));
+        QVERIFY(money->isEnabled() && ui.form->Enregistrer1->isEnabled() && ui.form->LastVersion1->isEnabled());
+        QVERIFY(ui.workBytes() == editedWork);
+        QCOMPARE(StateFixture::readFile(ui.workPath() + QStringLiteral(".lock")), lock);
+        if (Then(then) == Then::Opens)
+            QVERIFY(StateFixture::readFile(chosen) == content);
         QVERIFY(StateFixture::readFile(good) == goodFile);
-        // Whatever "Enregistrer" does now, it does not write over the state opened before.
+
+        // The edit is still there to save.
         ui.form->Enregistrer1->trigger();
-        QVERIFY(StateFixture::readFile(good) == goodFile);
+        QCOMPARE(ui.dialogs->messages.size(), 1);
+        QVERIFY(StateFixture::gunzip(StateFixture::readFile(good)) == editedWork);
+        QCOMPARE(ui.form->windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
+    }
+
+    // The work file's folder cannot be used: the player is told which folder and why, and the
+    // window closes; a missing folder is simply made.
+    void workFolder_data()
+    {
+        QTest::addColumn<QString>("folder"); // under the test's directory, which holds a file "fichier"
+        QTest::addColumn<QString>("reason"); // empty: the folder is usable
+        QTest::newRow("missing folder") << QStringLiteral("Orvelink/Editor") << QString();
+        QTest::newRow("a file on its path (a read-only install)")
+            << QStringLiteral("fichier/Orvelink")
+            << QStringLiteral("un élément du chemin est un fichier, pas un dossier");
+    }
+    void workFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        StateFixture::writeFile(dir.filePath(QStringLiteral("fichier")), "x");
+        const QString path = dir.filePath(folder);
+        TForm1 form(nullptr, path);
+        auto fake = std::make_unique<FakeDialogs>();
+        FakeDialogs *dialogs = fake.get();
+        form.setDialogs(std::move(fake));
+        form.show();
+        if (reason.isEmpty()) {
+            QVERIFY(form.ownsWorkFile());
+            QVERIFY(QFileInfo(path).isDir());
+            QTest::qWait(10);
+            QVERIFY(dialogs->messages.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(dialogs->messages.size(), 1);
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de "
+                                                     "travail\r\n%1\r\nne peut pas recevoir le fichier de travail: "
+                                                     "%2.")
+                                          .arg(path, reason));
+        QTRY_VERIFY(!form.isVisible());
+        QVERIFY(!form.ownsWorkFile());
+        QVERIFY(!form.Ouvrir1->isEnabled());
     }
 
     // The work file disappears, or a folder takes its place, while a state is loaded: every
@@ -220,29 +329,40 @@ private Q_SLOTS:
         QCOMPARE(ui.workBytes().mid(offset, width), expected.bytes.mid(offset, width));
     }
 
-    void diskFullDuringSave_data()
+    // The disk fills up while the previous state is kept as .bak, or while the new one is
+    // written: the player is asked or told, the state file keeps every byte, nothing
+    // half-written is left, and once there is room again "Enregistrer" works.
+    void diskFull_data()
     {
         QTest::addColumn<bool>("saveAs");
-        QTest::newRow("Enregistrer") << false;
-        QTest::newRow("Enregistrer Sous") << true;
+        QTest::addColumn<bool>("duringBackup"); // the state file itself is larger than the room left
+        QTest::newRow("during the backup, Enregistrer") << false << true;
+        QTest::newRow("during the save, Enregistrer") << false << false;
+        QTest::newRow("during the save, Enregistrer Sous") << true << false;
     }
-    void diskFullDuringSave()
+    void diskFull()
     {
         QFETCH(bool, saveAs);
+        QFETCH(bool, duringBackup);
         UiHarness ui;
-        // Bytes no page reads, random so the saved member is far larger than the limit below.
-        StateFixture fixture;
+        // Random bytes where no page reads make a gzip member far larger than the limit below.
         QRandomGenerator random(21);
-        for (int i = 300000; i < StateFixture::kSize; ++i)
-            fixture.bytes[i] = static_cast<char>(random.bounded(256));
+        QByteArray noise(StateFixture::kSize - 300000, '\0');
+        for (char &byte : noise)
+            byte = static_cast<char>(random.bounded(256));
+        StateFixture fixture;
+        if (duringBackup)
+            fixture.put(300000, noise);
         const QString state = ui.open(fixture);
         QVERIFY(ui.form->editor().loaded);
         const QByteArray stateFile = StateFixture::readFile(state);
-        ui.form->editor().work.writeNumber(188835, 3, 999999); // an edit worth saving
+        ui.form->editor().work.writeRaw(300000, noise); // edits worth saving, and too large for the room
+        ui.form->editor().work.writeNumber(188835, 3, 999999);
         const QString other = ui.dir.path() + QStringLiteral("/copie.sgm");
         const QString target = saveAs ? other : state;
         const QStringList filesBefore = QDir(ui.dir.path()).entryList(QDir::Files | QDir::Hidden);
         ui.dialogs->messages.clear();
+        ui.dialogs->questionAnswers = {true}; // save without a backup, if asked
         {
             FileSizeLimit limit(64 * 1024);
             QVERIFY(limit.ok());
@@ -253,6 +373,15 @@ private Q_SLOTS:
                 ui.form->Enregistrer1->trigger();
             }
         }
+        if (duringBackup) {
+            QCOMPARE(
+                ui.dialogs->questions,
+                QStringList{QStringLiteral("La copie de secours %1.bak n'a pas pu être faite: disque plein.\r\n\r\n"
+                                           "Enregistrer quand même, sans copie de secours?")
+                                .arg(state)});
+        } else {
+            QVERIFY(ui.dialogs->questions.isEmpty());
+        }
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Unknown Error\r\n\r\nLa sauvegarde n'a pas pu être écrite "
                                                         "entièrement (disque plein?). Le fichier %1 n'a pas été "
@@ -260,9 +389,16 @@ private Q_SLOTS:
                                              .arg(target));
         QCOMPARE(ui.dialogs->messages.first().button, Dialogs::Button::Abort);
         QVERIFY(StateFixture::readFile(state) == stateFile);
-        // No half-written file is left behind, and "Enregistrer" still names the opened file.
-        QCOMPARE(QDir(ui.dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+        // Nothing half-written is left (a backup that could be made is the state as it was), and
+        // "Enregistrer" still names the opened file, whose edits are still unsaved.
+        QStringList filesAfter = QDir(ui.dir.path()).entryList(QDir::Files | QDir::Hidden);
+        if (!saveAs && !duringBackup) {
+            QVERIFY(StateFixture::readFile(state + QStringLiteral(".bak")) == stateFile);
+            filesAfter.removeOne(QStringLiteral("state.sgm.bak"));
+        }
+        QCOMPARE(filesAfter, filesBefore);
         QCOMPARE(ui.form->editor().savePath, state);
+        QVERIFY(ui.form->editor().modified);
 
         // The commands came back and work once there is room again.
         QVERIFY(ui.form->Enregistrer1->isEnabled() && ui.form->EnregistrerSous1->isEnabled() &&
@@ -270,6 +406,8 @@ private Q_SLOTS:
         ui.form->Enregistrer1->trigger();
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QVERIFY(StateFixture::gunzip(StateFixture::readFile(state)) == ui.workBytes());
+        QVERIFY(StateFixture::readFile(state + QStringLiteral(".bak")) == stateFile);
+        QVERIFY(!ui.form->editor().modified);
     }
 };
 

@@ -1,14 +1,23 @@
 #include "support/UiHarness.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 
 using namespace orvelink;
 using Kind = Dialogs::Kind;
+
+Q_DECLARE_METATYPE(Dialogs::SaveChanges)
 
 class MainWindowUiTest : public QObject
 {
@@ -41,6 +50,7 @@ private Q_SLOTS:
         QVERIFY(form.Ouvrir1->isEnabled());
         QCOMPARE(form.Ouvrir1->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(form.Enregistrer1->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(form.EnregistrerSous1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         QCOMPARE(form.LastVersion1->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
         QCOMPARE(form.Quitter1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QCOMPARE(form.AssistantdEdition1->shortcut(), QKeySequence(QStringLiteral("Ctrl+F1")));
@@ -82,7 +92,8 @@ private Q_SLOTS:
         }
         if (partyBase == 0) {
             QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde "
-                                                            "de Pokémon Rubis ou Saphire!"));
+                                                            "de Pokémon Rubis ou Saphire!\r\n\r\nFichier: %1")
+                                                 .arg(path));
             QVERIFY(form.editor().savePath.isEmpty());
             QVERIFY(saveCommandsDisabled(form));
             QVERIFY(!form.editor().loaded);
@@ -95,41 +106,6 @@ private Q_SLOTS:
         QVERIFY(saveCommandsEnabled(form));
         QCOMPARE(form.Tabs->currentIndex(), 0);
         QCOMPARE(ui.workBytes().size(), StateFixture::kSize);
-    }
-
-    void refusedFiles_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message");
-        const QByteArray good = StateFixture::gzip(StateFixture().bytes);
-        QTest::newRow("wrong extension") << QStringLiteral("state.sgm.bak") << good
-                                         << QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm (VBA-M) ou *.ss0 à *.ss9 (mGBA)");
-        QTest::newRow("truncated") << QStringLiteral("cut.sgm") << good.left(good.size() - 20)
-                                   << QStringLiteral("Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou "
-                                                     "incomplet: rien n'a été chargé.");
-        QTest::newRow("shorter than the header") << QStringLiteral("short.sgm") << QByteArrayLiteral("\x09\0\0\0POKEMON")
-                                                 << QStringLiteral("Lecture au-delà de la fin de fichier");
-    }
-    void refusedFiles()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, content);
-        QFETCH(QString, message);
-        UiHarness ui;
-        const QString good = ui.open(StateFixture());
-        QVERIFY(ui.form->editor().loaded);
-        const QString bad = ui.dir.path() + QLatin1Char('/') + name;
-        StateFixture::writeFile(bad, content);
-        ui.dialogs->openAnswer = bad;
-        ui.form->Ouvrir1Click();
-        QCOMPARE(ui.dialogs->lastText(), message);
-        QCOMPARE(ui.dialogs->messages.last().kind, Kind::Error);
-        QVERIFY(!ui.form->editor().loaded);
-        QVERIFY(saveCommandsDisabled(*ui.form));
-        // The player's files are untouched.
-        QCOMPARE(StateFixture::readFile(bad), content);
-        QCOMPARE(StateFixture::gunzip(StateFixture::readFile(good)), StateFixture().bytes);
     }
 
     void cancellingOpenKeepsTheLoadedState()
@@ -151,11 +127,21 @@ private Q_SLOTS:
         TForm1 &form = *ui.form;
         const QByteArray loadedWork = ui.workBytes();
 
+        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
+
         // An edit, then "Enregistrer": the state file holds the work file, with the fixed header.
         form.editor().work.writeNumber(300000, 1, 0x42);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm *"));
         form.Enregistrer1Click();
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
         QVERIFY(saveCommandsEnabled(form));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
+        // The status bar says when it was saved, then shows the path again.
+        const QString saidSaved = form.StatusBar1->text();
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^Sauvegarde enregistrée à \\d\\d:\\d\\d$")).match(saidSaved).hasMatch(),
+            qPrintable(saidSaved));
+        QTRY_COMPARE_WITH_TIMEOUT(form.StatusBar1->text(), path, 10000);
         const QByteArray saved = StateFixture::readFile(path);
         QCOMPARE(saved.left(10), QByteArray::fromHex("1f8b0800000000000000"));
         QByteArray expected = loadedWork;
@@ -206,8 +192,167 @@ private Q_SLOTS:
         QFile::remove(path);
         ui.form->LastVersion1Click();
         QCOMPARE(ui.dialogs->messages.last().kind, Kind::Error);
-        QVERIFY(ui.dialogs->lastText().contains(path));
-        QVERIFY(!ui.form->editor().loaded);
+        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde introuvable:\r\n%1").arg(path));
+        // What is loaded stays, and can be saved again under its name.
+        QVERIFY(ui.form->editor().loaded);
+        QVERIFY(saveCommandsEnabled(*ui.form));
+        ui.form->Enregistrer1->trigger();
+        QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)), ui.workBytes());
+    }
+
+    // Quit, "Ouvrir" and "Dernière version" with unsaved edits ask first. Enregistrer saves and
+    // goes on only when the save was made; Ne pas enregistrer goes on; Annuler changes nothing.
+    void unsavedEditsQuestion_data()
+    {
+        QTest::addColumn<Dialogs::SaveChanges>("answer");
+        QTest::addColumn<QString>("then");   // what the player chose: quit, open, reopen
+        QTest::addColumn<bool>("saveFails"); // a backup that cannot be made, and the player declines
+        const std::pair<Dialogs::SaveChanges, const char *> answers[] = {
+            {Dialogs::SaveChanges::Save, "Enregistrer"},
+            {Dialogs::SaveChanges::Discard, "Ne pas enregistrer"},
+            {Dialogs::SaveChanges::Cancel, "Annuler"}};
+        for (const auto &[answer, caption] : answers) {
+            for (const char *then : {"quit", "open", "reopen"})
+                QTest::addRow("%s, %s", caption, then) << answer << QString::fromLatin1(then) << false;
+        }
+        QTest::newRow("Enregistrer, quit, the save is not made") << Dialogs::SaveChanges::Save << "quit" << true;
+    }
+    void unsavedEditsQuestion()
+    {
+        QFETCH(Dialogs::SaveChanges, answer);
+        QFETCH(QString, then);
+        QFETCH(bool, saveFails);
+        UiHarness ui;
+        TForm1 &form = *ui.form;
+        const QString path = ui.open(StateFixture().putNumber(188835, 3, 500));
+        const QString other = StateFixture().putNumber(188835, 3, 777).writeStateFile(ui.dir.path(), "autre.sgm");
+        const QByteArray before = StateFixture::readFile(path);
+        auto *money = ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit"));
+        typeInto(money, QStringLiteral("123456"));
+        if (saveFails)
+            QVERIFY(QDir().mkdir(path + QStringLiteral(".bak")));
+
+        ui.dialogs->saveChangesAnswers = {answer};
+        ui.dialogs->openAnswer = other;
+        if (then == QLatin1String("quit"))
+            form.Quitter1->trigger();
+        else if (then == QLatin1String("open"))
+            form.Ouvrir1->trigger();
+        else
+            form.LastVersion1->trigger();
+
+        QCOMPARE(ui.dialogs->saveChangesAsked, QStringList{QStringLiteral("state.sgm")});
+        const bool saved = answer == Dialogs::SaveChanges::Save && !saveFails;
+        const bool goesOn = answer == Dialogs::SaveChanges::Discard || saved;
+        if (saved)
+            QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)).mid(188835, 3),
+                     StateFixture::byteList({0x40, 0xE2, 0x01}));
+        else
+            QVERIFY(StateFixture::readFile(path) == before);
+        if (!goesOn) {
+            QVERIFY(QFile::exists(ui.workPath()));
+            QCOMPARE(form.editor().savePath, path);
+            QCOMPARE(money->value(), 123456);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm *"));
+            QCOMPARE(ui.workBytes().mid(188835, 3), StateFixture::byteList({0x40, 0xE2, 0x01}));
+            return;
+        }
+        if (then == QLatin1String("quit")) {
+            QVERIFY(!QFile::exists(ui.workPath()));
+        } else if (then == QLatin1String("open")) {
+            QCOMPARE(form.editor().savePath, other);
+            QCOMPARE(money->value(), 777);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - autre.sgm"));
+        } else {
+            QCOMPARE(money->value(), saved ? 123456 : 500);
+            QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
+        }
+    }
+
+    // The first save of this run over a state file keeps the file as it was beside it; later
+    // saves leave that copy alone. Save As over another existing file keeps that one too.
+    void backupKeepsTheStateAsItWas()
+    {
+        UiHarness ui;
+        const QString path = ui.open(StateFixture().putNumber(188835, 3, 500));
+        const QByteArray original = StateFixture::readFile(path);
+        const QString backup = path + QStringLiteral(".bak");
+        StateFixture::writeFile(backup, "an older run's backup");
+        auto *money = ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit"));
+
+        typeInto(money, QStringLiteral("1000"));
+        ui.form->Enregistrer1->trigger();
+        QVERIFY(StateFixture::readFile(backup) == original);
+        typeInto(money, QStringLiteral("2000"));
+        ui.form->Enregistrer1->trigger();
+        QVERIFY(StateFixture::readFile(backup) == original);
+        QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)).mid(188835, 3),
+                 StateFixture::byteList({0xD0, 0x07, 0x00}));
+
+        const QString other = ui.dir.filePath(QStringLiteral("autre.sgm"));
+        StateFixture::writeFile(other, "another state");
+        ui.dialogs->saveAnswer = other;
+        ui.form->EnregistrerSous1->trigger();
+        QCOMPARE(StateFixture::readFile(other + QStringLiteral(".bak")), QByteArray("another state"));
+        QVERIFY(ui.dialogs->messages.isEmpty() && ui.dialogs->questions.isEmpty());
+    }
+
+    // A backup that cannot be made never stops a save by itself: the player decides.
+    void failingBackupAsks_data()
+    {
+        QTest::addColumn<bool>("agrees");
+        QTest::newRow("yes: saved without a backup") << true;
+        QTest::newRow("no: nothing saved") << false;
+    }
+    void failingBackupAsks()
+    {
+        QFETCH(bool, agrees);
+        UiHarness ui;
+        const QString path = ui.open(StateFixture().putNumber(188835, 3, 500));
+        const QByteArray original = StateFixture::readFile(path);
+        QVERIFY(QDir().mkdir(path + QStringLiteral(".bak")));
+        typeInto(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit")), QStringLiteral("1000"));
+        ui.dialogs->questionAnswers = {agrees};
+        ui.form->Enregistrer1->trigger();
+        QCOMPARE(ui.dialogs->questions,
+                 QStringList{QStringLiteral("La copie de secours %1.bak n'a pas pu être faite: un dossier porte ce nom."
+                                            "\r\n\r\nEnregistrer quand même, sans copie de secours?")
+                                 .arg(path)});
+        QVERIFY(ui.dialogs->messages.isEmpty());
+        if (agrees)
+            QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)).mid(188835, 3),
+                     StateFixture::byteList({0xE8, 0x03, 0x00}));
+        else
+            QVERIFY(StateFixture::readFile(path) == original);
+        QCOMPARE(ui.form->editor().modified, !agrees);
+    }
+
+    // The real save dialog opens in the current state's folder with its name filled in.
+    void saveAsDialogStartsOnTheCurrentFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rubis.sgm"));
+        StateFixture::writeFile(path, "x");
+        Dialogs dialogs;
+        QString shownFolder;
+        QStringList shownFiles;
+        // Whatever comes up is closed, so a failing check cannot leave the test waiting.
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!modal)
+                return;
+            if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+                shownFolder = dialog->directory().absolutePath();
+                shownFiles = dialog->selectedFiles();
+            }
+            modal->reject();
+        });
+        closer.start();
+        QCOMPARE(dialogs.saveStateFile(path, false), QString());
+        QCOMPARE(shownFolder, QFileInfo(dir.path()).canonicalFilePath());
+        QCOMPARE(shownFiles, QStringList{QFileInfo(path).canonicalFilePath()});
     }
 
     void statusBarShortensLongPaths()

@@ -1,5 +1,7 @@
 #include "core/state/GameText.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace orvelink::gametext {
@@ -220,6 +222,62 @@ QString CheckName(const QString &text, int limit)
         }
     }
     return out;
+}
+
+NameEntry enterName(const QString &typed, int limit)
+{
+    const QString text = typed.normalized(QString::NormalizationForm_C);
+    NameEntry entry{CheckName(text, limit), {}};
+
+    // The same walk as CheckName, noting what does not reach the game as typed.
+    QStringList replaced;
+    QString cut;
+    QString openTag;
+    int units = 0;
+    bool inTag = false;
+    QString tagBuffer;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (units >= limit) {
+            cut = text.mid(i);
+            break;
+        }
+        if (inTag && c != QLatin1Char('>')) {
+            tagBuffer += c;
+        } else if (c == QLatin1Char('<')) {
+            inTag = true;
+            tagBuffer.clear();
+        } else if (c == QLatin1Char('>')) {
+            inTag = false;
+            if (!tagOfText(tagBuffer))
+                replaced.append(QLatin1Char('<') + tagBuffer + QLatin1Char('>'));
+            ++units;
+        } else {
+            if (c != QChar(0x00AD) && !isAccepted(c))
+                replaced.append(c);
+            ++units;
+        }
+    }
+    if (cut.isEmpty() && inTag)
+        openTag = QLatin1Char('<') + tagBuffer;
+    replaced.removeDuplicates();
+
+    QStringList lines;
+    if (!replaced.isEmpty())
+        lines.append(QStringLiteral("Le jeu ne peut pas afficher %1: remplacé par \"?\".")
+                         .arg(QStringLiteral("\"") + replaced.join(QStringLiteral("\", \"")) + QStringLiteral("\"")));
+    if (!cut.isEmpty())
+        lines.append(QStringLiteral("Le nom est limité à %1 caractères: \"%2\" est retiré.").arg(limit).arg(cut));
+    if (!openTag.isEmpty())
+        lines.append(QStringLiteral("Le tag \"%1\" n'est pas fermé par \">\": il est retiré.").arg(openTag));
+    if (lines.isEmpty())
+        return entry;
+    if (entry.name.isEmpty())
+        lines.append(QStringLiteral("\r\nIl ne reste rien: l'ancien nom est gardé."));
+    else
+        lines.append(QStringLiteral("\r\nLe jeu affichera: %1").arg(entry.name));
+    entry.notice = lines.join(QStringLiteral("\r\n"));
+    return entry;
 }
 
 } // namespace orvelink::gametext

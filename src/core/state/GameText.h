@@ -27,4 +27,15 @@ unsigned char encodeTag(const QString &tagText);
 // an over-long text is dropped, and an unclosed tag at the end is dropped.
 QString CheckName(const QString &text, int limit);
 
+// A typed name made ready for the game: composed first (Unicode NFC, so an accent typed as a
+// separate mark joins its letter), then checked with CheckName. notice is empty when the game
+// will show the name as typed; otherwise it tells the player, in French, what was replaced or
+// cut and what the game will show. An empty name means nothing is left to store.
+struct NameEntry
+{
+    QString name;
+    QString notice;
+};
+NameEntry enterName(const QString &typed, int limit);
+
 } // namespace orvelink::gametext

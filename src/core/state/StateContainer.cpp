@@ -1,5 +1,7 @@
 #include "core/state/StateContainer.h"
 
+#include <QDir>
+
 #include <zlib.h>
 
 namespace orvelink::statefile {
@@ -239,6 +241,47 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
     file.append(chunk);
     file.append(m_file.constData() + m_chunkEnd, m_file.size() - m_chunkEnd);
     return {true, {}};
+}
+
+Result validateLayout(const QByteArray &layoutBytes)
+{
+    const auto incomplete = [&layoutBytes] {
+        return refused(QStringLiteral("L'état est incomplet (%1 octets au lieu d'au moins %2)")
+                           .arg(layoutBytes.size())
+                           .arg(layout::kFieldsEnd));
+    };
+    if (layoutBytes.size() < layout::kHeaderOffset + layout::kHeaderSize)
+        return incomplete();
+    if (gameOfTitle(layoutBytes.mid(layout::kHeaderOffset, 15)) == Game::Unknown)
+        return {false, QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis "
+                                      "ou Saphire!")};
+    if (layoutBytes.size() < layout::kFieldsEnd)
+        return incomplete();
+    return {true, {}};
+}
+
+OpenedState openState(const QString &stateFile, const Progress &progress, qint64 maxSize)
+{
+    OpenedState opened;
+    QByteArray file;
+    opened.result = readStateBytes(stateFile, file, maxSize);
+    if (opened.result.ok)
+        opened.result = StateContainer::open(file, opened.container, opened.layout, progress, maxSize);
+    if (opened.result.ok)
+        opened.result = validateLayout(opened.layout);
+    if (!opened.result.ok) {
+        // The player may have picked it among several: say which one was refused.
+        const QString name = QDir::toNativeSeparators(stateFile);
+        if (!opened.result.message.contains(name))
+            opened.result.message += QStringLiteral("\r\n\r\nFichier: %1").arg(name);
+        opened.container = StateContainer();
+        opened.layout.clear();
+        return opened;
+    }
+    const char letter = opened.layout.at(layout::kHeaderOffset + 15);
+    opened.knownLanguage = isKnownLanguage(letter);
+    opened.partyBase = partyBaseOffset(letter);
+    return opened;
 }
 
 Result openToWorkFile(const QString &stateFile, const QString &workFile, StateContainer &container,

@@ -20,6 +20,9 @@ inline constexpr qint64 kIramSize = 0x8000;
 inline constexpr qint64 kWramOffset = 34271;
 inline constexpr qint64 kWramSize = 0x40000;
 inline constexpr qint64 kEnd = kWramOffset + kWramSize; // 296415
+// End of the highest field a page reads: the Safari Zone step counter, 2 bytes at 265705. A
+// shorter state would leave pages half loaded; every mGBA state reaches kEnd.
+inline constexpr qint64 kFieldsEnd = 265707;
 } // namespace layout
 
 namespace vbam {
@@ -73,6 +76,24 @@ private:
     qint64 m_chunkStart = 0; // PNG: the "gbAs" chunk, from its length field to its CRC
     qint64 m_chunkEnd = 0;
 };
+
+// A state file read and checked in memory: nothing on disk has changed yet, so a refusal
+// leaves the editor's session as it was.
+struct OpenedState
+{
+    Result result;              // refusals name the file
+    StateContainer container;   // to save the state back in its own form
+    QByteArray layout;          // the work file's future content
+    bool knownLanguage = false; // false: warn, then load all the same
+    int partyBase = 0;
+};
+
+// Reads the state file, recognises its form, and checks the cartridge header (Ruby or
+// Sapphire) and that the layout holds every field the pages read.
+OpenedState openState(const QString &stateFile, const Progress &progress = {}, qint64 maxSize = kMaxInflatedSize);
+
+// The checks of openState on a layout already in memory.
+Result validateLayout(const QByteArray &layoutBytes);
 
 // Opens a state file of any form into the work file (replaced whole, so a refusal leaves the
 // previous one) and gives its container.

@@ -108,7 +108,10 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
         if (rc == Z_STREAM_END) {
             // Another member may follow; anything else after the first member is ignored.
             if (stream.avail_in >= 2 && stream.next_in[0] == 0x1F && stream.next_in[1] == 0x8B) {
-                inflateReset(&stream);
+                if (inflateReset(&stream) != Z_OK) {
+                    result = {false, corruptMessage()};
+                    break;
+                }
                 continue;
             }
             break;
@@ -230,15 +233,20 @@ QByteArray deflateBytes(const QByteArray &data, const Progress &progress)
             stream.next_out = reinterpret_cast<Bytef *>(chunk.data());
             stream.avail_out = static_cast<uInt>(chunk.size());
             rc = deflate(&stream, flush);
-            if (rc == Z_STREAM_ERROR) {
+            // Z_BUF_ERROR only says no progress was possible; while finishing it would mean
+            // the stream can never end, and the loop would never stop.
+            const bool failed =
+                (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) || (rc == Z_BUF_ERROR && flush == Z_FINISH);
+            if (failed) {
                 deflateEnd(&stream);
                 return {};
             }
             out.append(chunk.constData(), chunk.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
+        } while (stream.avail_out == 0 && rc != Z_STREAM_END);
         steps.update(offset, data.size());
     } while (rc != Z_STREAM_END);
-    deflateEnd(&stream);
+    if (deflateEnd(&stream) != Z_OK)
+        return {};
 
     const uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(data.constData()), static_cast<uInt>(data.size()));
     const auto length = static_cast<quint32>(data.size());

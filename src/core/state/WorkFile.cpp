@@ -193,6 +193,8 @@ void WorkFile::writeRaw(qint64 offset, const QByteArray &bytes) const
         writeAll(file.fd(), offset, before.left(done));
         throw errorFromErrno(error);
     }
+    if (m_writeObserver)
+        m_writeObserver();
 }
 
 qint64 WorkFile::size() const

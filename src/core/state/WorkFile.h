@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace orvelink {
 
 // The inflated state ("save.tmp"): every value the editor shows lives at a fixed offset of it.
@@ -40,8 +42,13 @@ public:
 
     qint64 size() const;
 
+    // Called after every write that may have changed the file, whichever field or caller it
+    // comes from, so the session learns of each edit without the pages telling it.
+    void setWriteObserver(std::function<void()> observer) { m_writeObserver = std::move(observer); }
+
 private:
     QString m_path;
+    std::function<void()> m_writeObserver;
 };
 
 // Conversions between field text and bytes, shared by the work file and its tests.

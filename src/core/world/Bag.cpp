@@ -21,6 +21,7 @@ constexpr std::array<qint64, kPageCount> kBases = {
     188839, // 0x2E1A7 "Objets du PC": the two bytes here are the casino coins
 };
 constexpr int kBallPage = 3;
+constexpr int kPcPage = 7;
 constexpr int kBallSlots = 16;
 
 int word(const QByteArray &bytes, qsizetype at)
@@ -48,6 +49,11 @@ qint64 Pocket::base() const
 int Pocket::usableRows() const
 {
     return m_position == kBallPage ? kBallSlots : kRows;
+}
+
+int Pocket::maxQuantity() const
+{
+    return m_position == kPcPage ? kMaxPcQuantity : kMaxPocketQuantity;
 }
 
 QList<Slot> Pocket::read() const

@@ -9,9 +9,11 @@ class WorkFile;
 
 namespace bag {
 
-inline constexpr int kRows = 20;     // rows of one shown page
-inline constexpr int kPageCount = 8; // seven bag pockets and the PC's storage
-inline constexpr int kMaxQuantity = 65535;
+inline constexpr int kRows = 20;              // rows of one shown page
+inline constexpr int kPageCount = 8;          // seven bag pockets and the PC's storage
+inline constexpr int kMaxQuantity = 65535;    // what two bytes hold
+inline constexpr int kMaxPocketQuantity = 99; // what the game keeps of one item in a pocket
+inline constexpr int kMaxPcQuantity = 999;    // ... and in the PC's storage
 
 // One slot: a 2-byte item code (0 = empty) and a 2-byte quantity, both little-endian.
 struct Slot
@@ -43,6 +45,8 @@ public:
     qint64 base() const;
     // 20, except the Poké Ball storage: it holds 16 slots and the TM slots follow it.
     int usableRows() const;
+    // The largest quantity the game keeps in one slot of this storage.
+    int maxQuantity() const;
     qint64 codeOffset(int row) const { return base() + 4 * qint64(row); }
     qint64 quantityOffset(int row) const { return codeOffset(row) + 2; }
 

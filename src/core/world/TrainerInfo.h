@@ -17,10 +17,11 @@ struct NumberField
 inline constexpr qint64 kNameOffset = 185475; // 0x2D483, game text
 inline constexpr int kNameWidth = 7;
 
-inline constexpr NumberField kType{185483, 1, 2};          // 0x2D48B: 0 boy, 1 girl, 2 mixed
-inline constexpr NumberField kId{185485, 2, 65535};        // 0x2D48D
-inline constexpr NumberField kSecretId{185487, 2, 65535};  // 0x2D48F
-inline constexpr NumberField kMoney{188835, 3, 16777215};  // 0x2E1A3: three bytes, not four
+inline constexpr NumberField kType{185483, 1, 2};         // 0x2D48B: 0 boy, 1 girl, 2 mixed
+inline constexpr NumberField kId{185485, 2, 65535};       // 0x2D48D
+inline constexpr NumberField kSecretId{185487, 2, 65535}; // 0x2D48F
+// Three bytes (up to 16777215), but the game shows and keeps at most 999999.
+inline constexpr NumberField kMoney{188835, 3, 999999};    // 0x2E1A3
 inline constexpr NumberField kClockHours{185629, 1, 23};   // 0x2D51D, stored inverted
 inline constexpr NumberField kClockMinutes{185630, 1, 59}; // 0x2D51E, stored inverted
 inline constexpr NumberField kPlayHours{185489, 2, 65535}; // 0x2D491

@@ -81,6 +81,7 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
         combo->setMinimumContentsLength(9);
         combo->setMaxVisibleItems(20);
         auto *spin = new SpinEdit(QStringLiteral("ItemsNum") + twoDigits(row), bag::kMaxQuantity, 255, 5, group);
+        spin->setRefusesBeyondRange(true); // beyond the storage's limit the game would lose items
         ItemsEdit[k] = combo;
         ItemsNum[k] = spin;
         // Odd rows on the left, even rows on the right.
@@ -178,6 +179,7 @@ void BagPage::ItemsMenuEditChange(int index)
             const bool firstEmpty = row == shown.count + 1 && row <= m_usable;
             ItemsEdit[k]->setEnabled(filled || firstEmpty);
             ItemsNum[k]->setEnabled(filled);
+            ItemsNum[k]->setMaximum(pocket.maxQuantity());
             // A code without a name in the list leaves the row without a selection.
             selectItem(row, filled ? ItemsEdit[k]->findText(vocab::itemName(shown.rows[k].code), Qt::MatchExactly) : 0);
             setQuantityShown(row, filled ? shown.rows[k].quantity : 0);

@@ -713,7 +713,9 @@ void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit,
     const QString answer = editor().dialogs->getText(QStringLiteral("RoDa V/U"), prompt, current);
     if (answer.isEmpty() || answer == current)
         return;
-    const QString name = gametext::CheckName(answer, limit);
+    const QString name = editor().checkedName(answer, limit);
+    if (name.isEmpty())
+        return;
     editor().guard([&] {
         editRecord([&](PartyRecord &party) { (party.*store)(gametext::encode(name, limit)); });
         edit->setText(name);

@@ -93,6 +93,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     PersoIDEdit = new SpinEdit(QStringLiteral("PersoIDEdit"), trainer::kId.maximum, 255, 5, group);
     PersoSIDEdit = new SpinEdit(QStringLiteral("PersoSIDEdit"), trainer::kSecretId.maximum, 255, 5, group);
     PersoArgentEdit = new SpinEdit(QStringLiteral("PersoArgentEdit"), trainer::kMoney.maximum, 65535, 8, group);
+    PersoArgentEdit->setRefusesBeyondRange(true); // the game would show and keep less
     PersoHorlogeHrsEdit =
         new SpinEdit(QStringLiteral("PersoHorlogeHrsEdit"), trainer::kClockHours.maximum, 1, 2, group);
     PersoHorlogeMinsEdit =
@@ -281,8 +282,8 @@ void TrainerPage::PersoNomBtnClick()
     if (typed.isEmpty() || typed == current)
         return;
     // An answer made only of an unclosed tag leaves nothing: the old name stays.
-    const QString name = gametext::CheckName(typed, trainer::kNameWidth);
-    if (name.isEmpty())
+    const QString name = editor().checkedName(typed, trainer::kNameWidth);
+    if (name.isEmpty() || name == current)
         return;
     // Shown once stored, so the box never shows a name the file does not hold.
     editor().guard([&] {

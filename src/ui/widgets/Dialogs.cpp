@@ -1,6 +1,7 @@
 #include "ui/widgets/Dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -15,26 +16,39 @@ const QString kOpenFilter = QStringLiteral("Sauvegardes GBA (*.sgm *.ss0 *.ss1 *
                             kVbaFilter + QStringLiteral(";;") + kMgbaFilter;
 } // namespace
 
-void Dialogs::message(Kind kind, const QString &rawText, Button button)
+namespace {
+
+void setKind(QMessageBox &box, Dialogs::Kind kind)
 {
-    QMessageBox box(m_parent);
     switch (kind) {
-    case Kind::Error:
+    case Dialogs::Kind::Error:
         box.setIcon(QMessageBox::Critical);
         box.setWindowTitle(QStringLiteral("Erreur"));
         break;
-    case Kind::Warning:
+    case Dialogs::Kind::Warning:
         box.setIcon(QMessageBox::Warning);
         box.setWindowTitle(QStringLiteral("Avertissement"));
         break;
-    case Kind::Information:
+    case Dialogs::Kind::Information:
         box.setIcon(QMessageBox::Information);
         box.setWindowTitle(QStringLiteral("Information"));
         break;
     }
-    QString text = rawText;
+}
+
+QString withNewLines(QString text)
+{
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    box.setText(text);
+    return text;
+}
+
+} // namespace
+
+void Dialogs::message(Kind kind, const QString &rawText, Button button)
+{
+    QMessageBox box(m_parent);
+    setKind(box, kind);
+    box.setText(withNewLines(rawText));
     switch (button) {
     case Button::Ok:
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -47,6 +61,37 @@ void Dialogs::message(Kind kind, const QString &rawText, Button button)
         break;
     }
     box.exec();
+}
+
+Dialogs::SaveChanges Dialogs::askSaveChanges(const QString &fileName)
+{
+    QMessageBox box(m_parent);
+    setKind(box, Kind::Warning);
+    box.setText(QStringLiteral("Enregistrer les modifications de %1 ?").arg(fileName));
+    QPushButton *save = box.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return SaveChanges::Save;
+    if (box.clickedButton() == discard)
+        return SaveChanges::Discard;
+    return SaveChanges::Cancel;
+}
+
+bool Dialogs::ask(Kind kind, const QString &text)
+{
+    QMessageBox box(m_parent);
+    setKind(box, kind);
+    box.setText(withNewLines(text));
+    QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 QString Dialogs::getText(const QString &caption, const QString &prompt, const QString &initial)
@@ -71,9 +116,15 @@ QString Dialogs::openStateFile()
 
 QString Dialogs::saveStateFile(const QString &currentPath, bool mgba)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Enregistrer la sauvegarde sous..."), currentPath,
+    QFileDialog dialog(m_parent, QStringLiteral("Enregistrer la sauvegarde sous..."), QString(),
                        mgba ? kMgbaFilter : kVbaFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // In the current save's folder, its name ready to change.
+    if (!currentPath.isEmpty()) {
+        const QFileInfo current(currentPath);
+        dialog.setDirectory(current.absolutePath());
+        dialog.selectFile(current.fileName());
+    }
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(mgba ? QStringLiteral("ss0") : QStringLiteral("sgm"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

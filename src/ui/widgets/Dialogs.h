@@ -13,17 +13,25 @@ class Dialogs
 public:
     enum class Kind { Error, Warning, Information };
     enum class Button { Ok, Yes, Abort };
+    enum class SaveChanges { Save, Discard, Cancel };
 
     virtual ~Dialogs() = default;
 
     // Modal box with the icon and title of its kind ("Erreur", "Avertissement", "Information").
     virtual void message(Kind kind, const QString &text, Button button = Button::Ok);
 
+    // The question before unsaved edits would be lost: "Enregistrer les modifications de
+    // <fileName> ?" with "Enregistrer", "Ne pas enregistrer" and "Annuler" (also Escape).
+    virtual SaveChanges askSaveChanges(const QString &fileName);
+
+    // A modal question of the given kind with "&Oui" and "&Non" (also Escape); true for yes.
+    virtual bool ask(Kind kind, const QString &text);
+
     // Modal text input; Cancel returns the initial text.
     virtual QString getText(const QString &caption, const QString &prompt, const QString &initial);
 
     // File dialogs for state files; an empty result means cancelled. The save dialog offers
-    // the extensions of the emulator the open state comes from.
+    // the extensions of the emulator the open state comes from and starts on currentPath.
     virtual QString openStateFile();
     virtual QString saveStateFile(const QString &currentPath, bool mgba);
 

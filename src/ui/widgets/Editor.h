@@ -3,6 +3,7 @@
 #include "ui/widgets/Dialogs.h"
 #include "core/state/DataDirectory.h"
 #include "core/state/FieldError.h"
+#include "core/state/GameText.h"
 #include "core/state/StateContainer.h"
 #include "core/state/WorkFile.h"
 
@@ -34,11 +35,12 @@ public:
     {
     }
 
-    WorkFile work;           // "save.tmp" in the program's directory
+    WorkFile work;           // "save.tmp" in the per-user data folder
     DataDirectory data;      // "PkMnPics" and the help file beside the executable
     QString savePath;        // state file that is open, empty when none
     statefile::StateContainer container; // the form of the open state file, to save it back
     bool loaded = false;     // edits are written only while true
+    bool modified = false;   // the work file holds edits not yet saved
     bool pokemonFill = false; // true while an open, its load or a slot display fills the page
     int partyBase = 0;       // work-file offset of party slot 1, from the language letter
     int slotOffset = 0;      // work-file offset of the party record on display
@@ -61,6 +63,16 @@ public:
     }
 
     void showError(const QString &text) { dialogs->message(Dialogs::Kind::Error, text); }
+
+    // A typed name as the game will store it; when the game cannot show it as typed, the
+    // player is told so first. Empty when nothing is left to store.
+    QString checkedName(const QString &typed, int limit)
+    {
+        const gametext::NameEntry entry = gametext::enterName(typed, limit);
+        if (!entry.notice.isEmpty())
+            dialogs->message(Dialogs::Kind::Warning, entry.notice);
+        return entry.name;
+    }
 };
 
 } // namespace orvelink

@@ -1,8 +1,23 @@
 #include "ui/widgets/SpinEdit.h"
 
+#include "core/state/FieldError.h"
+
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace orvelink {
+namespace {
+
+bool isAsciiDigits(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 SpinEdit::SpinEdit(QWidget *parent) : QSpinBox(parent)
 {
@@ -10,8 +25,11 @@ SpinEdit::SpinEdit(QWidget *parent) : QSpinBox(parent)
     setAccelerated(true);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setKeyboardTracking(true);
+    m_accepted = lineEdit()->text();
     // Every change of the shown text reaches the handlers, including an emptied box.
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) { Q_EMIT shownTextChanged(text); });
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::editorTextChanged);
+    // The base class also changes the text with the editor's signals blocked (a new range).
+    connect(this, &QSpinBox::valueChanged, this, [this] { m_accepted = lineEdit()->text(); });
 }
 
 SpinEdit::SpinEdit(const QString &name, int maximum, int step, int maxLength, QWidget *parent) : SpinEdit(parent)
@@ -28,16 +46,49 @@ void SpinEdit::setMaxLength(int length)
     lineEdit()->setMaxLength(length > 0 ? length : 32767);
 }
 
+void SpinEdit::editorTextChanged(const QString &text)
+{
+    const QString refusal = refusalOf(text);
+    if (refusal.isEmpty()) {
+        m_accepted = text;
+        Q_EMIT shownTextChanged(text);
+        return;
+    }
+    // Put back what was shown: the refused text never becomes a value, so nothing is stored.
+    {
+        const QSignalBlocker blocker(lineEdit());
+        lineEdit()->setText(m_accepted);
+    }
+    Q_EMIT refused(refusal);
+}
+
+QString SpinEdit::refusalOf(const QString &text) const
+{
+    if (text.isEmpty())
+        return {};
+    bool ok = isAsciiDigits(text);
+    if (ok && m_refusesBeyondRange) {
+        const qlonglong typed = text.toLongLong(&ok);
+        ok = ok && typed <= maximum();
+    }
+    if (ok)
+        return {};
+    return FieldError::notAnInteger(text).message() +
+           QStringLiteral("\r\nValeurs acceptées: de %1 à %2.").arg(minimum()).arg(maximum());
+}
+
 void SpinEdit::setValue(int value)
 {
     const QString before = lineEdit()->text();
     QSpinBox::setValue(value);
     // An emptied box shows its value again when the program sets it, even if unchanged.
     const QString shown = QString::number(this->value());
-    if (lineEdit()->text() != shown)
+    if (lineEdit()->text() != shown) {
         lineEdit()->setText(shown);
-    else if (shown != before)
+    } else if (shown != before) {
+        m_accepted = shown;
         Q_EMIT shownTextChanged(shown); // the base class changed the text with the editor's signals blocked
+    }
 }
 
 void SpinEdit::stepBy(int steps)
@@ -47,27 +98,30 @@ void SpinEdit::stepBy(int steps)
     const QString before = lineEdit()->text();
     QSpinBox::stepBy(steps);
     const QString shown = lineEdit()->text();
-    if (shown != before)
+    if (shown != before) {
+        m_accepted = shown;
         Q_EMIT shownTextChanged(shown);
+    }
 }
 
 QString SpinEdit::text() const { return lineEdit()->text(); }
 
 QValidator::State SpinEdit::validate(QString &input, int &pos) const
 {
-    Q_UNUSED(pos);
     if (input.isEmpty())
         return QValidator::Intermediate;
-    for (const QChar c : input) {
-        if (!c.isDigit())
-            return QValidator::Invalid;
-    }
     if (m_maxLength > 0 && input.size() > m_maxLength)
         return QValidator::Invalid;
-    // Beyond the range: limited to it rather than refused.
+    // Let a text that is no value through: the editor's change refuses it with a message,
+    // where an invalid state would drop the keystroke without a word.
+    if (!isAsciiDigits(input))
+        return QValidator::Intermediate;
     bool ok = false;
     const qlonglong typed = input.toLongLong(&ok);
     if (!ok || typed > maximum()) {
+        if (m_refusesBeyondRange)
+            return QValidator::Intermediate;
+        // Beyond the range: limited to it rather than refused.
         input = QString::number(maximum());
         pos = static_cast<int>(input.size());
     }
@@ -77,7 +131,7 @@ QValidator::State SpinEdit::validate(QString &input, int &pos) const
 int SpinEdit::valueFromText(const QString &text) const
 {
     bool ok = false;
-    const qlonglong typed = text.toLongLong(&ok);
+    const qlonglong typed = isAsciiDigits(text) ? text.toLongLong(&ok) : 0;
     if (!ok)
         return 0;
     return static_cast<int>(qBound(static_cast<qlonglong>(minimum()), typed, static_cast<qlonglong>(maximum())));

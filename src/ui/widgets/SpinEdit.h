@@ -5,9 +5,11 @@
 namespace orvelink {
 
 // A whole-number spin edit that behaves the way the editor's handlers expect: the text may be
-// empty (handlers ignore it), a typed value beyond the range is limited to the range instead of
-// being refused, letters cannot be typed, and shownTextChanged() is emitted on every change of the
-// shown text, by the user or by the program.
+// empty (handlers ignore it), a typed value beyond the range is limited to the range (or
+// refused, see setRefusesBeyondRange), and shownTextChanged() is emitted on every change of the
+// shown text, by the user or by the program. Only ASCII digits make a value: any other
+// character (a letter, a full-width or Arabic-Indic digit) is refused with refused(), the text
+// is put back as it was and no handler runs.
 class SpinEdit : public QSpinBox
 {
     Q_OBJECT
@@ -18,6 +20,10 @@ public:
 
     // Characters that may be typed (0 = no limit).
     void setMaxLength(int length);
+
+    // For a field whose range is what the game can hold: a typed value beyond it is refused
+    // rather than limited to the range.
+    void setRefusesBeyondRange(bool refuses) { m_refusesBeyondRange = refuses; }
 
     // Shows value (limited to the range) as the text, as a program assignment does.
     void setValue(int value);
@@ -31,6 +37,8 @@ public:
 
 Q_SIGNALS:
     void shownTextChanged(const QString &text);
+    // A typed text that is no value of this spin edit; message is the French error to show.
+    void refused(const QString &message);
 
 protected:
     QValidator::State validate(QString &input, int &pos) const override;
@@ -38,7 +46,12 @@ protected:
     void fixup(QString &input) const override;
 
 private:
+    void editorTextChanged(const QString &text);
+    QString refusalOf(const QString &text) const; // empty when text may be shown
+
     int m_maxLength = 0;
+    bool m_refusesBeyondRange = false;
+    QString m_accepted; // the text last shown, put back after a refusal
 };
 
 } // namespace orvelink

@@ -108,6 +108,38 @@ private Q_SLOTS:
         const QByteArray stored = gametext::encode(result, limit);
         QVERIFY(!stored.contains('\0'));
     }
+
+    // What the player is told about a typed name: nothing when the game shows it as typed.
+    void entersNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notice");
+        // Six letters once composed, eight code points as typed: the limit holds only once composed.
+        QTest::newRow("decomposed accents fit once composed")
+            << QStringLiteral("E\u0301loi\u0308se") << 7 << QStringLiteral("Éloïse") << QString();
+        QTest::newRow("soft hyphen and canonical tags")
+            << QStringLiteral("Jean\u00ADLuc<pk>") << 10 << QStringLiteral("Jean-Luc<PK>") << QString();
+        QTest::newRow("letters and a tag the game lacks, each named once")
+            << QStringLiteral("ÑñÑ<abc>") << 10 << QStringLiteral("????")
+            << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\", \"ñ\", \"<abc>\": remplacé par \"?\".\r\n\r\n"
+                              "Le jeu affichera: ????");
+        QTest::newRow("replaced and cut") << QStringLiteral("Ñandú le grand") << 7 << QStringLiteral("?andú l")
+                                          << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\": remplacé par \"?\".\r\n"
+                                                            "Le nom est limité à 7 caractères: \"e grand\" est "
+                                                            "retiré.\r\n\r\nLe jeu affichera: ?andú l");
+    }
+    void entersNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, limit);
+        QFETCH(QString, name);
+        QFETCH(QString, notice);
+        const gametext::NameEntry entry = gametext::enterName(typed, limit);
+        QCOMPARE(entry.name, name);
+        QCOMPARE(entry.notice, notice);
+    }
 };
 
 QTEST_APPLESS_MAIN(GameTextTest)

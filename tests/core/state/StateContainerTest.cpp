@@ -126,6 +126,56 @@ private Q_SLOTS:
         QCOMPARE(StateFixture::readFile(stateFile), file);
     }
 
+    // Checked in memory before anything is written: the header names Ruby or Sapphire, and the
+    // layout reaches the end of the last field a page reads (the Safari Zone step counter, 2
+    // bytes at 265705).
+    void validatesTheLayout_data()
+    {
+        QTest::addColumn<QByteArray>("layout");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        const QString notTheGame =
+            QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphire!");
+        const QString incomplete =
+            QStringLiteral("Sauvegarde invalide!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707): rien "
+                           "n'a été chargé.");
+        const QByteArray ruby = StateFixture().bytes;
+        QTest::newRow("up to the last field") << ruby.left(265707) << QString();
+        QTest::newRow("one byte short") << ruby.left(265706) << incomplete.arg(265706);
+        QTest::newRow("header cut") << ruby.left(19) << incomplete.arg(19);
+        QTest::newRow("Sapphire, language byte only")
+            << StateFixture("POKEMON SAPPAXP", 'J').bytes.left(265707) << QString();
+        QTest::newRow("Emerald") << StateFixture("POKEMON EMERBPE").bytes << notTheGame;
+    }
+    void validatesTheLayout()
+    {
+        QFETCH(QByteArray, layout);
+        QFETCH(QString, message);
+        const statefile::Result result = statefile::validateLayout(layout);
+        QCOMPARE(result.ok, message.isEmpty());
+        QCOMPARE(result.message, message);
+    }
+
+    // openState reads and checks without writing anything; a refusal names the file.
+    void openStateNamesARefusedFile()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("court.sgm"));
+        StateFixture::writeFile(path, StateFixture::gzip(StateFixture().bytes.left(100000)));
+        const statefile::OpenedState refused = statefile::openState(path);
+        QVERIFY(!refused.result.ok);
+        QCOMPARE(refused.result.message,
+                 QStringLiteral("Sauvegarde invalide!\r\nL'état est incomplet (100000 octets au lieu d'au moins "
+                                "265707): rien n'a été chargé.\r\n\r\nFichier: %1")
+                     .arg(path));
+        QVERIFY(refused.layout.isEmpty());
+
+        StateFixture::writeFile(path, StateFixture::gzip(StateFixture("POKEMON RUBYAXV", 'J').bytes));
+        const statefile::OpenedState opened = statefile::openState(path);
+        QVERIFY(opened.result.ok);
+        QVERIFY(!opened.knownLanguage);
+        QCOMPARE(opened.partyBase, 17519);
+        QCOMPARE(opened.layout, StateFixture("POKEMON RUBYAXV", 'J').bytes);
+    }
+
     void extensionsNameTheirEmulator_data()
     {
         QTest::addColumn<QString>("name");

@@ -132,8 +132,8 @@ void BagPageUiTest::zeroQuantityOnAFilledRow()
     typeInto(third, "0");
     QCOMPARE(third->value(), 1);
     QCOMPARE(harness.workBytes().mid(kNormalRow1 + 8, 4), slotBytes(4, 1));
-    typeInto(third, "700");
-    QCOMPARE(harness.workBytes().mid(kNormalRow1 + 8, 4), slotBytes(4, 700));
+    typeInto(third, "99");
+    QCOMPARE(harness.workBytes().mid(kNormalRow1 + 8, 4), slotBytes(4, 99));
 }
 
 void BagPageUiTest::pagesKeepTheirNeighbours_data()

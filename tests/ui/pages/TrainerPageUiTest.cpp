@@ -80,10 +80,8 @@ void TrainerPageUiTest::spinEditsStoreTheirField_data()
                         << "65535" << qint64(185485) << QByteArray("\xFF\xFF\x31", 3);
     QTest::newRow("secret ID") << "PersoSIDEdit"
                                << "258" << qint64(185487) << QByteArray("\x02\x01\x2C", 3);
-    QTest::newRow("money at its limit") << "PersoArgentEdit"
-                                        << "16777215" << qint64(188835) << QByteArray("\xFF\xFF\xFF\x5A", 4);
-    QTest::newRow("money beyond its limit") << "PersoArgentEdit"
-                                            << "99999999" << qint64(188835) << QByteArray("\xFF\xFF\xFF\x5A", 4);
+    QTest::newRow("money at the game's limit") << "PersoArgentEdit"
+                                               << "999999" << qint64(188835) << QByteArray("\x3F\x42\x0F\x5A", 4);
     QTest::newRow("clock 1 hour") << "PersoHorlogeHrsEdit"
                                   << "1" << qint64(185629) << QByteArray("\x17\x3B", 2);
     QTest::newRow("clock 0 hours") << "PersoHorlogeHrsEdit"
@@ -136,13 +134,24 @@ void TrainerPageUiTest::nameButton_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("notice"); // the warning shown before the write, empty for none
     const QByteArray sacha("\xCD\xBB\xBD\xC2\xBB\xFF\xFF", 7);
-    QTest::newRow("tags") << QStringList{"<pk><mn>"} << "<PK><MN>" << QByteArray("\x53\x54\xFF\xFF\xFF\xFF\xFF", 7);
+    QTest::newRow("tags") << QStringList{"<pk><mn>"} << "<PK><MN>" << QByteArray("\x53\x54\xFF\xFF\xFF\xFF\xFF", 7)
+                          << QString();
     QTest::newRow("twelve letters keep seven")
-        << QStringList{"Abcdefghijkl"} << "Abcdefg" << QByteArray("\xBB\xD6\xD7\xD8\xD9\xDA\xDB", 7);
-    QTest::newRow("cancelled") << QStringList{} << "SACHA" << sacha;
-    QTest::newRow("unchanged") << QStringList{"SACHA"} << "SACHA" << sacha;
-    QTest::newRow("nothing but an unclosed tag") << QStringList{"<male"} << "SACHA" << sacha;
+        << QStringList{"Abcdefghijkl"} << "Abcdefg" << QByteArray("\xBB\xD6\xD7\xD8\xD9\xDA\xDB", 7)
+        << QStringLiteral("Le nom est limité à 7 caractères: \"hijkl\" est retiré.\r\n\r\nLe jeu affichera: Abcdefg");
+    QTest::newRow("accent typed as a separate mark") << QStringList{QStringLiteral("Re\u0301gis")} << "Régis"
+                                                     << QByteArray("\xCC\x1B\xDB\xDD\xE7\xFF\xFF", 7) << QString();
+    QTest::newRow("a letter the game lacks")
+        << QStringList{QStringLiteral("Ñoël")} << "?oël" << QByteArray("\xAC\xE3\x1D\xE0\xFF\xFF\xFF", 7)
+        << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\": remplacé par \"?\".\r\n\r\nLe jeu affichera: ?oël");
+    QTest::newRow("cancelled") << QStringList{} << "SACHA" << sacha << QString();
+    QTest::newRow("unchanged") << QStringList{"SACHA"} << "SACHA" << sacha << QString();
+    QTest::newRow("nothing but an unclosed tag")
+        << QStringList{"<male"} << "SACHA" << sacha
+        << QStringLiteral("Le tag \"<male\" n'est pas fermé par \">\": il est retiré.\r\n\r\nIl ne reste rien: "
+                          "l'ancien nom est gardé.");
 }
 
 void TrainerPageUiTest::nameButton()
@@ -150,6 +159,7 @@ void TrainerPageUiTest::nameButton()
     QFETCH(QStringList, answers);
     QFETCH(QString, shown);
     QFETCH(QByteArray, stored);
+    QFETCH(QString, notice);
     UiHarness harness;
     harness.open(trainerFixture());
     harness.dialogs->textAnswers = answers;
@@ -157,6 +167,11 @@ void TrainerPageUiTest::nameButton()
     QTest::mouseClick(harness.control<QPushButton>("PersoNomBtn"), Qt::LeftButton);
 
     QCOMPARE(harness.dialogs->textPrompts, QStringList{QStringLiteral("Quel est ton nom?")});
+    QCOMPARE(harness.dialogs->messages.size(), notice.isEmpty() ? 0 : 1);
+    if (!notice.isEmpty()) {
+        QCOMPARE(harness.dialogs->lastText(), notice);
+        QCOMPARE(harness.dialogs->messages.first().kind, orvelink::Dialogs::Kind::Warning);
+    }
     QCOMPARE(harness.control<QLineEdit>("PersoNomEdit")->text(), shown);
     QCOMPARE(harness.workBytes().mid(kName, 9), stored + QByteArray("\x00\x01", 2)); // up to the type byte
 }

@@ -1,0 +1,143 @@
+#include "core/state/WorkFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvelink::workfolder {
+namespace {
+
+QString reasonOfErrno(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("accès refusé");
+    case EROFS:
+        return QStringLiteral("support en lecture seule");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return QStringLiteral("disque plein");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin est un fichier, pas un dossier");
+    case EEXIST:
+        return QStringLiteral("un fichier porte déjà ce nom");
+    case ENOENT:
+        return QStringLiteral("dossier introuvable");
+    case ENAMETOOLONG:
+        return QStringLiteral("chemin trop long");
+    default:
+        return QStringLiteral("erreur système %1").arg(error);
+    }
+}
+
+// The path of a file that may not exist yet, with its folder's links resolved.
+QString resolved(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+
+} // namespace
+
+QString defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString problemWith(const QString &folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    struct stat info
+    {
+    };
+    if (::stat(native.constData(), &info) != 0) {
+        const int error = errno;
+        // mkdir tells why the folder cannot exist (a file on its path, no right to create it).
+        if (::mkdir(native.constData(), 0700) != 0)
+            return reasonOfErrno(errno);
+        ::rmdir(native.constData());
+        return reasonOfErrno(error);
+    }
+    if (!S_ISDIR(info.st_mode))
+        return reasonOfErrno(EEXIST);
+    const QByteArray probe = native + "/.orvelink-probe";
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST ? QString() : reasonOfErrno(errno);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return {};
+}
+
+statefile::Result prepare(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {false, QStringLiteral("Aucun dossier de données n'est disponible pour cet utilisateur.")};
+    if (QDir().mkpath(folder))
+        return {true, {}};
+    QString reason = problemWith(folder);
+    if (reason.isEmpty())
+        reason = QStringLiteral("le dossier n'a pas pu être créé");
+    return {false, reason};
+}
+
+bool isSameFile(const QString &a, const QString &b)
+{
+    return resolved(a) == resolved(b);
+}
+
+QString backupPath(const QString &stateFile)
+{
+    return stateFile + QStringLiteral(".bak");
+}
+
+statefile::Result backUp(const QString &stateFile)
+{
+    const QString target = backupPath(stateFile);
+    const auto failed = [&target](const QString &reason) {
+        return statefile::Result{false, QStringLiteral("La copie de secours %1 n'a pas pu être faite: %2.")
+                                            .arg(QDir::toNativeSeparators(target), reason)};
+    };
+    QFile source(stateFile);
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("la sauvegarde actuelle ne peut pas être lue"));
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("la sauvegarde actuelle ne peut pas être lue"));
+
+    QSaveFile out(target);
+    out.setDirectWriteFallback(false);
+    if (!out.open(QIODevice::WriteOnly)) {
+        const QString why = problemWith(QFileInfo(target).absolutePath());
+        return failed(QFileInfo(target).isDir() ? QStringLiteral("un dossier porte ce nom")
+                      : why.isEmpty()           ? QStringLiteral("le fichier ne peut pas être créé")
+                                                : why);
+    }
+    // A short write with no error is a full disk (or a file-size limit).
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            out.cancelWriting();
+            return failed(QStringLiteral("disque plein"));
+        }
+        done += n;
+    }
+    if (!out.commit())
+        return failed(QStringLiteral("disque plein ou accès refusé"));
+    return {true, {}};
+}
+
+} // namespace orvelink::workfolder
