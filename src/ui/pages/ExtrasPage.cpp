@@ -1,9 +1,9 @@
 #include "ui/pages/ExtrasPage.h"
 
-#include "ui/widgets/Editor.h"
-#include "ui/widgets/SpinEdit.h"
 #include "core/state/Pictures.h"
 #include "core/world/Progress.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -107,7 +107,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         Ville[static_cast<std::size_t>(d.number - 8)] = box;
         cities->addWidget(box, position % 5, position / 5);
         ++position;
-        connect(box, &QCheckBox::toggled, this, &ExtrasPage::VilleClick);
+        connect(box, &QCheckBox::toggled, this, [this, number = d.number](bool open) { VilleClick(number, open); });
     }
     layout->addLayout(cities);
 
@@ -243,13 +243,11 @@ void ExtrasPage::ExtrasChecksClick()
     });
 }
 
-void ExtrasPage::VilleClick()
+void ExtrasPage::VilleClick(int number, bool open)
 {
-    auto *box = qobject_cast<QCheckBox *>(sender());
-    if (!editor().loaded || !box)
+    if (!editor().loaded)
         return;
-    const int number = box->objectName().mid(5, 2).toInt();
-    editor().guard([&] { progress::writeFlyDestination(editor().work, number, box->isChecked()); });
+    editor().guard([&] { progress::writeFlyDestination(editor().work, number, open); });
 }
 
 void ExtrasPage::CasinoEditChange()

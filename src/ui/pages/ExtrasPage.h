@@ -37,7 +37,7 @@ public:
 
 public Q_SLOTS:
     void ExtrasChecksClick();
-    void VilleClick();
+    void VilleClick(int number, bool open); // Ville08 ... Ville25: the destination of that number
     void CasinoEditChange();
     void SafariPasEditChange();
     void SafariBallEditChange();
