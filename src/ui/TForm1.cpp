@@ -180,6 +180,9 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    // The pages hold a reference to m_editor. As a member it would be destroyed before ~QWidget
+    // deletes the children, so they are deleted here, while it still lives.
+    delete Tabs;
 }
 
 void TForm1::setDialogs(std::unique_ptr<Dialogs> dialogs)
