@@ -90,6 +90,15 @@ bool isEditable(const QWidget *w, bool includePlainEdits)
     return false;
 }
 
+// The widgets of window itself, in creation order: its side windows are its children too, but
+// their controls are not part of it.
+QList<QWidget *> widgetsOf(const QWidget *window)
+{
+    QList<QWidget *> own = window->findChildren<QWidget *>();
+    own.removeIf([window](const QWidget *w) { return w->window() != window; });
+    return own;
+}
+
 // Shows a progress dialog only when the work lasts long enough to be noticed; a usual state
 // is done long before, without the cost of building one.
 class ProgressFeedback
@@ -168,12 +177,13 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     DecorsBallTimer->setInterval(3000);
     connect(DecorsBallTimer, &QTimer::timeout, Extras2, &Extras2Page::DecorsBallTimerTimer);
 
-    // Side windows, in their creation order.
-    m_about = std::make_unique<TForm2>(m_editor, this);
-    m_pkWiz = std::make_unique<TPkWiz>(m_editor, this);
-    m_spRibbons = std::make_unique<TSpRibbons>(m_editor, this);
-    m_preview = std::make_unique<TPreview>(m_editor, this);
-    m_credits = std::make_unique<TCredits>(m_editor, this);
+    // Side windows, in their creation order: child windows of this one, which owns them. All but
+    // the about window are window-modal.
+    m_about = new TForm2(m_editor, this);
+    m_pkWiz = new TPkWiz(m_editor, this);
+    m_spRibbons = new TSpRibbons(m_editor, this);
+    m_preview = new TPreview(m_editor, this);
+    m_credits = new TCredits(m_editor, this);
     for (QWidget *window : {static_cast<QWidget *>(m_about.get()), static_cast<QWidget *>(m_pkWiz.get()),
                             static_cast<QWidget *>(m_spRibbons.get()), static_cast<QWidget *>(m_preview.get()),
                             static_cast<QWidget *>(m_credits.get())})
@@ -203,6 +213,35 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    // The pages and side windows hold a reference to m_editor. As a member it would be destroyed
+    // before ~QWidget deletes the children, so they are deleted here, while it still lives.
+    delete m_credits;
+    delete m_preview;
+    delete m_spRibbons;
+    delete m_pkWiz;
+    delete m_about;
+    delete Tabs;
+}
+
+TPkWiz *TForm1::pkWiz() const
+{
+    return m_pkWiz.get();
+}
+TForm2 *TForm1::about() const
+{
+    return m_about.get();
+}
+TCredits *TForm1::credits() const
+{
+    return m_credits.get();
+}
+TPreview *TForm1::preview() const
+{
+    return m_preview.get();
+}
+TSpRibbons *TForm1::spRibbons() const
+{
+    return m_spRibbons.get();
 }
 
 void TForm1::setDialogs(std::unique_ptr<Dialogs> dialogs)
@@ -354,7 +393,7 @@ void TForm1::assignHelpNumbers()
 {
     // Every named child in creation order is a component; editable ones get position + 1.
     m_components.clear();
-    const QList<QWidget *> children = findChildren<QWidget *>();
+    const QList<QWidget *> children = widgetsOf(this);
     for (QWidget *child : children) {
         if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
             continue;
@@ -378,7 +417,7 @@ void TForm1::FormHelp(int helpNumber)
 
 void TForm1::CanBeEdited(bool enable)
 {
-    const QList<QWidget *> children = findChildren<QWidget *>();
+    const QList<QWidget *> children = widgetsOf(this);
     for (QWidget *child : children) {
         if (isEditable(child, false))
             child->setEnabled(enable);
@@ -717,7 +756,6 @@ void TForm1::Apropos1Click()
 void TForm1::Credits1Click()
 {
     m_credits->show();
-    setEnabled(false);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

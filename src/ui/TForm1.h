@@ -3,6 +3,7 @@
 #include "ui/widgets/Editor.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -64,11 +65,11 @@ public:
     // cannot hold it.
     bool ownsWorkFile() const { return m_ownsWorkFile; }
 
-    TPkWiz *pkWiz() const { return m_pkWiz.get(); }
-    TForm2 *about() const { return m_about.get(); }
-    TCredits *credits() const { return m_credits.get(); }
-    TPreview *preview() const { return m_preview.get(); }
-    TSpRibbons *spRibbons() const { return m_spRibbons.get(); }
+    TPkWiz *pkWiz() const;
+    TForm2 *about() const;
+    TCredits *credits() const;
+    TPreview *preview() const;
+    TSpRibbons *spRibbons() const;
 
 public Q_SLOTS:
     void Ouvrir1Click();
@@ -164,12 +165,13 @@ private:
     std::vector<Page *> m_pages;
     std::vector<QWidget *> m_components; // help number n is m_components[n - 1]
 
-    // Side windows, created after the main window in this order and destroyed with it.
-    std::unique_ptr<TForm2> m_about;
-    std::unique_ptr<TPkWiz> m_pkWiz;
-    std::unique_ptr<TSpRibbons> m_spRibbons;
-    std::unique_ptr<TPreview> m_preview;
-    std::unique_ptr<TCredits> m_credits;
+    // Side windows, created after the main window in this order; they are its child windows,
+    // so it owns them and deletes them.
+    QPointer<TForm2> m_about;
+    QPointer<TPkWiz> m_pkWiz;
+    QPointer<TSpRibbons> m_spRibbons;
+    QPointer<TPreview> m_preview;
+    QPointer<TCredits> m_credits;
 };
 
 } // namespace orvelink

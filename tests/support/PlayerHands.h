@@ -52,8 +52,7 @@ public:
             int index = m_random.bounded(combo->count() - 1);
             if (index >= combo->currentIndex())
                 ++index;
-            combo->setCurrentIndex(index);
-            Q_EMIT combo->activated(index); // a choice of the user's, unlike a program assignment
+            chooseEntry(combo, index);
             return name + QStringLiteral(": entry %1").arg(index);
         }
         if (auto *spin = qobject_cast<QSpinBox *>(control)) {
@@ -72,8 +71,7 @@ public:
             // The value shown already changes nothing: take an end instead.
             if (value == spin->value())
                 value = value == spin->maximum() ? spin->minimum() : spin->maximum();
-            spin->selectAll();
-            QTest::keyClicks(spin, QString::number(value));
+            typeInto(spin, QString::number(value));
             return name + QStringLiteral(": typed %1").arg(value);
         }
         if (auto *list = qobject_cast<QListWidget *>(control)) {

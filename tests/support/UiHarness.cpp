@@ -1,9 +1,14 @@
 #include "support/UiHarness.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSpinBox>
+#include <QWindow>
+
+#include <algorithm>
 
 void typeInto(QSpinBox *spin, const QString &text)
 {
@@ -23,7 +28,59 @@ void typeInto(QSpinBox *spin, const QString &text)
     }
 }
 
-UiHarness::UiHarness() : form(std::make_unique<TForm1>(nullptr, dir.path()))
+void chooseEntry(QComboBox *box, int index)
+{
+    QVERIFY(box);
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+void chooseEntry(QComboBox *box, const QString &text)
+{
+    QVERIFY(box);
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("%1 has no entry %2").arg(box->objectName(), text)));
+    chooseEntry(box, index);
+}
+
+void selectEntries(QListWidget *list, const QStringList &texts)
+{
+    QVERIFY(list);
+    list->clearSelection();
+    for (const QString &text : texts) {
+        const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+        const auto next =
+            std::find_if(found.begin(), found.end(), [](const QListWidgetItem *item) { return !item->isSelected(); });
+        QVERIFY2(next != found.end(),
+                 qPrintable(QStringLiteral("%1: no more entries %2").arg(list->objectName(), text)));
+        (*next)->setSelected(true);
+    }
+}
+
+QWidget *modalHolding(const QWidget *window)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == window)
+        return nullptr;
+    if (modal->windowModality() == Qt::ApplicationModal)
+        return modal;
+    // Window-modal: it holds the windows it stands over, its parent window and the parent's own.
+    for (const QWidget *above = modal->parentWidget(); above; above = above->parentWidget()) {
+        if (above->window() == window->window())
+            return modal;
+    }
+    return nullptr;
+}
+
+void clickThroughWindow(QWidget *widget, const QPoint &pos)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QVERIFY2(window && window->isVisible(), "the window must be shown");
+    QTest::mouseClick(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), pos));
+}
+
+UiHarness::UiHarness(ProgramFiles files)
+    : form(std::make_unique<TForm1>(nullptr, dir.path(), files == ProgramFiles::Own ? dir.path() : QString()))
 {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
@@ -38,6 +95,12 @@ QString UiHarness::open(const StateFixture &fixture, const QString &name)
     return path;
 }
 
-QString UiHarness::workPath() const { return form->editor().work.path(); }
+QString UiHarness::workPath() const
+{
+    return form->editor().work.path();
+}
 
-QByteArray UiHarness::workBytes() const { return StateFixture::readFile(workPath()); }
+QByteArray UiHarness::workBytes() const
+{
+    return StateFixture::readFile(workPath());
+}

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/widgets/Dialogs.h"
-#include "ui/TForm1.h"
 #include "support/StateFixture.h"
+#include "ui/TForm1.h"
+#include "ui/widgets/Dialogs.h"
 
 #include <QList>
 #include <QStringList>
@@ -24,10 +24,10 @@ public:
     };
 
     QList<Message> messages;
-    QStringList textAnswers;  // answers of getText, in order; empty queue = Cancel
-    QStringList textPrompts;  // prompts getText was asked with
-    QString openAnswer;       // file chosen in the open dialog (empty = cancelled)
-    QString saveAnswer;       // file chosen in the save dialog (empty = cancelled)
+    QStringList textAnswers; // answers of getText, in order; empty queue = Cancel
+    QStringList textPrompts; // prompts getText was asked with
+    QString openAnswer;      // file chosen in the open dialog (empty = cancelled)
+    QString saveAnswer;      // file chosen in the save dialog (empty = cancelled)
 
     void message(Kind kind, const QString &text, Button button) override { messages.append({kind, text, button}); }
     QString getText(const QString &caption, const QString &prompt, const QString &initial) override
@@ -67,16 +67,38 @@ public:
     QString lastText() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
 };
 
+class QComboBox;
+class QListWidget;
 class QSpinBox;
 
 // Types text into a spin edit as the player does, replacing what it shows.
 void typeInto(QSpinBox *spin, const QString &text);
 
+// Chooses an entry of a combo box as the player does: the box shows it and reports the choice
+// (which a program assignment does not). By text, a missing entry fails the test.
+void chooseEntry(QComboBox *box, int index);
+void chooseEntry(QComboBox *box, const QString &text);
+
+// Selects entries of a list box in place of its selection, one per text (a text given twice
+// selects two entries that read it); an entry missing fails the test.
+void selectEntries(QListWidget *list, const QStringList &texts);
+
+// The modal window that holds window (takes its mouse and keys), or null when the player can use it.
+QWidget *modalHolding(const QWidget *window);
+
+// A left click at pos of widget delivered the way the window system delivers it, through its
+// window: a window held by a modal one never receives it. The window must be shown.
+void clickThroughWindow(QWidget *widget, const QPoint &pos);
+
 // The real main window with its work file in a temporary directory and its dialogs faked.
 class UiHarness
 {
 public:
-    UiHarness();
+    // Where the data directory and the help file are: beside the tests' executable, as shipped,
+    // or in the temporary directory, which the test fills.
+    enum class ProgramFiles { Shipped, Own };
+
+    explicit UiHarness(ProgramFiles files = ProgramFiles::Shipped);
 
     QTemporaryDir dir;
     std::unique_ptr<TForm1> form;

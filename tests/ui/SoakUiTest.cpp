@@ -217,7 +217,8 @@ private Q_SLOTS:
                 answer->click();
                 QCoreApplication::processEvents();
             }
-            QVERIFY2(form.isEnabled(), qPrintable(what + QStringLiteral(": the main window stays disabled")));
+            QVERIFY2(!modalHolding(&form),
+                     qPrintable(what + QStringLiteral(": a side window still holds the main window")));
 
             for (const FakeDialogs::Message &message : std::as_const(ui.dialogs->messages))
                 QVERIFY2(message.kind == Dialogs::Kind::Information && message.text == kNoPersonality,

@@ -136,28 +136,45 @@ void writeLatiAvailable(const WorkFile &work, bool available)
     changeBits(work, kLatiByte, kLatiMetBit, !available);
 }
 
-std::optional<Counter> counter(const QString &control)
+CounterField counterField(Counter counter)
 {
-    static constexpr Counter kCounters[] = {
-        {"CasinoEdit", 188839, 2, 65535}, {"SafariPasEdit", 265705, 2, 65535}, {"SafariBallEdit", 265703, 1, 255},
-        {"SuieEdit", 192739, 2, 65535},   {"LinkWin", 193199, 2, 65535},       {"LinkLoss", 193203, 2, 65535},
-        {"TradeEdit", 193191, 2, 65535},  {"Lv50pre", 186871, 2, 65535},       {"Lv50rec", 186851, 2, 65535},
-        {"Lv100pre", 186873, 2, 65535},   {"Lv100rec", 186853, 2, 65535},
-    };
-    for (const Counter &c : kCounters) {
-        if (control == QLatin1String(c.control))
-            return c;
+    switch (counter) {
+    case Counter::CasinoCoins:
+        return {188839, 2, 65535}; // 0x2E1A7
+    case Counter::SafariSteps:
+        return {265705, 2, 65535}; // 0x40DE9
+    case Counter::SafariBalls:
+        return {265703, 1, 255}; // 0x40DE7
+    case Counter::Soot:
+        return {192739, 2, 65535}; // 0x2F0E3
+    case Counter::LinkWins:
+        return {193199, 2, 65535}; // 0x2F2AF
+    case Counter::LinkLosses:
+        return {193203, 2, 65535}; // 0x2F2B3
+    case Counter::Trades:
+        return {193191, 2, 65535}; // 0x2F2A7
+    case Counter::TowerLv50Previous:
+        return {186871, 2, 65535}; // 0x2D9F7
+    case Counter::TowerLv50Record:
+        return {186851, 2, 65535}; // 0x2D9E3
+    case Counter::TowerLv100Previous:
+        return {186873, 2, 65535}; // 0x2D9F9
+    case Counter::TowerLv100Record:
+        return {186853, 2, 65535}; // 0x2D9E5
     }
-    return std::nullopt;
+    Q_UNREACHABLE();
+    return {};
 }
 
-quint32 readCounter(const WorkFile &work, const Counter &c)
+quint32 readCounter(const WorkFile &work, Counter counter)
 {
+    const CounterField c = counterField(counter);
     return static_cast<quint32>(work.readNumber(c.offset, c.width)) & (c.width == 1 ? 0xFFU : 0xFFFFU);
 }
 
-void writeCounter(const WorkFile &work, const Counter &c, qint64 value)
+void writeCounter(const WorkFile &work, Counter counter, qint64 value)
 {
+    const CounterField c = counterField(counter);
     work.writeNumber(c.offset, c.width, qBound(qint64(0), value, qint64(c.maximum)));
 }
 

@@ -2,11 +2,8 @@
 
 #include "core/state/WorkFile.h"
 
-#include <QString>
-
 #include <array>
 #include <functional>
-#include <optional>
 
 // The player's progress as the game keeps it in its flag area: badges, start-menu unlocks, fly
 // destinations, the island switches and the counters of the extras pages. Every write keeps the
@@ -48,17 +45,33 @@ void writeSouthIsland(const WorkFile &work, bool open);
 bool readLatiAvailable(const WorkFile &work);
 void writeLatiAvailable(const WorkFile &work, bool available);
 
-// A counter of the extras pages: a little-endian unsigned number of 1 or 2 bytes.
-struct Counter
+// The counters of the extras pages, each a little-endian unsigned number of 1 or 2 bytes; the
+// Battle Tower keeps a previous and a record streak for each level.
+enum class Counter {
+    CasinoCoins,
+    SafariSteps,
+    SafariBalls,
+    Soot,
+    LinkWins,
+    LinkLosses,
+    Trades,
+    TowerLv50Previous,
+    TowerLv50Record,
+    TowerLv100Previous,
+    TowerLv100Record,
+};
+inline constexpr std::size_t kCounterCount = std::size_t(Counter::TowerLv100Record) + 1;
+
+// Where a counter lies and the largest value it holds.
+struct CounterField
 {
-    const char *control;
     qint64 offset;
     int width;
     int maximum;
 };
-std::optional<Counter> counter(const QString &control);
-quint32 readCounter(const WorkFile &work, const Counter &c);
-void writeCounter(const WorkFile &work, const Counter &c, qint64 value); // limited to the maximum
+CounterField counterField(Counter counter);
+quint32 readCounter(const WorkFile &work, Counter counter);
+void writeCounter(const WorkFile &work, Counter counter, qint64 value); // limited to the maximum
 
 // Mirage Island shows while the stored value equals the low half of the personality value of a
 // party Pokémon (the first two bytes of its record, empty slots included).

@@ -1,10 +1,10 @@
 #include "ui/pages/BagPage.h"
 
-#include "ui/widgets/Editor.h"
-#include "ui/widgets/SpinEdit.h"
 #include "core/data/Vocabulary.h"
 #include "core/state/Pictures.h"
 #include "core/world/Bag.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -90,8 +90,9 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
         grid->addWidget(label, line, column);
         grid->addWidget(combo, line, column + 1);
         grid->addWidget(spin, line, column + 2);
-        connect(combo, &QComboBox::activated, this, &BagPage::ItemsEditChange);
-        connect(spin, &SpinEdit::shownTextChanged, this, &BagPage::ItemsNumChange);
+        connect(combo, &QComboBox::activated, this, [this, row](int index) { ItemsEditChange(row, index); });
+        connect(spin, &SpinEdit::shownTextChanged, this,
+                [this, row](const QString &text) { ItemsNumChange(row, text); });
     }
     grid->setColumnMinimumWidth(3, 6);
     grid->setColumnStretch(1, 1);
@@ -136,11 +137,6 @@ void BagPage::load(LoadStep step)
     } else if (step == LoadStep::BagPocketSlots) {
         ItemsMenuEditChange(ItemsMenuEdit->currentIndex());
     }
-}
-
-int BagPage::rowOf(const QObject *control)
-{
-    return control ? control->objectName().right(2).toInt() : 0;
 }
 
 void BagPage::selectItem(int row, int index)
@@ -188,9 +184,8 @@ void BagPage::ItemsMenuEditChange(int index)
     });
 }
 
-void BagPage::ItemsEditChange(int index)
+void BagPage::ItemsEditChange(int b, int index)
 {
-    const int b = rowOf(sender());
     if (b < 1 || b > kRows)
         return;
     const auto k = static_cast<std::size_t>(b - 1);
@@ -233,12 +228,11 @@ void BagPage::ItemsEditChange(int index)
         selectItem(b, previous);
 }
 
-void BagPage::ItemsNumChange(const QString &text)
+void BagPage::ItemsNumChange(int r, const QString &text)
 {
-    auto *spin = qobject_cast<SpinEdit *>(sender());
-    const int r = rowOf(spin);
-    if (!spin || r < 1 || r > kRows || text.isEmpty() || !editor().loaded || m_page < 0)
+    if (r < 1 || r > kRows || text.isEmpty() || !editor().loaded || m_page < 0)
         return;
+    SpinEdit *spin = ItemsNum[static_cast<std::size_t>(r - 1)];
     int value = spin->value();
     // An item in the list is never held zero times.
     if (value <= 0 && spin->isEnabled()) {

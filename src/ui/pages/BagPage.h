@@ -27,9 +27,9 @@ public:
 
 public Q_SLOTS:
     void ItemsMenuEditChange(int index);
-    // Shared by ItemsEdit01 to ItemsEdit20 and ItemsNum01 to ItemsNum20: the sender's name ends in its row.
-    void ItemsEditChange(int index);
-    void ItemsNumChange(const QString &text);
+    // Shared by the rows: ItemsEdit01 to ItemsEdit20 and ItemsNum01 to ItemsNum20 pass their row (1 to 20).
+    void ItemsEditChange(int row, int index);
+    void ItemsNumChange(int row, const QString &text);
 
 public:
     QComboBox *ItemsMenuEdit = nullptr;
@@ -43,7 +43,6 @@ private:
     void selectItem(int row, int index);
     void setQuantityShown(int row, int quantity);
     void setCount(int count);
-    static int rowOf(const QObject *control);
 
     int m_page = -1;                      // page on display (its base is where the row handlers store), -1 before any
     int m_count = 0;                      // filled rows of the page on display, as ItemsNombreEdit shows

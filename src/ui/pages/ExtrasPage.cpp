@@ -1,9 +1,9 @@
 #include "ui/pages/ExtrasPage.h"
 
-#include "ui/widgets/Editor.h"
-#include "ui/widgets/SpinEdit.h"
 #include "core/state/Pictures.h"
 #include "core/world/Progress.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -107,14 +107,18 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         Ville[static_cast<std::size_t>(d.number - 8)] = box;
         cities->addWidget(box, position % 5, position / 5);
         ++position;
-        connect(box, &QCheckBox::toggled, this, &ExtrasPage::VilleClick);
+        connect(box, &QCheckBox::toggled, this, [this, number = d.number](bool open) { VilleClick(number, open); });
     }
     layout->addLayout(cities);
 
-    // Counters.
-    const auto spin = [group](const char *name, int maximum, int step, int length) {
-        auto *edit = new SpinEdit(QString::fromLatin1(name), maximum, step, length, group);
+    // Counters: each spin edit is bound here to the counter it shows and to its handler.
+    using progress::Counter;
+    const auto counter = [this, group](const char *name, Counter c, void (ExtrasPage::*handler)(), int step,
+                                       int length) {
+        auto *edit = new SpinEdit(QString::fromLatin1(name), progress::counterField(c).maximum, step, length, group);
         edit->setFixedWidth(length > 3 ? 56 : 44);
+        m_counterEdits[static_cast<std::size_t>(c)] = edit;
+        connect(edit, &SpinEdit::shownTextChanged, this, handler);
         return edit;
     };
     // One line of labelled fields; a label of "" leaves only space before the next field.
@@ -136,17 +140,17 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         layout->addLayout(line);
     };
 
-    CasinoEdit = spin("CasinoEdit", 65535, 255, 5);
-    SafariPasEdit = spin("SafariPasEdit", 65535, 255, 5);
-    SafariBallEdit = spin("SafariBallEdit", 255, 15, 3);
-    SuieEdit = spin("SuieEdit", 65535, 255, 5);
-    LinkWin = spin("LinkWin", 65535, 255, 5);
-    LinkLoss = spin("LinkLoss", 65535, 255, 5);
-    TradeEdit = spin("TradeEdit", 65535, 255, 5);
-    Lv50pre = spin("Lv50pre", 65535, 255, 5);
-    Lv50rec = spin("Lv50rec", 65535, 255, 5);
-    Lv100pre = spin("Lv100pre", 65535, 255, 5);
-    Lv100rec = spin("Lv100rec", 65535, 255, 5);
+    CasinoEdit = counter("CasinoEdit", Counter::CasinoCoins, &ExtrasPage::CasinoEditChange, 255, 5);
+    SafariPasEdit = counter("SafariPasEdit", Counter::SafariSteps, &ExtrasPage::SafariPasEditChange, 255, 5);
+    SafariBallEdit = counter("SafariBallEdit", Counter::SafariBalls, &ExtrasPage::SafariBallEditChange, 15, 3);
+    SuieEdit = counter("SuieEdit", Counter::Soot, &ExtrasPage::SuieEditChange, 255, 5);
+    LinkWin = counter("LinkWin", Counter::LinkWins, &ExtrasPage::LinkWinChange, 255, 5);
+    LinkLoss = counter("LinkLoss", Counter::LinkLosses, &ExtrasPage::LinkLossChange, 255, 5);
+    TradeEdit = counter("TradeEdit", Counter::Trades, &ExtrasPage::TradeEditChange, 255, 5);
+    Lv50pre = counter("Lv50pre", Counter::TowerLv50Previous, &ExtrasPage::Lv50preChange, 255, 5);
+    Lv50rec = counter("Lv50rec", Counter::TowerLv50Record, &ExtrasPage::Lv50recChange, 255, 5);
+    Lv100pre = counter("Lv100pre", Counter::TowerLv100Previous, &ExtrasPage::Lv100preChange, 255, 5);
+    Lv100rec = counter("Lv100rec", Counter::TowerLv100Record, &ExtrasPage::Lv100recChange, 255, 5);
 
     addLine({{QStringLiteral("Argent du Casino:"), CasinoEdit}, {QStringLiteral("Saca Suie:"), SuieEdit}});
     addLine({{QStringLiteral("Informations sur le Parc Safari:  Pas:"), SafariPasEdit},
@@ -168,22 +172,11 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     tower->addStretch(1);
     layout->addLayout(tower);
     layout->addStretch(1);
-
-    connect(CasinoEdit, &SpinEdit::shownTextChanged, this, &ExtrasPage::CasinoEditChange);
-    connect(SafariPasEdit, &SpinEdit::shownTextChanged, this, &ExtrasPage::SafariPasEditChange);
-    connect(SafariBallEdit, &SpinEdit::shownTextChanged, this, &ExtrasPage::SafariBallEditChange);
-    connect(SuieEdit, &SpinEdit::shownTextChanged, this, &ExtrasPage::SuieEditChange);
-    connect(LinkWin, &SpinEdit::shownTextChanged, this, &ExtrasPage::LinkWinChange);
-    connect(LinkLoss, &SpinEdit::shownTextChanged, this, &ExtrasPage::LinkLossChange);
-    connect(TradeEdit, &SpinEdit::shownTextChanged, this, &ExtrasPage::TradeEditChange);
-    connect(Lv50pre, &SpinEdit::shownTextChanged, this, &ExtrasPage::Lv50preChange);
-    connect(Lv50rec, &SpinEdit::shownTextChanged, this, &ExtrasPage::Lv50recChange);
-    connect(Lv100pre, &SpinEdit::shownTextChanged, this, &ExtrasPage::Lv100preChange);
-    connect(Lv100rec, &SpinEdit::shownTextChanged, this, &ExtrasPage::Lv100recChange);
 }
 
 void ExtrasPage::load(LoadStep step)
 {
+    using progress::Counter;
     switch (step) {
     case LoadStep::ProgressFlags: {
         const progress::Flags flags = progress::readFlags(editor().work);
@@ -192,15 +185,17 @@ void ExtrasPage::load(LoadStep step)
         break;
     }
     case LoadStep::CasinoCoins:
-        showCounter(CasinoEdit);
+        showCounter(Counter::CasinoCoins);
         break;
     case LoadStep::ExtrasCounters:
-        for (SpinEdit *edit : {SafariPasEdit, SafariBallEdit, SuieEdit, LinkWin, LinkLoss, TradeEdit})
-            showCounter(edit);
+        for (Counter c : {Counter::SafariSteps, Counter::SafariBalls, Counter::Soot, Counter::LinkWins,
+                          Counter::LinkLosses, Counter::Trades})
+            showCounter(c);
         break;
     case LoadStep::TowerStreaks:
-        for (SpinEdit *edit : {Lv50pre, Lv100pre, Lv50rec, Lv100rec})
-            showCounter(edit);
+        for (Counter c : {Counter::TowerLv50Previous, Counter::TowerLv100Previous, Counter::TowerLv50Record,
+                          Counter::TowerLv100Record})
+            showCounter(c);
         break;
     case LoadStep::FlyDestinations:
         for (int number = 8; number <= 25; ++number) {
@@ -214,20 +209,22 @@ void ExtrasPage::load(LoadStep step)
     }
 }
 
-void ExtrasPage::showCounter(SpinEdit *edit)
+void ExtrasPage::showCounter(progress::Counter counter)
 {
-    edit->setValue(static_cast<int>(progress::readCounter(editor().work, *progress::counter(edit->objectName()))));
+    m_counterEdits[static_cast<std::size_t>(counter)]->setValue(
+        static_cast<int>(progress::readCounter(editor().work, counter)));
 }
 
-void ExtrasPage::storeCounter(SpinEdit *edit)
+void ExtrasPage::storeCounter(progress::Counter counter)
 {
+    const SpinEdit *edit = m_counterEdits[static_cast<std::size_t>(counter)];
     if (!editor().loaded || edit->isEmpty())
         return;
     editor().guard([&] {
         // The box limits what can be typed; a number beyond the field is stored as its limit.
         bool ok = false;
         const qint64 value = edit->text().toLongLong(&ok);
-        progress::writeCounter(editor().work, *progress::counter(edit->objectName()), ok ? value : 0);
+        progress::writeCounter(editor().work, counter, ok ? value : 0);
     });
 }
 
@@ -243,58 +240,56 @@ void ExtrasPage::ExtrasChecksClick()
     });
 }
 
-void ExtrasPage::VilleClick()
+void ExtrasPage::VilleClick(int number, bool open)
 {
-    auto *box = qobject_cast<QCheckBox *>(sender());
-    if (!editor().loaded || !box)
+    if (!editor().loaded)
         return;
-    const int number = box->objectName().mid(5, 2).toInt();
-    editor().guard([&] { progress::writeFlyDestination(editor().work, number, box->isChecked()); });
+    editor().guard([&] { progress::writeFlyDestination(editor().work, number, open); });
 }
 
 void ExtrasPage::CasinoEditChange()
 {
-    storeCounter(CasinoEdit);
+    storeCounter(progress::Counter::CasinoCoins);
 }
 void ExtrasPage::SafariPasEditChange()
 {
-    storeCounter(SafariPasEdit);
+    storeCounter(progress::Counter::SafariSteps);
 }
 void ExtrasPage::SafariBallEditChange()
 {
-    storeCounter(SafariBallEdit);
+    storeCounter(progress::Counter::SafariBalls);
 }
 void ExtrasPage::SuieEditChange()
 {
-    storeCounter(SuieEdit);
+    storeCounter(progress::Counter::Soot);
 }
 void ExtrasPage::LinkWinChange()
 {
-    storeCounter(LinkWin);
+    storeCounter(progress::Counter::LinkWins);
 }
 void ExtrasPage::LinkLossChange()
 {
-    storeCounter(LinkLoss);
+    storeCounter(progress::Counter::LinkLosses);
 }
 void ExtrasPage::TradeEditChange()
 {
-    storeCounter(TradeEdit);
+    storeCounter(progress::Counter::Trades);
 }
 void ExtrasPage::Lv50preChange()
 {
-    storeCounter(Lv50pre);
+    storeCounter(progress::Counter::TowerLv50Previous);
 }
 void ExtrasPage::Lv50recChange()
 {
-    storeCounter(Lv50rec);
+    storeCounter(progress::Counter::TowerLv50Record);
 }
 void ExtrasPage::Lv100preChange()
 {
-    storeCounter(Lv100pre);
+    storeCounter(progress::Counter::TowerLv100Previous);
 }
 void ExtrasPage::Lv100recChange()
 {
-    storeCounter(Lv100rec);
+    storeCounter(progress::Counter::TowerLv100Record);
 }
 
 } // namespace orvelink

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/world/Progress.h"
 #include "ui/widgets/Page.h"
 
 #include <array>
@@ -37,7 +38,7 @@ public:
 
 public Q_SLOTS:
     void ExtrasChecksClick();
-    void VilleClick();
+    void VilleClick(int number, bool open); // Ville08 ... Ville25: the destination of that number
     void CasinoEditChange();
     void SafariPasEditChange();
     void SafariBallEditChange();
@@ -51,8 +52,10 @@ public Q_SLOTS:
     void Lv100recChange();
 
 private:
-    void storeCounter(SpinEdit *edit);
-    void showCounter(SpinEdit *edit);
+    void showCounter(progress::Counter counter);
+    void storeCounter(progress::Counter counter);
+
+    std::array<SpinEdit *, progress::kCounterCount> m_counterEdits{}; // the spin edit of each counter
 };
 
 } // namespace orvelink

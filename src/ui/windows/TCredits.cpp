@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -39,12 +38,15 @@ const QString kAcknowledgements =
 
 } // namespace
 
-TCredits::TCredits(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_editor(editor), m_mainWindow(mainWindow)
+TCredits::TCredits(Editor &editor, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::WindowStaysOnTopHint),
+      m_editor(editor)
 {
     setObjectName(QStringLiteral("TCredits"));
     setWindowTitle(QStringLiteral("Ceux sans qui cet éditeur ne serait pas..."));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    // The main window waits while the credits show.
+    setWindowModality(Qt::WindowModal);
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);
     setFont(smallFont);
@@ -89,13 +91,6 @@ TCredits::TCredits(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_ed
 void TCredits::BtnFermerClick()
 {
     close();
-}
-
-void TCredits::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        m_mainWindow->setEnabled(true);
 }
 
 void TCredits::keyPressEvent(QKeyEvent *event)

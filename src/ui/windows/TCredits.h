@@ -10,7 +10,7 @@ namespace orvelink {
 
 class Editor;
 
-// Credits window: acknowledgements; the main window is disabled while it shows.
+// Credits window: acknowledgements; the main window waits while it shows (window-modal).
 class TCredits : public QWidget
 {
     Q_OBJECT
@@ -27,12 +27,10 @@ public:
     QPushButton *BtnFermer = nullptr;
 
 protected:
-    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Editor &m_editor;
-    QWidget *m_mainWindow;
 };
 
 } // namespace orvelink

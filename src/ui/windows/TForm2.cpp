@@ -1,7 +1,7 @@
 #include "ui/windows/TForm2.h"
 
-#include "ui/widgets/Editor.h"
 #include "core/state/Pictures.h"
+#include "ui/widgets/Editor.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -45,12 +45,13 @@ void setLook(QLabel *label, const QColor &colour, int pixelSize, bool bold, bool
 
 } // namespace
 
-TForm2::TForm2(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_editor(editor), m_mainWindow(mainWindow)
+TForm2::TForm2(Editor &editor, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+      m_editor(editor)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("A propos de cet éditeur..."));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFixedSize(409, 204);
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);

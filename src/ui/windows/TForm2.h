@@ -9,7 +9,7 @@ namespace orvelink {
 
 class Editor;
 
-// About window: what the editor is, with a link to its web page. Closing only hides it.
+// About window: what the editor is, with a link to its web page. Not modal; closing only hides it.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -40,7 +40,6 @@ private:
     void CloseLabelLook(bool hovered);
 
     Editor &m_editor;
-    QWidget *m_mainWindow;
 };
 
 } // namespace orvelink

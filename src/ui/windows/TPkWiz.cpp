@@ -1,8 +1,8 @@
 #include "ui/windows/TPkWiz.h"
 
-#include "ui/widgets/Editor.h"
-#include "core/state/Pictures.h"
 #include "core/help/HelpFile.h"
+#include "core/state/Pictures.h"
+#include "ui/widgets/Editor.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -96,11 +96,13 @@ QLabel *link(const QString &name, const QString &text, QWidget *parent)
 
 } // namespace
 
-TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_editor(editor), m_mainWindow(mainWindow)
+TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_editor(editor)
 {
     setObjectName(QStringLiteral("TPkWiz"));
     setWindowTitle(QStringLiteral("Assistant d'Edition"));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Shown without a modal loop, but the main window waits until the assistant is closed.
+    setWindowModality(Qt::WindowModal);
     setFocusPolicy(Qt::StrongFocus);
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);
@@ -236,7 +238,6 @@ void TPkWiz::WizHelpClick()
 void TPkWiz::WizQuitClick()
 {
     hide();
-    m_mainWindow->setEnabled(true);
 }
 
 void TPkWiz::showEvent(QShowEvent *event)
@@ -256,20 +257,14 @@ void TPkWiz::showEvent(QShowEvent *event)
 
 void TPkWiz::FormShow()
 {
-    m_mainWindow->setEnabled(false);
     // Bottom right of the desktop's work area.
-    const QScreen *screen = m_mainWindow->screen() ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    const QWidget *mainWindow = parentWidget();
+    const QScreen *screen =
+        mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect area = screen->availableGeometry();
         move(area.x() + area.width() - width(), area.y() + area.height() - height());
     }
-}
-
-void TPkWiz::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        m_mainWindow->setEnabled(true);
 }
 
 void TPkWiz::keyPressEvent(QKeyEvent *event)

@@ -10,7 +10,8 @@ namespace orvelink {
 class Editor;
 
 // Help assistant: a professor with a speech bubble showing the help file's entries. A borderless
-// window that stays on top; its light-green background is see-through.
+// window that stays on top; its light-green background is see-through. The main window waits
+// while it shows (window-modal).
 class TPkWiz : public QWidget
 {
     Q_OBJECT
@@ -43,7 +44,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -52,7 +52,6 @@ private:
     void updateMask();
 
     Editor &m_editor;
-    QWidget *m_mainWindow;
     QString m_requestedKey;
     bool m_maskUpdating = false;
 };

@@ -1,8 +1,8 @@
 #include "ui/windows/TPreview.h"
 
-#include "ui/widgets/Editor.h"
-#include "core/state/Pictures.h"
 #include "core/pokemon/SpindaPattern.h"
+#include "core/state/Pictures.h"
+#include "ui/widgets/Editor.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -19,12 +19,16 @@ constexpr int kWidth = 127;
 constexpr int kHeight = 216;
 } // namespace
 
-TPreview::TPreview(Editor &editor, QWidget *mainWindow) : QWidget(nullptr), m_editor(editor), m_mainWindow(mainWindow)
+TPreview::TPreview(Editor &editor, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint),
+      m_editor(editor)
 {
     setObjectName(QStringLiteral("TPreview"));
     setWindowTitle(QStringLiteral("Aperçu"));
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    // The main window waits while it shows, so the slot and its personality value cannot change
+    // under it.
+    setWindowModality(Qt::WindowModal);
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);
     setFont(smallFont);
@@ -75,7 +79,6 @@ void TPreview::showFor(int national, quint32 pid)
 {
     if (!m_editor.loaded || (national != kUnown && national != kSpinda))
         return;
-    m_mainWindow->setEnabled(false);
     m_national = national;
     m_pid = pid;
     if (!FormShow())
@@ -84,7 +87,8 @@ void TPreview::showFor(int national, quint32 pid)
     const int needed =
         layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : layout()->totalSizeHint().height();
     resize(kWidth, qMax(kHeight, needed));
-    move(m_mainWindow->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    if (const QWidget *mainWindow = parentWidget())
+        move(mainWindow->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
     raise();
     activateWindow();
@@ -127,7 +131,7 @@ bool TPreview::ShowSpin()
     case spinda::Painted::Status::NoDirectory:
         return true; // nothing to draw; the picture keeps what it showed
     case spinda::Painted::Status::Failed:
-        // Nothing sensible to show: give the main window back before saying why.
+        // Nothing sensible to show: the window stays closed.
         FormClose();
         m_editor.showError(painted.error);
         return false;
@@ -171,7 +175,6 @@ void TPreview::PkMnClick(const QPoint &pos)
 void TPreview::FormClose()
 {
     m_pidText.clear();
-    m_mainWindow->setEnabled(true);
 }
 
 void TPreview::hideEvent(QHideEvent *event)

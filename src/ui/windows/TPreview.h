@@ -10,8 +10,8 @@ namespace orvelink {
 
 class Editor;
 
-// Preview window: the Unown form or Spinda spot pattern of the shown Pokémon. The main window is
-// disabled while it shows, so the slot and its personality value cannot change under it.
+// Preview window: the Unown form or Spinda spot pattern of the shown Pokémon. The main window
+// waits while it shows (window-modal), so the slot and its personality value cannot change under it.
 class TPreview : public QWidget
 {
     Q_OBJECT
@@ -56,7 +56,6 @@ private:
     void setPicture(const QImage &image, bool bitmap);
 
     Editor &m_editor;
-    QWidget *m_mainWindow;
     int m_national = 0;
     quint32 m_pid = 0;
     QString m_pidText;

@@ -13,13 +13,14 @@
 namespace orvelink {
 
 TSpRibbons::TSpRibbons(Editor &editor, QWidget *mainWindow)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_editor(editor), m_mainWindow(mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_editor(editor)
 {
     setObjectName(QStringLiteral("TSpRibbons"));
     setWindowTitle(QStringLiteral("Rubans Spéciaux - Choix du Texte"));
     setFixedSize(345, 155);
-    setModal(false);
+    // Shown without a modal loop, but the main window waits while it is up.
+    setWindowModality(Qt::WindowModal);
 
     SpRibbonsIntro = new QLabel(
         QStringLiteral("Merci d'indiquer la description qui sera affichée pour ce ruban spécial. Par défaut, il n'y a "
@@ -103,6 +104,7 @@ void TSpRibbons::openFor(int k)
     // Read before showing anything: a failed read leaves the main window as it was.
     m_editor.guard([&] {
         const qint64 stored = m_editor.work.readNumber(kDescriptionsOffset + k, 1);
+        m_ribbon = k;
         SpRibbonsTmp->setText(QString::number(k));
         SpRibbonsEdit->setCurrentIndex(stored < SpRibbonsEdit->count() ? int(stored) : -1);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -110,14 +112,12 @@ void TSpRibbons::openFor(int k)
         show();
         raise();
         activateWindow();
-        if (m_mainWindow)
-            m_mainWindow->setEnabled(false);
     });
 }
 
 void TSpRibbons::SpRibbonsOKClick()
 {
-    const int k = SpRibbonsTmp->text().toInt();
+    const int k = m_ribbon;
     const int description = SpRibbonsEdit->currentIndex();
     // No selection (a stored number beyond the list): the stored number stays.
     const bool written = m_editor.guard([&] {
@@ -137,18 +137,6 @@ void TSpRibbons::reject()
 {
     // Escape closes like "&Fermer".
     SpRibbonsCancelClick();
-}
-
-void TSpRibbons::hideEvent(QHideEvent *event)
-{
-    QDialog::hideEvent(event);
-    FormHide();
-}
-
-void TSpRibbons::FormHide()
-{
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
 }
 
 } // namespace orvelink

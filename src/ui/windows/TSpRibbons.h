@@ -23,8 +23,8 @@ public:
 
     static QStringList descriptions(); // 65 entries, by description number
 
-    // Shows the stored description of special ribbon k (0-6) and disables the main window
-    // until the dialog is left.
+    // Shows the stored description of special ribbon k (0-6); the main window waits until the
+    // dialog is left.
     void openFor(int k);
 
 public Q_SLOTS:
@@ -32,18 +32,15 @@ public Q_SLOTS:
     void SpRibbonsCancelClick();
 
 protected:
-    void hideEvent(QHideEvent *event) override;
     void reject() override;
 
 private:
-    void FormHide();
-
     Editor &m_editor;
-    QWidget *m_mainWindow;
+    int m_ribbon = -1; // the special ribbon on show, 0-6
     QLabel *SpRibbonsIntro = nullptr;
     QLabel *SpRibbonsText = nullptr;
     QComboBox *SpRibbonsEdit = nullptr;
-    QLabel *SpRibbonsTmp = nullptr;
+    QLabel *SpRibbonsTmp = nullptr; // hidden: the ribbon number on show, as text
     QPushButton *SpRibbonsOK = nullptr;
     QPushButton *SpRibbonsCancel = nullptr;
 };

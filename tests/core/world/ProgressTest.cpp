@@ -7,6 +7,8 @@
 
 using namespace orvelink;
 
+Q_DECLARE_METATYPE(orvelink::progress::Counter)
+
 namespace {
 
 constexpr qint64 kWord = 192563;
@@ -139,15 +141,44 @@ private Q_SLOTS:
         QCOMPARE(south ? progress::readSouthIsland(work) : progress::readLatiAvailable(work), check);
     }
 
+    void countersAreLimitedAndKeepTheirNeighbours_data()
+    {
+        using progress::Counter;
+        QTest::addColumn<Counter>("counter");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<int>("width");
+        QTest::newRow("casino coins") << Counter::CasinoCoins << qint64(188839) << 2;
+        QTest::newRow("Safari steps") << Counter::SafariSteps << qint64(265705) << 2;
+        QTest::newRow("Safari balls") << Counter::SafariBalls << qint64(265703) << 1;
+        QTest::newRow("soot") << Counter::Soot << qint64(192739) << 2;
+        QTest::newRow("link wins") << Counter::LinkWins << qint64(193199) << 2;
+        QTest::newRow("link losses") << Counter::LinkLosses << qint64(193203) << 2;
+        QTest::newRow("trades") << Counter::Trades << qint64(193191) << 2;
+        QTest::newRow("tower level 50, previous") << Counter::TowerLv50Previous << qint64(186871) << 2;
+        QTest::newRow("tower level 50, record") << Counter::TowerLv50Record << qint64(186851) << 2;
+        QTest::newRow("tower level 100, previous") << Counter::TowerLv100Previous << qint64(186873) << 2;
+        QTest::newRow("tower level 100, record") << Counter::TowerLv100Record << qint64(186853) << 2;
+    }
     void countersAreLimitedAndKeepTheirNeighbours()
     {
-        const WorkFile work = workWith(StateFixture().putByte(265704, 0xAA).putByte(188841, 0x77));
-        progress::writeCounter(work, *progress::counter(QStringLiteral("SafariBallEdit")), 300);
-        QCOMPARE(byteAt(work, 265703), 255);
-        QCOMPARE(byteAt(work, 265704), 0xAA);
-        progress::writeCounter(work, *progress::counter(QStringLiteral("CasinoEdit")), 0x1234);
-        QCOMPARE(work.readRaw(188839, 3), QByteArray("\x34\x12\x77"));
-        QVERIFY(!progress::counter(QStringLiteral("PokeblocksEdit")));
+        QFETCH(progress::Counter, counter);
+        QFETCH(qint64, offset);
+        QFETCH(int, width);
+        const WorkFile work = workWith(StateFixture().putByte(offset - 1, 0xAA).putByte(offset + width, 0x77));
+        const auto stored = [&] { return work.readRaw(offset - 1, width + 2); };
+        const QByteArray before(1, '\xAA'), after(1, '\x77');
+
+        // Little-endian; one byte holds at most 255.
+        progress::writeCounter(work, counter, 0x1234);
+        QCOMPARE(stored(), before + (width == 2 ? QByteArray("\x34\x12") : QByteArray("\xFF")) + after);
+        QCOMPARE(progress::readCounter(work, counter), width == 2 ? 0x1234U : 255U);
+        progress::writeCounter(work, counter, 300);
+        QCOMPARE(stored(), before + (width == 2 ? QByteArray("\x2C\x01") : QByteArray("\xFF")) + after);
+        progress::writeCounter(work, counter, 70000);
+        QCOMPARE(stored(), before + QByteArray(width, '\xFF') + after);
+        QCOMPARE(progress::readCounter(work, counter), width == 2 ? 65535U : 255U);
+        progress::writeCounter(work, counter, -1);
+        QCOMPARE(stored(), before + QByteArray(width, '\0') + after);
     }
 
     void mirageIslandFollowsThePartyRecords()

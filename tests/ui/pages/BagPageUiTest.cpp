@@ -31,15 +31,6 @@ QString row(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// Picks an entry as the player does.
-void pick(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
 } // namespace
 
 class BagPageUiTest : public QObject
@@ -84,7 +75,7 @@ void BagPageUiTest::fiveFilledRowsThenOneMore()
     checkRows(harness, 5, 20);
     QVERIFY(!harness.control<QLineEdit>("ItemsNombreEdit")->isEnabled());
 
-    pick(harness.control<QComboBox>("ItemsEdit06"), QStringLiteral("Super Potion")); // item 22
+    chooseEntry(harness.control<QComboBox>("ItemsEdit06"), QStringLiteral("Super Potion")); // item 22
 
     QCOMPARE(harness.workBytes().mid(kNormalRow1 + 20, 8), slotBytes(22, 1) + slotBytes(0, 0));
     checkRows(harness, 6, 20);
@@ -108,7 +99,7 @@ void BagPageUiTest::emptyingARowEndsTheList()
     harness.open(fixture);
     checkRows(harness, filled, 20);
 
-    pick(harness.control<QComboBox>("ItemsEdit" + row(emptied)), QStringLiteral("- Aucun -"));
+    chooseEntry(harness.control<QComboBox>("ItemsEdit" + row(emptied)), QStringLiteral("- Aucun -"));
 
     const qint64 kept = 4 * (emptied - 1);
     const QByteArray page = harness.workBytes().mid(kNormalRow1, 84);
@@ -166,12 +157,12 @@ void BagPageUiTest::pagesKeepTheirNeighbours()
     harness.open(fixture);
     const QByteArray before = fixture.bytes.mid(neighbour, neighbourSize);
 
-    pick(harness.control<QComboBox>("ItemsMenuEdit"), page);
+    chooseEntry(harness.control<QComboBox>("ItemsMenuEdit"), page);
     checkRows(harness, filled, usable);
     if (filled < usable)
-        pick(harness.control<QComboBox>("ItemsEdit" + row(filled + 1)), QStringLiteral("Hyper Ball"));
+        chooseEntry(harness.control<QComboBox>("ItemsEdit" + row(filled + 1)), QStringLiteral("Hyper Ball"));
     typeInto(harness.control<QSpinBox>("ItemsNum01"), "99");
-    pick(harness.control<QComboBox>("ItemsEdit02"), QStringLiteral("- Aucun -"));
+    chooseEntry(harness.control<QComboBox>("ItemsEdit02"), QStringLiteral("- Aucun -"));
     checkRows(harness, 1, usable);
 
     QCOMPARE(harness.workBytes().mid(neighbour, neighbourSize), before);

@@ -9,14 +9,9 @@ namespace {
 constexpr qint64 kFirst = 192467;
 constexpr int kBytes = 87;
 
-int setBits(const QByteArray &bytes) { return StateFixture::setBits(bytes); }
-
-void select(QListWidget *list, const QString &text, int howMany = 1)
+int setBits(const QByteArray &bytes)
 {
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(found.size() >= howMany, qPrintable(text));
-    for (int i = 0; i < howMany; ++i)
-        found[i]->setSelected(true);
+    return StateFixture::setBits(bytes);
 }
 
 } // namespace
@@ -37,15 +32,14 @@ private Q_SLOTS:
         QCOMPARE(fought->item(0)->text(), QStringLiteral("Aroma Rose (3)"));
 
         // Two of the nine entries of one name, and a name already in the list.
-        select(available, QStringLiteral("Sbire Team (?\?\?)"), 2);
-        select(available, QStringLiteral("Aroma Rose (3)"));
+        selectEntries(available, {QStringLiteral("Sbire Team (?\?\?)"), QStringLiteral("Sbire Team (?\?\?)"),
+                                  QStringLiteral("Aroma Rose (3)")});
         harness.control<QPushButton>("DrsAdd")->click();
         QCOMPARE(fought->count(), 2);
         QCOMPARE(setBits(harness.workBytes().mid(kFirst, kBytes)), 10);
         QCOMPARE(static_cast<quint8>(harness.workBytes()[192472]), quint8(0x02));
 
-        fought->clearSelection();
-        select(fought, QStringLiteral("Sbire Team (?\?\?)"));
+        selectEntries(fought, {QStringLiteral("Sbire Team (?\?\?)")});
         harness.control<QPushButton>("DrsRem")->click();
         QCOMPARE(fought->count(), 1);
         QByteArray expected(kBytes + 1, '\0');

@@ -103,9 +103,7 @@ private Q_SLOTS:
         QCOMPARE(harness.control<QSpinBox>("SafariBallEdit")->text(), QStringLiteral("30"));
         QCOMPARE(harness.control<QSpinBox>("Lv100rec")->text(), QStringLiteral("65535"));
 
-        auto *balls = harness.control<QSpinBox>("SafariBallEdit");
-        balls->selectAll();
-        QTest::keyClicks(balls, QStringLiteral("300"));
+        typeInto(harness.control<QSpinBox>("SafariBallEdit"), QStringLiteral("300"));
         QCOMPARE(byteAt(harness.workBytes(), 265703), quint8(255));
         QCOMPARE(byteAt(harness.workBytes(), 265704), quint8(0xAA));
 
@@ -174,8 +172,7 @@ private Q_SLOTS:
 
         for (int line : lines)
             view->item(line)->setSelected(true);
-        choice->setCurrentIndex(code);
-        Q_EMIT choice->activated(code);
+        chooseEntry(choice, code);
 
         const QByteArray bytes = harness.workBytes();
         for (qint64 offset = 197555; offset < 197705; ++offset)
@@ -194,15 +191,13 @@ private Q_SLOTS:
         auto *view = harness.control<QListWidget>("DecosGame");
         auto *choice = harness.control<QComboBox>("DecosEdit");
         view->item(1)->setSelected(true);
-        choice->setCurrentIndex(45);
-        Q_EMIT choice->activated(45);
+        chooseEntry(choice, 45);
         QCOMPARE(choice->currentIndex(), 45);
 
         view->clearSelection();
         view->item(2)->setSelected(true);
         QCOMPARE(choice->currentIndex(), -1);
-        choice->setCurrentIndex(45);
-        Q_EMIT choice->activated(45);
+        chooseEntry(choice, 45);
         QCOMPARE(harness.workBytes().mid(197555, 3), QByteArray("\x2D\x2D\x00", 3));
     }
 };

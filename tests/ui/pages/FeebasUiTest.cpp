@@ -19,39 +19,23 @@ class FeebasUiTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<TForm1> m_form;
-    FakeDialogs *m_dialogs = nullptr;
+    std::unique_ptr<UiHarness> m_ui; // its data directory holds only the tile file
 
-    QLabel *marker(int k) const { return m_form->findChild<QLabel *>(QStringLiteral("BarpauPos%1").arg(k)); }
-    QSpinBox *identifier() const { return m_form->findChild<QSpinBox *>(QStringLiteral("BarpauID")); }
-    QByteArray work() const { return StateFixture::readFile(m_form->editor().work.path()); }
-
-    void open(int value)
-    {
-        m_dialogs->openAnswer = StateFixture().putNumber(kIdentifier, 2, value).writeStateFile(m_dir.path());
-        m_form->Ouvrir1Click();
-    }
-
-    void type(const QString &text)
-    {
-        identifier()->selectAll();
-        QTest::keyClicks(identifier(), text);
-    }
+    QLabel *marker(int k) const { return m_ui->control<QLabel>(QStringLiteral("BarpauPos%1").arg(k)); }
+    QSpinBox *identifier() const { return m_ui->control<QSpinBox>(QStringLiteral("BarpauID")); }
+    QByteArray work() const { return m_ui->workBytes(); }
+    void open(int value) { m_ui->open(StateFixture().putNumber(kIdentifier, 2, value)); }
+    void type(const QString &text) { typeInto(identifier(), text); }
 
 private Q_SLOTS:
     void init()
     {
-        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("PkMnPics/Feebas")));
-        StateFixture::writeFile(m_dir.filePath(QStringLiteral("PkMnPics/Feebas/Hinbasu.sid")), kTiles);
-        m_form = std::make_unique<TForm1>(nullptr, m_dir.path(), m_dir.path());
-        auto fake = std::make_unique<FakeDialogs>();
-        m_dialogs = fake.get();
-        m_form->setDialogs(std::move(fake));
-        m_form->show();
-        QVERIFY(identifier());
+        m_ui = std::make_unique<UiHarness>(UiHarness::ProgramFiles::Own);
+        QVERIFY(QDir(m_ui->dir.path()).mkpath(QStringLiteral("PkMnPics/Feebas")));
+        StateFixture::writeFile(m_ui->dir.filePath(QStringLiteral("PkMnPics/Feebas/Hinbasu.sid")), kTiles);
+        m_ui->form->show();
     }
-    void cleanup() { m_form.reset(); }
+    void cleanup() { m_ui.reset(); }
 
     void markersFollowTheIdentifier()
     {
@@ -73,8 +57,8 @@ private Q_SLOTS:
         // A number the file is too short for: the read error is shown, the number is kept.
         type(QStringLiteral("1"));
         QCOMPARE(work().mid(kIdentifier, 2), QByteArray("\x01\x00", 2));
-        QCOMPARE(m_dialogs->messages.size(), 1);
-        QCOMPARE(m_dialogs->lastText(), QStringLiteral("Lecture au-delà de la fin de fichier"));
+        QCOMPARE(m_ui->dialogs->messages.size(), 1);
+        QCOMPARE(m_ui->dialogs->lastText(), QStringLiteral("Lecture au-delà de la fin de fichier"));
         QCOMPARE(marker(1)->pos(), QPoint(290, 28));
         QVERIFY(!marker(1)->isHidden());
 
@@ -83,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(identifier()->text(), QStringLiteral("0"));
         QCOMPARE(work().mid(kIdentifier, 2), QByteArray("\x00\x00", 2));
         QVERIFY(!marker(6)->isHidden());
-        QCOMPARE(m_dialogs->messages.size(), 1);
+        QCOMPARE(m_ui->dialogs->messages.size(), 1);
     }
 
     void reloadingTheSameNumberPlacesTheMarkers()
@@ -93,11 +77,11 @@ private Q_SLOTS:
         QVERIFY(!marker(1)->isHidden());
         for (int k = 1; k <= 6; ++k)
             marker(k)->hide();
-        m_form->LastVersion1Click();
+        m_ui->form->LastVersion1Click();
         QVERIFY(!marker(1)->isHidden());
         QVERIFY(!marker(6)->isHidden());
         QCOMPARE(work().mid(kIdentifier, 2), QByteArray("\x00\x00", 2));
-        QVERIFY(m_dialogs->messages.isEmpty());
+        QVERIFY(m_ui->dialogs->messages.isEmpty());
     }
 };
 

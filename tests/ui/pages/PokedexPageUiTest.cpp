@@ -29,16 +29,6 @@ QStringList texts(const QListWidget *list)
     return result;
 }
 
-void select(QListWidget *list, const QStringList &entries)
-{
-    list->clearSelection();
-    for (const QString &entry : entries) {
-        const QList<QListWidgetItem *> found = list->findItems(entry, Qt::MatchExactly);
-        QVERIFY2(found.size() == 1, qPrintable(entry));
-        found.first()->setSelected(true);
-    }
-}
-
 // The four arrays' byte k, caught first.
 QByteArray flagByte(const QByteArray &work, int k)
 {
@@ -79,7 +69,7 @@ void PokedexPageUiTest::listButtonsRewriteTheFlags()
     auto *caught = harness.control<QListWidget>("DexEus");
 
     // Caught Pikachu and Carabaffe: caught and seen, in National order, once each.
-    select(all, {"008 - Carabaffe", "025 - Pikachu", "002 - Herbizarre"});
+    selectEntries(all, {"008 - Carabaffe", "025 - Pikachu", "002 - Herbizarre"});
     QTest::mouseClick(harness.control<QPushButton>("DexEusAdd"), Qt::LeftButton);
     QCOMPARE(texts(caught), (QStringList{"002 - Herbizarre", "008 - Carabaffe", "025 - Pikachu"}));
     QCOMPARE(texts(seen), (QStringList{"001 - Bulbizarre", "002 - Herbizarre", "003 - Florizarre", "008 - Carabaffe",
@@ -90,14 +80,14 @@ void PokedexPageUiTest::listButtonsRewriteTheFlags()
     QCOMPARE(flagByte(work, 3), QByteArray("\x01\x01\x01\x01", 4));
 
     // Seen only: Jirachi and Deoxys, bits 0 and 1 of byte 48.
-    select(all, {"385 - Jirachi", "386 - Déoxys"});
+    selectEntries(all, {"385 - Jirachi", "386 - Déoxys"});
     QTest::mouseClick(harness.control<QPushButton>("DexVusAdd"), Qt::LeftButton);
     QCOMPARE(flagByte(harness.workBytes(), 48), QByteArray("\x00\x03\x03\x03", 4));
 
     // Removing from the caught list keeps the species seen; from the seen list, unseen.
-    select(caught, {"025 - Pikachu"});
+    selectEntries(caught, {"025 - Pikachu"});
     QTest::mouseClick(harness.control<QPushButton>("DexEusRem"), Qt::LeftButton);
-    select(seen, {"001 - Bulbizarre", "386 - Déoxys"});
+    selectEntries(seen, {"001 - Bulbizarre", "386 - Déoxys"});
     QTest::mouseClick(harness.control<QPushButton>("DexVusRem"), Qt::LeftButton);
     work = harness.workBytes();
     QCOMPARE(flagByte(work, 0), QByteArray("\x82\x86\x86\x86", 4));

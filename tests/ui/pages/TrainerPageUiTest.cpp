@@ -114,18 +114,14 @@ void TrainerPageUiTest::characterType()
     UiHarness harness;
     harness.open(StateFixture().putByte(kType, 5));
     auto *type = harness.control<QComboBox>("PersoTypeEdit");
-    const auto pick = [type](int index) {
-        type->setCurrentIndex(index);
-        Q_EMIT type->activated(index);
-    };
 
     // An unknown type shows as mixed and stays as it is until the player picks another entry.
     QCOMPARE(type->currentIndex(), 2);
-    pick(2);
+    chooseEntry(type, 2);
     QCOMPARE(harness.workBytes().at(kType), '\x05');
-    pick(1);
+    chooseEntry(type, 1);
     QCOMPARE(harness.workBytes().at(kType), '\x01');
-    pick(2);
+    chooseEntry(type, 2);
     QCOMPARE(harness.workBytes().at(kType), '\x02');
 }
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QUrl>
 
 using namespace orvelink;
@@ -36,7 +38,7 @@ private Q_SLOTS:
     void closeLabelRelease();
     void link_data();
     void link();
-    void creditsDisableTheMainWindow();
+    void creditsHoldTheMainWindow();
 
 private:
     UrlRecorder m_browser;
@@ -60,16 +62,17 @@ void AboutCreditsUiTest::aboutHidesAndComesBack()
     TForm2 *about = harness.form->about();
     harness.form->Apropos1->trigger();
     QVERIFY(about->isVisible());
-    QVERIFY(harness.form->isEnabled());
-    QVERIFY(!about->About->text().contains(QLatin1Char('@')));
-    QCOMPARE(about->About2->text(), about->About->text());
+    QVERIFY(!modalHolding(harness.form.get()));
+    // The text and its shadow under it; no e-mail address.
+    for (const QLabel *label : {about->About, about->About2})
+        QCOMPARE(label->text(), QStringLiteral("Editeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink"));
 
-    // The close box only hides it; the same window shows again.
+    // The close box only hides it; the same window shows again and no other is made.
     QVERIFY(!about->close());
     QVERIFY(!about->isVisible());
     harness.form->Apropos1->trigger();
     QVERIFY(about->isVisible());
-    QCOMPARE(harness.form->about(), about);
+    QCOMPARE(harness.form->findChildren<TForm2 *>(), QList<TForm2 *>{about});
 
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(!about->isVisible());
@@ -143,38 +146,56 @@ void AboutCreditsUiTest::link()
     QVERIFY(harness.dialogs->messages.isEmpty());
 }
 
-void AboutCreditsUiTest::creditsDisableTheMainWindow()
+void AboutCreditsUiTest::creditsHoldTheMainWindow()
 {
     UiHarness harness;
-    TCredits *credits = harness.form->credits();
-    harness.form->Credits1->trigger();
+    TForm1 *form = harness.form.get();
+    TCredits *credits = form->credits();
+    QTabBar *tabs = form->Tabs->tabBar();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    // While the credits show, a click on the main window does not reach it.
+    form->Credits1->trigger();
     QVERIFY(credits->isVisible());
-    QVERIFY(!harness.form->isEnabled());
+    QCOMPARE(modalHolding(form), credits);
+    clickThroughWindow(tabs, tabs->tabRect(0).center());
+    QCOMPARE(form->Tabs->currentIndex(), 2);
+
     const QString text = credits->CreditsText->toPlainText();
-    QCOMPARE(text.count(QLatin1Char('\n')) + 1, 20);
     QVERIFY(text.contains(QStringLiteral("\n\t=> ")));
     QVERIFY(!text.contains(QLatin1Char('@')));
+    // Read only: typing changes nothing.
+    QTest::keyClicks(credits->CreditsText, QStringLiteral("x"));
+    QCOMPARE(credits->CreditsText->toPlainText(), text);
 
-    // Tabbing never reaches the text.
+    // Tabbing never reaches the text: the button keeps the focus.
+    QVERIFY(QTest::qWaitForWindowActive(credits));
     credits->BtnFermer->setFocus();
+    QCOMPARE(QApplication::focusWidget(), credits->BtnFermer);
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(credits, Qt::Key_Tab);
-        QVERIFY(QApplication::focusWidget() != credits->CreditsText);
+        QCOMPARE(QApplication::focusWidget(), credits->BtnFermer);
     }
 
+    // Escape, the button and the title bar's close box each close it and free the main window.
     QTest::keyClick(credits, Qt::Key_Escape);
     QVERIFY(!credits->isVisible());
-    QVERIFY(harness.form->isEnabled());
+    QVERIFY(!modalHolding(form));
+    clickThroughWindow(tabs, tabs->tabRect(0).center());
+    QCOMPARE(form->Tabs->currentIndex(), 0);
 
-    harness.form->Credits1->trigger();
-    QVERIFY(!harness.form->isEnabled());
+    form->Credits1->trigger();
+    QCOMPARE(modalHolding(form), credits);
     QTest::mouseClick(credits->BtnFermer, Qt::LeftButton);
     QVERIFY(!credits->isVisible());
-    QVERIFY(harness.form->isEnabled());
+    QVERIFY(!modalHolding(form));
 
-    harness.form->Credits1->trigger();
-    QVERIFY(!credits->close() || !credits->isVisible());
-    QVERIFY(harness.form->isEnabled());
+    form->Credits1->trigger();
+    QCOMPARE(modalHolding(form), credits);
+    QVERIFY(credits->close());
+    QVERIFY(!credits->isVisible());
+    QVERIFY(!modalHolding(form));
 }
 
 QTEST_MAIN(AboutCreditsUiTest)

@@ -1,5 +1,5 @@
-#include "support/UiHarness.h"
 #include "core/help/HelpFile.h"
+#include "support/UiHarness.h"
 #include "ui/windows/TPkWiz.h"
 
 #include <QAbstractSpinBox>
@@ -40,18 +40,9 @@ template <typename T> T *firstHelped(const TForm1 &form)
 }
 
 // A main window whose help file is the one the test writes.
-struct OwnHelpFile
+struct OwnHelpFile : UiHarness
 {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
-    FakeDialogs *dialogs = nullptr;
-
-    OwnHelpFile() : form(std::make_unique<TForm1>(nullptr, dir.path(), dir.path()))
-    {
-        auto fake = std::make_unique<FakeDialogs>();
-        dialogs = fake.get();
-        form->setDialogs(std::move(fake));
-    }
+    OwnHelpFile() : UiHarness(ProgramFiles::Own) {}
     void write(const QByteArray &bytes) const { StateFixture::writeFile(dir.filePath("Orvelink.mhf"), bytes); }
 };
 
@@ -81,7 +72,7 @@ void PkWizUiTest::greetingLinksAndKeys()
     harness.form->AssistantdEdition1->trigger();
 
     QVERIFY(wiz->isVisible());
-    QVERIFY(!harness.form->isEnabled());
+    QCOMPARE(modalHolding(harness.form.get()), wiz);
     QVERIFY(shownText(wiz).startsWith(QStringLiteral("Salut à toi jeune dresseur!\nJe suis le Professeur Vire")));
     QVERIFY(!wiz->WizHelp->isHidden());
     QVERIFY(!wiz->WizQuit->isHidden());
@@ -98,14 +89,14 @@ void PkWizUiTest::greetingLinksAndKeys()
 
     QTest::keyClick(wiz, Qt::Key_Escape);
     QVERIFY(!wiz->isVisible());
-    QVERIFY(harness.form->isEnabled());
+    QVERIFY(!modalHolding(harness.form.get()));
 
     // Opened again, it greets again; a click on "Fermer (Echap)" closes it.
     harness.form->AssistantdEdition1->trigger();
     QVERIFY(!wiz->WizHelp->isHidden());
     QTest::mouseClick(wiz->WizQuit, Qt::LeftButton);
     QVERIFY(!wiz->isVisible());
-    QVERIFY(harness.form->isEnabled());
+    QVERIFY(!modalHolding(harness.form.get()));
     QVERIFY(harness.dialogs->messages.isEmpty());
 }
 
@@ -233,7 +224,7 @@ void PkWizUiTest::helpFileProblems()
     wiz->WizShowHelp(QStringLiteral("PersoArgentEdit"));
 
     QCOMPARE(wiz->isVisible(), visible);
-    QCOMPARE(window.form->isEnabled(), !visible);
+    QCOMPARE(modalHolding(window.form.get()) == wiz, visible);
     if (visible)
         QVERIFY2(shownText(wiz).startsWith(text), qPrintable(shownText(wiz)));
     QCOMPARE(window.dialogs->messages.size(), kind < 0 ? 0 : 1);

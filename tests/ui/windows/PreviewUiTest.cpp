@@ -29,19 +29,9 @@ QImage filled(int width, int height, QRgb colour)
 }
 
 // The real main window with a data directory the test fills, and a file counted as loaded.
-struct Window
+struct Window : UiHarness
 {
-    QTemporaryDir dir;
-    std::unique_ptr<TForm1> form;
-    FakeDialogs *dialogs = nullptr;
-
-    Window() : form(std::make_unique<TForm1>(nullptr, dir.path(), dir.path()))
-    {
-        auto fake = std::make_unique<FakeDialogs>();
-        dialogs = fake.get();
-        form->setDialogs(std::move(fake));
-        form->editor().loaded = true;
-    }
+    Window() : UiHarness(ProgramFiles::Own) { form->editor().loaded = true; }
     TPreview *preview() const { return form->preview(); }
     QImage picture() const { return preview()->PkMn->pixmap().toImage(); }
     void writeSpinda(int spots) const
@@ -79,7 +69,7 @@ void PreviewUiTest::spindaSpotsAndColourProbe()
     window.preview()->showFor(TPreview::kSpinda, 0xFFFFFFFF);
 
     QVERIFY(window.preview()->isVisible());
-    QVERIFY(!window.form->isEnabled());
+    QCOMPARE(modalHolding(window.form.get()), window.preview());
     QCOMPARE(window.preview()->pidText(), QStringLiteral("FFFFFFFF"));
     QVERIFY(!window.preview()->Spinda->isHidden());
     const QImage picture = window.picture();
@@ -99,7 +89,7 @@ void PreviewUiTest::spindaSpotsAndColourProbe()
     // Enter presses the default button.
     QTest::keyClick(window.preview(), Qt::Key_Return);
     QVERIFY(!window.preview()->isVisible());
-    QVERIFY(window.form->isEnabled());
+    QVERIFY(!modalHolding(window.form.get()));
     QVERIFY(window.preview()->pidText().isEmpty());
 }
 
@@ -138,7 +128,7 @@ void PreviewUiTest::unownForms()
 
     // A form without its picture (letter C) keeps the picture shown before.
     QTest::mouseClick(window.preview()->BtnClose, Qt::LeftButton);
-    QVERIFY(window.form->isEnabled());
+    QVERIFY(!modalHolding(window.form.get()));
     window.preview()->showFor(TPreview::kUnown, 0x00000002);
     QCOMPARE(window.picture().pixel(0, 0), colour);
     QCOMPARE(window.preview()->pidText(), QStringLiteral("00000002"));
@@ -153,7 +143,7 @@ void PreviewUiTest::nothingForOtherSpeciesOrBeforeALoad()
     window.form->editor().loaded = false;
     window.preview()->showFor(TPreview::kSpinda, 0);
     QVERIFY(!window.preview()->isVisible());
-    QVERIFY(window.form->isEnabled());
+    QVERIFY(!modalHolding(window.form.get()));
     QVERIFY(window.dialogs->messages.isEmpty());
 }
 
@@ -171,7 +161,7 @@ void PreviewUiTest::spindaPicturesMissing()
     window.writeSpinda(3);
     window.preview()->showFor(TPreview::kSpinda, 0);
     QVERIFY(!window.preview()->isVisible());
-    QVERIFY(window.form->isEnabled());
+    QVERIFY(!modalHolding(window.form.get()));
     QCOMPARE(window.dialogs->messages.size(), 1);
     QCOMPARE(window.dialogs->messages.first().kind, Dialogs::Kind::Error);
     QVERIFY(window.dialogs->lastText().contains(QStringLiteral("spot4.bmp")));

@@ -1,6 +1,6 @@
 #include "support/UiHarness.h"
+#include "ui/windows/TSpRibbons.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -46,15 +46,11 @@ void SpRibbonsUiTest::appliesOrKeepsTheDescription()
     UiHarness harness;
     harness.open(fixture);
 
-    harness.control<QCheckBox>("Rubans09chk")->setChecked(true);          // special ribbon 3
+    harness.control<QCheckBox>("Rubans09chk")->setChecked(true);              // special ribbon 3
     QCOMPARE(quint8(harness.workBytes().at(kRibbonsWord + 2)), quint8(0x80)); // box 9 is bit 23
-    QWidget *ribbons = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("TSpRibbons"))
-            ribbons = top;
-    QVERIFY(ribbons);
+    orvelink::TSpRibbons *ribbons = harness.form->spRibbons();
     QVERIFY(ribbons->isVisible());
-    QVERIFY(!harness.form->isEnabled());
+    QCOMPARE(modalHolding(harness.form.get()), ribbons);
     auto *list = ribbons->findChild<QComboBox *>(QStringLiteral("SpRibbonsEdit"));
     QCOMPARE(list->count(), 65);
     QCOMPARE(list->itemText(36), QStringLiteral("COUPE ADVANCE, RUBAN MAITRE"));
@@ -64,7 +60,7 @@ void SpRibbonsUiTest::appliesOrKeepsTheDescription()
     QTest::mouseClick(ribbons->findChild<QPushButton *>(button), Qt::LeftButton);
 
     QVERIFY(!ribbons->isVisible());
-    QVERIFY(harness.form->isEnabled());
+    QVERIFY(!modalHolding(harness.form.get()));
     QCOMPARE(int(quint8(harness.workBytes().at(kDescription + 3))), expected);
 }
 
@@ -74,7 +70,8 @@ void SpRibbonsUiTest::ordinaryRibbonOpensNothing()
     harness.open(StateFixture());
     harness.control<QCheckBox>("Rubans05chk")->setChecked(true);
     harness.control<QCheckBox>("Rubans05chk")->setChecked(false);
-    QVERIFY(harness.form->isEnabled());
+    QVERIFY(!harness.form->spRibbons()->isVisible());
+    QVERIFY(!modalHolding(harness.form.get()));
     QCOMPARE(quint8(harness.workBytes().at(kRibbonsWord + 2)), quint8(0));
 }
 
