@@ -34,6 +34,8 @@ QString stateFileArgument(const QStringList &arguments)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Also where the user's settings (the last files opened) are kept.
+    QApplication::setOrganizationName(QStringLiteral("Orvelink"));
     QApplication::setApplicationName(QStringLiteral("Orvelink Editor"));
     // Ties the windows to the installed desktop entry (its name and icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVELINK_APP_ID));

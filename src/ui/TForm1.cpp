@@ -27,21 +27,24 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStringListModel>
@@ -50,6 +53,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 #include <QWhatsThis>
 
 namespace orvelink {
@@ -62,6 +66,26 @@ constexpr int kHelpNumberNone = 0;
 const char *const kHelpNumberProperty = "helpNumber";
 
 constexpr int kSavedNoticeMs = 4000;
+constexpr int kRecentCount = 5;
+const QString kRecentKey = QStringLiteral("recentFiles");
+
+QStringList recentFiles()
+{
+    return QSettings().value(kRecentKey).toStringList().mid(0, kRecentCount);
+}
+
+void storeRecentFiles(const QStringList &files)
+{
+    QSettings().setValue(kRecentKey, files.mid(0, kRecentCount));
+}
+
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
 
 QString programDirOr(const QString &dir)
 {
@@ -134,7 +158,7 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_editor.dialogs->setParentWidget(this);
 
     // One copy of the program per work file: a second copy must not touch the first one's.
@@ -193,9 +217,13 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     connect(Pokemon, &PokemonPage::previewRequested, m_preview.get(), &TPreview::showFor);
 
     FormCreate();
+    setAcceptDrops(true);
+    showRecentFiles();
 
     const QSize size(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    setFixedSize(size);
+    // The designed size at start and as the least; larger, the pages' long lists take the room.
+    setMinimumSize(size);
+    resize(size);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
 
@@ -268,20 +296,32 @@ void TForm1::buildMenu()
     Ouvrir1 = addItem(Fichier1, "Ouvrir1", QStringLiteral("&Ouvrir"), QKeySequence(Qt::CTRL | Qt::Key_O));
     Enregistrer1 =
         addItem(Fichier1, "Enregistrer1", QStringLiteral("&Enregistrer"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EnregistrerSous1 = addItem(Fichier1, "EnregistrerSous1", QStringLiteral("Enregistrer &Sous..."),
+    EnregistrerSous1 = addItem(Fichier1, "EnregistrerSous1", QStringLiteral("Enregistrer Enregistrer &Sous...sous..."),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Fichier1->addSeparator()->setObjectName(QStringLiteral("N1"));
     LastVersion1 =
         addItem(Fichier1, "LastVersion1", QStringLiteral("&Dernière version"), QKeySequence(Qt::CTRL | Qt::Key_R));
     Fichier1->addSeparator()->setObjectName(QStringLiteral("N2"));
+    // The last files opened, hidden while there are none.
+    for (int i = 0; i < kRecentCount; ++i) {
+        QAction *recent = Fichier1->addAction(QString());
+        recent->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, this, [this, i] { openRecent(i); });
+        m_recent.push_back(recent);
+    }
+    m_recentSeparator = Fichier1->addSeparator();
+    m_recentSeparator->setObjectName(QStringLiteral("N4"));
+    m_recentSeparator->setVisible(false);
     Quitter1 = addItem(Fichier1, "Quitter1", QStringLiteral("&Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    Aide1 = bar->addMenu(QStringLiteral("&Aide"));
+    Aide1 = bar->addMenu(QStringLiteral("Aid&e"));
+    // "Aid&e": Alt+A belongs to "À propos...", and one key must not do two things.
     Aide1->setObjectName(QStringLiteral("Aide1"));
-    AssistantdEdition1 = addItem(Aide1, "AssistantdEdition1", QStringLiteral("Assistant d'&Edition"),
+    AssistantdEdition1 = addItem(Aide1, "AssistantdEdition1", QStringLiteral("Assistant d'&Édition"),
                                  QKeySequence(Qt::CTRL | Qt::Key_F1));
     Aide1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    Apropos1 = addItem(Aide1, "Apropos1", QStringLiteral("&A propos..."), QKeySequence(Qt::ALT | Qt::Key_A));
+    Apropos1 = addItem(Aide1, "Apropos1", QStringLiteral("&À propos..."), QKeySequence(Qt::ALT | Qt::Key_A));
     Credits1 = addItem(Aide1, "Credits1", QStringLiteral("&Crédits"), QKeySequence(Qt::ALT | Qt::Key_C));
 
     // The save-as action behind "Enregistrer Sous...", with its own dialog.
@@ -312,8 +352,10 @@ void TForm1::buildMenu()
     auto *contextHelp = new QToolButton(bar);
     contextHelp->setObjectName(QStringLiteral("ContextHelpButton"));
     contextHelp->setText(QStringLiteral("?"));
-    contextHelp->setToolTip(QStringLiteral("Aide contextuelle (Maj+F1): cliquez ensuite sur un élément"));
+    contextHelp->setToolTip(QStringLiteral("Aide contextuelle (Maj+F1)\u00A0: cliquez ensuite sur un élément"));
     contextHelp->setAutoRaise(true);
+    // A mouse button: Tab and the focus after a load belong to the pages.
+    contextHelp->setFocusPolicy(Qt::NoFocus);
     bar->setCornerWidget(contextHelp, Qt::TopRightCorner);
     connect(contextHelp, &QToolButton::clicked, this, [] { QWhatsThis::enterWhatsThisMode(); });
     auto *contextHelpKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
@@ -419,7 +461,7 @@ void TForm1::CanBeEdited(bool enable)
 {
     const QList<QWidget *> children = widgetsOf(this);
     for (QWidget *child : children) {
-        if (isEditable(child, false))
+        if (isEditable(child, false) && !child->property("neverEditable").toBool())
             child->setEnabled(enable);
     }
 }
@@ -437,7 +479,7 @@ void TForm1::refuseWorkFolder(const QString &reason)
     m_editor.dialogs->message(
         Dialogs::Kind::Error,
         QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de travail\r\n"
-                       "%1\r\nne peut pas recevoir le fichier de travail: %2.")
+                       "%1\r\nne peut pas recevoir le fichier de travail\u00A0: %2.")
             .arg(QDir::toNativeSeparators(QFileInfo(m_editor.work.path()).absolutePath()), reason));
     close();
 }
@@ -504,12 +546,12 @@ void TForm1::FileOpen1Accept(const QString &fileName)
     // file leaves the one that was open, with its unsaved edits, as it was.
     const QString shown = QDir::toNativeSeparators(fileName);
     if (!QFile::exists(fileName)) {
-        m_editor.showError(QStringLiteral("Sauvegarde introuvable:\r\n%1").arg(shown));
+        m_editor.showError(QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(shown));
         return;
     }
     if (!statefile::hasStateExtension(fileName)) {
-        m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm (VBA-M) ou *.ss0 à *.ss9 "
-                                          "(mGBA)\r\n\r\nFichier: %1")
+        m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M) ou *.ss0 à *.ss9 "
+                                          "(mGBA)\r\n\r\nFichier\u00A0: %1")
                                .arg(shown));
         return;
     }
@@ -536,7 +578,7 @@ void TForm1::TimerTimer()
     if (!opened->knownLanguage) {
         m_editor.dialogs->message(
             Dialogs::Kind::Warning,
-            QStringLiteral("Avertissement:\r\n\r\nBien que cette sauvegarde soit valide, la langue du jeu semble "
+            QStringLiteral("Avertissement\u00A0:\r\n\r\nBien que cette sauvegarde soit valide, la langue du jeu semble "
                            "inconnue de cet éditeur. Néanmoins, ce dernier va tout de même tenter de la charger."
                            "\r\n\r\nL'auteur ne pourra être tenu pour responsable en cas de problèmes..."));
     }
@@ -565,6 +607,9 @@ void TForm1::TimerTimer()
         setSaveCommandsEnabled(false);
         m_editor.savePath.clear();
         StatusBar1->clear();
+    } else {
+        rememberRecent(m_editor.savePath);
+        focusFirstControl();
     }
     updateTitle();
 }
@@ -586,6 +631,88 @@ void TForm1::LitOptions()
                 page->load(step);
         }
     });
+}
+
+void TForm1::openWithoutDialog(const QString &fileName)
+{
+    if (!m_ownsWorkFile || !settleUnsavedEdits())
+        return;
+    FileOpen1Accept(fileName);
+}
+
+void TForm1::rememberRecent(const QString &fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    storeRecentFiles(files);
+    showRecentFiles();
+}
+
+void TForm1::showRecentFiles()
+{
+    const QStringList files = recentFiles();
+    for (int i = 0; i < kRecentCount; ++i) {
+        QAction *action = m_recent[static_cast<std::size_t>(i)];
+        const bool used = i < files.size();
+        action->setVisible(used);
+        if (!used)
+            continue;
+        // "&" in a file name is shown, not taken as a mnemonic.
+        QString name = QFileInfo(files[i]).fileName();
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setToolTip(QDir::toNativeSeparators(files[i]));
+        action->setStatusTip(QDir::toNativeSeparators(files[i]));
+    }
+    m_recentSeparator->setVisible(!files.isEmpty());
+}
+
+void TForm1::openRecent(int index)
+{
+    QStringList files = recentFiles();
+    if (index < 0 || index >= files.size())
+        return;
+    const QString path = files[index];
+    if (!QFile::exists(path)) {
+        files.removeAt(index);
+        storeRecentFiles(files);
+        showRecentFiles();
+        m_editor.dialogs->message(Dialogs::Kind::Warning,
+                                  QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1\r\n\r\nElle est retirée de la "
+                                                 "liste des derniers fichiers ouverts.")
+                                      .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openWithoutDialog(path);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (m_ownsWorkFile && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over, so the questions and messages do not hold the dragging program.
+    QTimer::singleShot(0, this, [this, path] { openWithoutDialog(path); });
+}
+
+void TForm1::focusFirstControl()
+{
+    QWidget *page = Tabs->currentWidget();
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TForm1::LastVersion1Click()
@@ -618,21 +745,21 @@ void TForm1::FileSaveAs1Accept(const QString &fileName)
     if (target != statefile::Emulator::None && target != own) {
         m_editor.showError(
             own == statefile::Emulator::Mgba
-                ? QStringLiteral("Enregistrement impossible!\r\nCet état vient de mGBA: il ne peut être "
+                ? QStringLiteral("Enregistrement impossible!\r\nCet état vient de mGBA\u00A0: il ne peut être "
                                  "enregistré que sous *.ss0 à *.ss9, pas sous *.sgm (VBA-M).")
-                : QStringLiteral("Enregistrement impossible!\r\nCet état vient de VBA-M: il ne peut être "
+                : QStringLiteral("Enregistrement impossible!\r\nCet état vient de VBA-M\u00A0: il ne peut être "
                                  "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA)."));
         return;
     }
     if (target == statefile::Emulator::None && own == statefile::Emulator::Mgba) {
         m_editor.dialogs->message(Dialogs::Kind::Information,
-                                  QStringLiteral("Avertissement:\r\n\r\nLes états mGBA ont pour extension\r\n"
+                                  QStringLiteral("Avertissement\u00A0:\r\n\r\nLes états mGBA ont pour extension\r\n"
                                                  "\"ss0\" à \"ss9\", vous devrez peut-être\r\n"
                                                  "renommer la sauvegarde ultérieurement..."),
                                   Dialogs::Button::Yes);
     } else if (target == statefile::Emulator::None) {
         m_editor.dialogs->message(Dialogs::Kind::Information,
-                                  QStringLiteral("Avertissement:\r\n\r\nLes fichiers de sauvegardes GBA ont "
+                                  QStringLiteral("Avertissement\u00A0:\r\n\r\nLes fichiers de sauvegardes GBA ont "
                                                  "généralement\r\npour extension \"sgm\", vous devrez peut-être\r\n"
                                                  "renommer la sauvegarde ultérieurement..."),
                                   Dialogs::Button::Yes);
@@ -651,7 +778,7 @@ bool TForm1::refuseWorkPlaceTarget(const QString &target)
     for (const QString &own : {work, work + QStringLiteral(".lock"), work + QStringLiteral(".part")}) {
         if (workfolder::isSameFile(target, own)) {
             m_editor.showError(QStringLiteral("Enregistrement impossible!\r\n%1 est un fichier de travail de "
-                                              "l'éditeur, pas une sauvegarde: choisissez un autre nom.")
+                                              "l'éditeur, pas une sauvegarde\u00A0: choisissez un autre nom.")
                                    .arg(QDir::toNativeSeparators(target)));
             return true;
         }
@@ -778,21 +905,15 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         }
         return true;
     }
-    // Alt+A is the shortcut of "A propos..." even though "&Aide" has the same mnemonic.
-    if ((type == QEvent::ShortcutOverride || type == QEvent::KeyPress) && isActiveWindow()) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_A && key->modifiers() == Qt::AltModifier) {
-            if (type == QEvent::ShortcutOverride) {
-                event->accept();
-                return false;
-            }
-            if (watched == QApplication::focusWidget() || watched == this) {
-                Apropos1Click();
-                return true;
-            }
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The path is shortened to the room the status bar has; "saved at" keeps its few seconds.
+    if (m_savedNotice && !m_savedNotice->isActive())
+        UpSavePath();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

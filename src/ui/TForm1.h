@@ -104,6 +104,9 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -117,6 +120,14 @@ private:
     void refuseWorkFolder(const QString &reason);
     // The caption: the program, the open file's name and a mark while edits are unsaved.
     void updateTitle();
+    // Puts the keyboard on the first control of the page in front.
+    void focusFirstControl();
+    // What "&Ouvrir" does once a name is known without its dialog (a drop, a recent file):
+    // the unsaved-edits question, then the same checks.
+    void openWithoutDialog(const QString &fileName);
+    void rememberRecent(const QString &fileName);
+    void showRecentFiles();
+    void openRecent(int index);
     // Asks what becomes of unsaved edits before they would be lost; false when the player
     // cancels or the save they asked for failed.
     bool settleUnsavedEdits();
@@ -150,6 +161,8 @@ public:
     QAction *Apropos1 = nullptr;
     QAction *Credits1 = nullptr;
     QAction *FileSaveAs1 = nullptr;
+    std::vector<QAction *> m_recent; // "Recent1".."Recent5" in "Fichier"
+    QAction *m_recentSeparator = nullptr;
     QTimer *DecorsBallTimer = nullptr;
 
     TrainerPage *Perso = nullptr;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSettings>
 #include <QSpinBox>
 #include <QWindow>
 
@@ -79,8 +80,22 @@ void clickThroughWindow(QWidget *widget, const QPoint &pos)
     QTest::mouseClick(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), pos));
 }
 
+namespace {
+
+// The user's settings of this harness's run are kept in its own folder: a test starts with
+// none and never touches the user's own.
+QString withOwnSettings(const QString &dir)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir + QStringLiteral("/settings"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir + QStringLiteral("/settings"));
+    return dir;
+}
+
+} // namespace
+
 UiHarness::UiHarness(ProgramFiles files)
-    : form(std::make_unique<TForm1>(nullptr, dir.path(), files == ProgramFiles::Own ? dir.path() : QString()))
+    : form(std::make_unique<TForm1>(nullptr, withOwnSettings(dir.path()),
+                                    files == ProgramFiles::Own ? dir.path() : QString()))
 {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();

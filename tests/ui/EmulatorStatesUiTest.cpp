@@ -114,12 +114,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("message");
         const QByteArray layout = StateFixture().bytes;
-        QTest::newRow("VBA-M to .ss0") << "ruby.sgm" << StateFixture::gzip(StateFixture::vbamState(layout, 9))
-                                       << "ruby.ss0"
-                                       << "Enregistrement impossible!\r\nCet état vient de VBA-M: il ne peut être "
-                                          "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA).";
+        QTest::newRow("VBA-M to .ss0")
+            << "ruby.sgm" << StateFixture::gzip(StateFixture::vbamState(layout, 9)) << "ruby.ss0"
+            << "Enregistrement impossible!\r\nCet état vient de VBA-M\u00A0: il ne peut être "
+               "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA).";
         QTest::newRow("mGBA to .SGM") << "ruby.ss0" << StateFixture::mgbaRaw(layout, 0x01000007) << "ruby.SGM"
-                                      << "Enregistrement impossible!\r\nCet état vient de mGBA: il ne peut être "
+                                      << "Enregistrement impossible!\r\nCet état vient de mGBA\u00A0: il ne peut être "
                                          "enregistré que sous *.ss0 à *.ss9, pas sous *.sgm (VBA-M).";
     }
     void stateMovesToNoOtherEmulator()
@@ -164,7 +164,7 @@ private Q_SLOTS:
         ui.form->Ouvrir1Click();
         QVERIFY(!ui.form->editor().loaded);
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de "
-                                                        "Pokémon Rubis ou Saphire!\r\n\r\nFichier: %1")
+                                                        "Pokémon Rubis ou Saphir!\r\n\r\nFichier\u00A0: %1")
                                              .arg(path));
         QCOMPARE(StateFixture::readFile(path), file);
     }

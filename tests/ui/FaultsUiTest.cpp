@@ -24,10 +24,10 @@ constexpr int kLoadEnd = 265707;
 // What happens while a state with an unsaved edit is open.
 enum class Then { Opens, OpensFolder, OpensNothing, SavesAs, TypesMoney };
 
-const QString kCorrupt =
-    QStringLiteral("Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou incomplet: rien n'a été chargé.");
+const QString kCorrupt = QStringLiteral(
+    "Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: rien n'a été chargé.");
 const QString kNotTheGame =
-    QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphire!");
+    QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir!");
 
 QByteArray flipped(QByteArray bytes, qsizetype at)
 {
@@ -78,23 +78,27 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message"); // %1 stands for the path of what was chosen
         const QByteArray good = StateFixture::gzip(StateFixture().bytes);
-        const auto namingFile = [](const QString &message) { return message + QStringLiteral("\r\n\r\nFichier: %1"); };
-        const QString incomplete =
-            QStringLiteral("Sauvegarde invalide!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707): rien "
-                           "n'a été chargé.");
+        const auto namingFile = [](const QString &message) {
+            return message + QStringLiteral("\r\n\r\nFichier\u00A0: %1");
+        };
+        const QString incomplete = QStringLiteral(
+            "Sauvegarde invalide!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
+            "n'a été chargé.");
         QTest::newRow("opens a folder named .sgm")
             << int(Then::OpensFolder) << QStringLiteral("dossier.sgm") << QByteArray()
             << QStringLiteral("Impossible d'ouvrir le fichier %1");
-        QTest::newRow("opens a file that is gone") << int(Then::OpensNothing) << QStringLiteral("parti.sgm")
-                                                   << QByteArray() << QStringLiteral("Sauvegarde introuvable:\r\n%1");
+        QTest::newRow("opens a file that is gone")
+            << int(Then::OpensNothing) << QStringLiteral("parti.sgm") << QByteArray()
+            << QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1");
         QTest::newRow("opens a name without a state extension")
             << int(Then::Opens) << QStringLiteral("state.sgm.bak") << good
-            << namingFile(QStringLiteral("Sauvegarde invalide!\r\nNom attendu: *.sgm (VBA-M) ou *.ss0 à *.ss9 (mGBA)"));
+            << namingFile(
+                   QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M) ou *.ss0 à *.ss9 (mGBA)"));
         QTest::newRow("opens text") << int(Then::Opens) << QStringLiteral("notes.sgm")
                                     << QByteArrayLiteral(
                                            "Ceci n'est pas une sauvegarde de l'emulateur, juste du texte.")
                                     << namingFile(QStringLiteral("Sauvegarde invalide!\r\nCe fichier n'est pas un état "
-                                                                 "VBA-M ou mGBA: rien n'a été chargé."));
+                                                                 "VBA-M ou mGBA\u00A0: rien n'a été chargé."));
         QTest::newRow("opens a corrupt stream") << int(Then::Opens) << QStringLiteral("corrupt.sgm")
                                                 << flipped(good, good.size() / 2) << namingFile(kCorrupt);
         QTest::newRow("opens a wrong CRC")
@@ -118,14 +122,14 @@ private Q_SLOTS:
             << int(Then::Opens) << QStringLiteral("short.sgm")
             << StateFixture::gzip(StateFixture().bytes.left(kLoadEnd - 1)) << namingFile(incomplete.arg(kLoadEnd - 1));
         const QString ownFile = QStringLiteral("Enregistrement impossible!\r\n%1 est un fichier de travail de "
-                                               "l'éditeur, pas une sauvegarde: choisissez un autre nom.");
+                                               "l'éditeur, pas une sauvegarde\u00A0: choisissez un autre nom.");
         QTest::newRow("saves as the work file")
             << int(Then::SavesAs) << QStringLiteral("save.tmp") << QByteArray() << ownFile;
         QTest::newRow("saves as the lock")
             << int(Then::SavesAs) << QStringLiteral("save.tmp.lock") << QByteArray() << ownFile;
         QTest::newRow("types a full-width digit")
             << int(Then::TypesMoney) << QStringLiteral("３") << QByteArray()
-            << QStringLiteral("'３' n'est pas une valeur entière correcte\r\nValeurs acceptées: de 0 à 999999.");
+            << QStringLiteral("'３' n'est pas une valeur entière correcte\r\nValeurs acceptées\u00A0: de 0 à 999999.");
     }
     void somethingGoesWrongWithUnsavedEdits()
     {
@@ -231,10 +235,11 @@ private Q_SLOTS:
             return;
         }
         QTRY_COMPARE(dialogs->messages.size(), 1);
-        QCOMPARE(dialogs->lastText(), QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de "
-                                                     "travail\r\n%1\r\nne peut pas recevoir le fichier de travail: "
-                                                     "%2.")
-                                          .arg(path, reason));
+        QCOMPARE(dialogs->lastText(),
+                 QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de "
+                                "travail\r\n%1\r\nne peut pas recevoir le fichier de travail\u00A0: "
+                                "%2.")
+                     .arg(path, reason));
         QTRY_VERIFY(!form.isVisible());
         QVERIFY(!form.ownsWorkFile());
         QVERIFY(!form.Ouvrir1->isEnabled());
@@ -290,7 +295,7 @@ private Q_SLOTS:
         ui.dialogs->messages.clear();
         ui.form->Enregistrer1->trigger();
         QCOMPARE(ui.dialogs->messages.size(), 1);
-        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Can't open: %1").arg(work));
+        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Impossible d'ouvrir le fichier %1").arg(work));
         QCOMPARE(ui.dialogs->messages.first().button, Dialogs::Button::Abort);
         QVERIFY(ui.form->Enregistrer1->isEnabled());
         QVERIFY(StateFixture::readFile(state) == stateFile);
@@ -374,16 +379,16 @@ private Q_SLOTS:
             }
         }
         if (duringBackup) {
-            QCOMPARE(
-                ui.dialogs->questions,
-                QStringList{QStringLiteral("La copie de secours %1.bak n'a pas pu être faite: disque plein.\r\n\r\n"
-                                           "Enregistrer quand même, sans copie de secours?")
-                                .arg(state)});
+            QCOMPARE(ui.dialogs->questions,
+                     QStringList{
+                         QStringLiteral("La copie de secours %1.bak n'a pas pu être faite\u00A0: disque plein.\r\n\r\n"
+                                        "Enregistrer quand même, sans copie de secours?")
+                             .arg(state)});
         } else {
             QVERIFY(ui.dialogs->questions.isEmpty());
         }
         QCOMPARE(ui.dialogs->messages.size(), 1);
-        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Unknown Error\r\n\r\nLa sauvegarde n'a pas pu être écrite "
+        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être écrite "
                                                         "entièrement (disque plein?). Le fichier %1 n'a pas été "
                                                         "modifié.")
                                              .arg(target));

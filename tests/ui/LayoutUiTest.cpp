@@ -11,6 +11,8 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 
+#include <iterator>
+
 using orvelink::PartyRecord;
 using orvelink::WorkFile;
 
@@ -61,8 +63,7 @@ int comboTextRoom(const QComboBox *box)
     option.editable = box->isEditable();
     option.currentText = box->currentText();
     option.rect = box->rect();
-    const QRect field =
-        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
     return field.width() - 2;
 }
 
@@ -131,25 +132,70 @@ private Q_SLOTS:
 
     void cleanupTestCase() { delete ui; }
 
-    // At the window's fixed size, with a state loaded, no page clips a caption, a check box,
-    // a button or the current text of a combo box.
+    // At the window's designed size and enlarged, with a state loaded, no page clips a caption,
+    // a check box, a button or the current text of a combo box.
     void pageShowsEveryTextWhole_data()
     {
         QTest::addColumn<int>("tab");
+        QTest::addColumn<QSize>("size"); // empty: the designed size
         const QTabWidget *tabs = ui->form->Tabs;
-        for (int i = 0; i < tabs->count(); ++i)
-            QTest::newRow(qPrintable(tabs->tabText(i))) << i;
+        for (const QSize &size : {QSize(), QSize(1100, 760)}) {
+            for (int i = 0; i < tabs->count(); ++i)
+                QTest::addRow("%s, %s", qPrintable(tabs->tabText(i)), size.isEmpty() ? "designed" : "enlarged")
+                    << i << size;
+        }
     }
 
     void pageShowsEveryTextWhole()
     {
         QFETCH(int, tab);
+        QFETCH(QSize, size);
+        resizeTo(size);
         QTabWidget *tabs = ui->form->Tabs;
         tabs->setCurrentIndex(tab);
         QTest::qWait(20);
         const QStringList clipped = clippedTexts(tabs->currentWidget());
         QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("page \"%1\" clips:\n  %2")
                                                    .arg(tabs->tabText(tab), clipped.join(QStringLiteral("\n  ")))));
+    }
+
+    // The window never shrinks below its designed size; enlarged, the long lists take the room.
+    void enlargedWindowGivesTheListsTheRoom()
+    {
+        TForm1 &form = *ui->form;
+        resizeTo({});
+        QCOMPARE(form.size(), form.minimumSize());
+        form.resize(form.minimumSize() - QSize(100, 100));
+        QCOMPARE(form.size(), form.minimumSize());
+        const char *const lists[] = {"DexDispos", "DexVus", "DrsDispos", "DrsEdit", "DecosGame"};
+        QList<QSize> designed;
+        for (const char *name : lists) {
+            form.Tabs->setCurrentWidget(pageOf(name));
+            QTest::qWait(10);
+            designed << ui->control<QWidget>(QString::fromLatin1(name))->size();
+        }
+        resizeTo({1100, 760});
+        for (int i = 0; i < int(std::size(lists)); ++i) {
+            form.Tabs->setCurrentWidget(pageOf(lists[i]));
+            QTest::qWait(10);
+            const QSize now = ui->control<QWidget>(QString::fromLatin1(lists[i]))->size();
+            QVERIFY2(now.width() > designed[i].width() && now.height() > designed[i].height(), lists[i]);
+        }
+        resizeTo({});
+    }
+
+private:
+    void resizeTo(const QSize &size)
+    {
+        ui->form->resize(size.isEmpty() ? ui->form->minimumSize() : size);
+        QTest::qWait(20);
+    }
+    QWidget *pageOf(const char *name) const
+    {
+        QWidget *w = ui->control<QWidget>(QString::fromLatin1(name));
+        while (w && w->parentWidget() && w->parentWidget()->parentWidget() != ui->form->Tabs)
+            w = w->parentWidget();
+        return w;
     }
 };
 

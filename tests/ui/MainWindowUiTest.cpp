@@ -3,16 +3,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 
 using namespace orvelink;
 using Kind = Dialogs::Kind;
@@ -29,7 +34,8 @@ class MainWindowUiTest : public QObject
     }
     static bool saveCommandsDisabled(const TForm1 &form)
     {
-        return !form.Enregistrer1->isEnabled() && !form.EnregistrerSous1->isEnabled() && !form.LastVersion1->isEnabled();
+        return !form.Enregistrer1->isEnabled() && !form.EnregistrerSous1->isEnabled() &&
+               !form.LastVersion1->isEnabled();
     }
 
 private Q_SLOTS:
@@ -58,6 +64,108 @@ private Q_SLOTS:
         QCOMPARE(form.Credits1->shortcut(), QKeySequence(QStringLiteral("Alt+C")));
         QVERIFY(form.StatusBar1->text().isEmpty());
         QVERIFY(!form.editor().loaded);
+    }
+
+    void oneKeyDoesOneThing()
+    {
+        UiHarness ui;
+        QList<QKeySequence> taken;
+        for (const QAction *action : ui.form->findChildren<QAction *>()) {
+            if (!action->shortcut().isEmpty())
+                taken.append(action->shortcut());
+        }
+        for (const QAction *menu : ui.form->menuBar()->actions()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(menu->text()));
+            QVERIFY2(!taken.contains(mnemonic), qPrintable(menu->text() + QStringLiteral(" reuses a shortcut")));
+            taken.append(mnemonic);
+        }
+    }
+
+    void afterALoadTheKeyboardIsOnThePage()
+    {
+        UiHarness ui;
+        TForm1 &form = *ui.form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *helpButton = ui.control<QWidget>(QStringLiteral("ContextHelpButton"));
+        QCOMPARE(helpButton->focusPolicy(), Qt::NoFocus);
+        ui.open(StateFixture());
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(form.Tabs->currentWidget()->isAncestorOf(focused), qPrintable(focused->objectName()));
+
+        // Shown, never stored: the load enables everything else but not these.
+        for (const char *name : {"PokeblocksEdit", "ContestEdit"}) {
+            auto *box = ui.control<QWidget>(QString::fromLatin1(name));
+            QVERIFY2(!box->isEnabled(), name);
+            QVERIFY(!box->toolTip().isEmpty());
+        }
+        QVERIFY(ui.control<QWidget>(QStringLiteral("CasinoEdit"))->isEnabled());
+    }
+
+    // A state file dropped on the window opens as "Ouvrir" opens it, question and checks included.
+    void droppedFileOpens()
+    {
+        UiHarness ui;
+        const QString first = ui.open(StateFixture());
+        typeInto(ui.control<QSpinBox>(QStringLiteral("CasinoEdit")), QStringLiteral("77"));
+        QVERIFY(ui.form->editor().modified);
+        const QString second = StateFixture().writeStateFile(ui.dir.path(), QStringLiteral("other.sgm"));
+        ui.dialogs->saveChangesAnswers = {Dialogs::SaveChanges::Cancel, Dialogs::SaveChanges::Discard};
+
+        const auto drop = [&ui](const QString &path) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ui.form.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ui.form.get(), &dropped);
+            QVERIFY(dropped.isAccepted());
+            QTest::qWait(10);
+        };
+        drop(second); // cancelled at the question: the first file stays
+        QCOMPARE(ui.dialogs->saveChangesAsked, QStringList{QStringLiteral("state.sgm")});
+        QCOMPARE(ui.form->editor().savePath, first);
+        drop(second);
+        QCOMPARE(ui.form->editor().savePath, second);
+        drop(ui.dir.filePath(QStringLiteral("missing.sgm"))); // refused as "Ouvrir" refuses it
+        QCOMPARE(ui.dialogs->lastText(),
+                 QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1")
+                     .arg(QDir::toNativeSeparators(ui.dir.filePath(QStringLiteral("missing.sgm")))));
+        QCOMPARE(ui.form->editor().savePath, second);
+    }
+
+    // "Fichier" lists the last five files opened, newest first; a missing one is removed when chosen.
+    void recentFiles()
+    {
+        UiHarness ui;
+        const auto recent = [&ui](int n) { return ui.control<QAction>(QStringLiteral("Recent%1").arg(n)); };
+        QVERIFY(!recent(1)->isVisible());
+        QStringList paths;
+        for (int i = 1; i <= 6; ++i)
+            paths << ui.open(StateFixture(), QStringLiteral("state%1.sgm").arg(i));
+        ui.open(StateFixture(), QStringLiteral("state4.sgm")); // again: back to the top, not twice
+        const QStringList expected{QStringLiteral("state4.sgm"), QStringLiteral("state6.sgm"),
+                                   QStringLiteral("state5.sgm"), QStringLiteral("state3.sgm"),
+                                   QStringLiteral("state2.sgm")};
+        for (int n = 1; n <= 5; ++n) {
+            QVERIFY(recent(n)->isVisible());
+            QCOMPARE(recent(n)->text(), QStringLiteral("&%1 %2").arg(n).arg(expected[n - 1]));
+        }
+        recent(4)->trigger(); // state3.sgm
+        QCOMPARE(ui.form->editor().savePath, paths[2]);
+        QCOMPARE(recent(1)->text(), QStringLiteral("&1 state3.sgm"));
+
+        QVERIFY(QFile::remove(paths[1])); // state2.sgm, now the fifth
+        const int messages = ui.dialogs->messages.size();
+        recent(5)->trigger();
+        QCOMPARE(ui.dialogs->messages.size(), messages + 1);
+        QVERIFY(ui.dialogs->lastText().contains(QDir::toNativeSeparators(paths[1])));
+        QVERIFY(!recent(5)->isVisible());
+        QCOMPARE(ui.form->editor().savePath, paths[2]);
     }
 
     void opensAndValidates_data()
@@ -92,7 +200,7 @@ private Q_SLOTS:
         }
         if (partyBase == 0) {
             QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde "
-                                                            "de Pokémon Rubis ou Saphire!\r\n\r\nFichier: %1")
+                                                            "de Pokémon Rubis ou Saphir!\r\n\r\nFichier\u00A0: %1")
                                                  .arg(path));
             QVERIFY(form.editor().savePath.isEmpty());
             QVERIFY(saveCommandsDisabled(form));
@@ -178,7 +286,7 @@ private Q_SLOTS:
         const QString impossible = ui.dir.path() + QStringLiteral("/file/new.sgm");
         ui.dialogs->saveAnswer = impossible;
         ui.form->EnregistrerSous1Click();
-        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Can't open: %1").arg(impossible));
+        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Impossible d'ouvrir le fichier %1").arg(impossible));
         QCOMPARE(ui.dialogs->messages.last().button, Dialogs::Button::Abort);
         QCOMPARE(ui.form->editor().savePath, path); // "Enregistrer" still targets the opened file
         QVERIFY(saveCommandsEnabled(*ui.form));
@@ -192,7 +300,7 @@ private Q_SLOTS:
         QFile::remove(path);
         ui.form->LastVersion1Click();
         QCOMPARE(ui.dialogs->messages.last().kind, Kind::Error);
-        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde introuvable:\r\n%1").arg(path));
+        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(path));
         // What is loaded stays, and can be saved again under its name.
         QVERIFY(ui.form->editor().loaded);
         QVERIFY(saveCommandsEnabled(*ui.form));
@@ -315,9 +423,10 @@ private Q_SLOTS:
         ui.dialogs->questionAnswers = {agrees};
         ui.form->Enregistrer1->trigger();
         QCOMPARE(ui.dialogs->questions,
-                 QStringList{QStringLiteral("La copie de secours %1.bak n'a pas pu être faite: un dossier porte ce nom."
-                                            "\r\n\r\nEnregistrer quand même, sans copie de secours?")
-                                 .arg(path)});
+                 QStringList{
+                     QStringLiteral("La copie de secours %1.bak n'a pas pu être faite\u00A0: un dossier porte ce nom."
+                                    "\r\n\r\nEnregistrer quand même, sans copie de secours?")
+                         .arg(path)});
         QVERIFY(ui.dialogs->messages.isEmpty());
         if (agrees)
             QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)).mid(188835, 3),

@@ -9,9 +9,9 @@ namespace {
 
 struct Tag
 {
-    const char *key;      // lower-case text between the angle brackets
-    unsigned char byte;   // stored byte
-    const char *readAs;   // text produced when reading the byte
+    const char *key;       // lower-case text between the angle brackets
+    unsigned char byte;    // stored byte
+    const char *readAs;    // text produced when reading the byte
     const char *canonical; // text produced by the name check
 };
 
@@ -264,18 +264,18 @@ NameEntry enterName(const QString &typed, int limit)
 
     QStringList lines;
     if (!replaced.isEmpty())
-        lines.append(QStringLiteral("Le jeu ne peut pas afficher %1: remplacé par \"?\".")
+        lines.append(QStringLiteral("Le jeu ne peut pas afficher %1\u00A0: remplacé par \"?\".")
                          .arg(QStringLiteral("\"") + replaced.join(QStringLiteral("\", \"")) + QStringLiteral("\"")));
     if (!cut.isEmpty())
-        lines.append(QStringLiteral("Le nom est limité à %1 caractères: \"%2\" est retiré.").arg(limit).arg(cut));
+        lines.append(QStringLiteral("Le nom est limité à %1 caractères\u00A0: \"%2\" est retiré.").arg(limit).arg(cut));
     if (!openTag.isEmpty())
-        lines.append(QStringLiteral("Le tag \"%1\" n'est pas fermé par \">\": il est retiré.").arg(openTag));
+        lines.append(QStringLiteral("Le tag \"%1\" n'est pas fermé par \">\"\u00A0: il est retiré.").arg(openTag));
     if (lines.isEmpty())
         return entry;
     if (entry.name.isEmpty())
-        lines.append(QStringLiteral("\r\nIl ne reste rien: l'ancien nom est gardé."));
+        lines.append(QStringLiteral("\r\nIl ne reste rien\u00A0: l'ancien nom est gardé."));
     else
-        lines.append(QStringLiteral("\r\nLe jeu affichera: %1").arg(entry.name));
+        lines.append(QStringLiteral("\r\nLe jeu affichera\u00A0: %1").arg(entry.name));
     entry.notice = lines.join(QStringLiteral("\r\n"));
     return entry;
 }

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <csetjmp>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -18,7 +18,7 @@ namespace {
 
 QString decodeError(const QString &format, const QString &detail)
 {
-    return QStringLiteral("Image %1 invalide: %2").arg(format.toUpper(), detail);
+    return QStringLiteral("Image %1 invalide\u00A0: %2").arg(format.toUpper(), detail);
 }
 
 // ---- GIF -------------------------------------------------------------------------------
@@ -196,7 +196,7 @@ Loaded decode(const QByteArray &bytes, const QString &format)
         return decodeJpeg(bytes);
     if (kind == QLatin1String("bmp"))
         return decodeBmp(bytes);
-    return {{}, QStringLiteral("Format d'image non reconnu: %1").arg(format)};
+    return {{}, QStringLiteral("Format d'image non reconnu\u00A0: %1").arg(format)};
 }
 
 Loaded load(const QString &path)

@@ -34,12 +34,12 @@ void appendBigEndian32(QByteArray &bytes, quint32 value)
 
 Result refused(const QString &reason)
 {
-    return {false, QStringLiteral("Sauvegarde invalide!\r\n%1: rien n'a été chargé.").arg(reason)};
+    return {false, QStringLiteral("Sauvegarde invalide!\r\n%1\u00A0: rien n'a été chargé.").arg(reason)};
 }
 
 Result saveFailed(const QString &reason)
 {
-    return {false, QStringLiteral("Unknown Error\r\n\r\n%1").arg(reason)};
+    return {false, QStringLiteral("Erreur inconnue\r\n\r\n%1").arg(reason)};
 }
 
 // The inflated stream of an mGBA state: exactly kStateSize bytes or nothing.
@@ -254,7 +254,7 @@ Result validateLayout(const QByteArray &layoutBytes)
         return incomplete();
     if (gameOfTitle(layoutBytes.mid(layout::kHeaderOffset, 15)) == Game::Unknown)
         return {false, QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis "
-                                      "ou Saphire!")};
+                                      "ou Saphir!")};
     if (layoutBytes.size() < layout::kFieldsEnd)
         return incomplete();
     return {true, {}};
@@ -273,7 +273,7 @@ OpenedState openState(const QString &stateFile, const Progress &progress, qint64
         // The player may have picked it among several: say which one was refused.
         const QString name = QDir::toNativeSeparators(stateFile);
         if (!opened.result.message.contains(name))
-            opened.result.message += QStringLiteral("\r\n\r\nFichier: %1").arg(name);
+            opened.result.message += QStringLiteral("\r\n\r\nFichier\u00A0: %1").arg(name);
         opened.container = StateContainer();
         opened.layout.clear();
         return opened;

@@ -41,7 +41,7 @@ private:
 
 QString corruptMessage()
 {
-    return QStringLiteral("Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou incomplet: "
+    return QStringLiteral("Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: "
                           "rien n'a été chargé.");
 }
 
@@ -86,7 +86,7 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
     }
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK)
-        return {false, QStringLiteral("Unknown Error")};
+        return {false, QStringLiteral("Erreur inconnue")};
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
     stream.avail_in = static_cast<uInt>(compressed.size());
 
@@ -172,10 +172,10 @@ Result readWorkFile(const QString &workFile, QByteArray &bytes)
 {
     QFile source(workFile);
     if (!source.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Can't open: %1").arg(workFile)};
+        return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(workFile)};
     bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
-        return {false, QStringLiteral("Can't open: %1").arg(workFile)};
+        return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(workFile)};
     return {true, {}};
 }
 
@@ -184,15 +184,15 @@ Result writeStateFile(const QString &target, const QByteArray &bytes)
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Can't open: %1").arg(target)};
+        return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(target)};
     if (!writeAll(out, bytes)) {
         out.cancelWriting();
-        return {false, QStringLiteral("Unknown Error\r\n\r\nLa sauvegarde n'a pas pu être écrite entièrement "
+        return {false, QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être écrite entièrement "
                                       "(disque plein?). Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     }
     if (!out.commit())
-        return {false, QStringLiteral("Unknown Error\r\n\r\nLa sauvegarde n'a pas pu être enregistrée. "
+        return {false, QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être enregistrée. "
                                       "Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     return {true, {}};
@@ -265,7 +265,7 @@ Result deflateToStateFile(const QString &workFile, const QString &target, const 
         return result;
     const QByteArray compressed = deflateBytes(data, progress);
     if (compressed.isEmpty())
-        return {false, QStringLiteral("Unknown Error\r\n\r\nLa compression a échoué. Le fichier %1 n'a pas été "
+        return {false, QStringLiteral("Erreur inconnue\r\n\r\nLa compression a échoué. Le fichier %1 n'a pas été "
                                       "modifié.")
                            .arg(target)};
     return writeStateFile(target, compressed);

@@ -107,7 +107,7 @@ statefile::Result backUp(const QString &stateFile)
 {
     const QString target = backupPath(stateFile);
     const auto failed = [&target](const QString &reason) {
-        return statefile::Result{false, QStringLiteral("La copie de secours %1 n'a pas pu être faite: %2.")
+        return statefile::Result{false, QStringLiteral("La copie de secours %1 n'a pas pu être faite\u00A0: %2.")
                                             .arg(QDir::toNativeSeparators(target), reason)};
     };
     QFile source(stateFile);

@@ -32,11 +32,11 @@ constexpr QSize kPictureBox(96, 36);
 
 BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageItems"), parent)
 {
-    auto *menuLabel = new QLabel(QStringLiteral("Emplacement à modifier:"), this);
+    auto *menuLabel = new QLabel(QStringLiteral("Emplacement à modifier\u00A0:"), this);
     ItemsMenuEdit = new QComboBox(this);
     ItemsMenuEdit->setObjectName(QStringLiteral("ItemsMenuEdit"));
     ItemsMenuEdit->addItems(vocab::pockets());
-    auto *countLabel = new QLabel(QStringLiteral("Nombre d'objets:"), this);
+    auto *countLabel = new QLabel(QStringLiteral("Nombre d'objets\u00A0:"), this);
     ItemsNombreEdit = new QLineEdit(this);
     ItemsNombreEdit->setObjectName(QStringLiteral("ItemsNombreEdit"));
     ItemsNombreEdit->setReadOnly(true);
@@ -58,7 +58,7 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     top->addStretch(1);
     top->addWidget(RubySapp);
 
-    auto *group = new QGroupBox(QStringLiteral("Liste des objets de cet élément:"), this);
+    auto *group = new QGroupBox(QStringLiteral("Liste des objets de cet élément\u00A0:"), this);
     group->setObjectName(QStringLiteral("ItemsGroup"));
     // Two columns of rows use the page's whole width: margins are kept small.
     auto *grid = new QGridLayout(group);
@@ -68,12 +68,12 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     // Each column's heading stands over the item lists and the quantities; a single padded
     // text would not fit two columns in the page's width.
     for (int column = 0; column < 2; ++column) {
-        grid->addWidget(new QLabel(QStringLiteral("Nom de l'objet:"), group), 0, 4 * column + 1);
-        grid->addWidget(new QLabel(QStringLiteral("Quantité:"), group), 0, 4 * column + 2);
+        grid->addWidget(new QLabel(QStringLiteral("Nom de l'objet\u00A0:"), group), 0, 4 * column + 1);
+        grid->addWidget(new QLabel(QStringLiteral("Quantité\u00A0:"), group), 0, 4 * column + 2);
     }
     for (int row = 1; row <= kRows; ++row) {
         const auto k = static_cast<std::size_t>(row - 1);
-        auto *label = new QLabel(QStringLiteral("Objet n°%1:").arg(twoDigits(row)), group);
+        auto *label = new QLabel(QStringLiteral("Objet n°%1\u00A0:").arg(twoDigits(row)), group);
         auto *combo = new QComboBox(group);
         combo->setObjectName(QStringLiteral("ItemsEdit") + twoDigits(row));
         combo->setModel(editor.lists.items);

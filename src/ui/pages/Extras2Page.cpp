@@ -1,11 +1,11 @@
 #include "ui/pages/Extras2Page.h"
 
-#include "ui/widgets/Editor.h"
-#include "ui/widgets/SpinEdit.h"
 #include "core/data/Vocabulary.h"
 #include "core/state/Pictures.h"
 #include "core/world/Decorations.h"
 #include "core/world/Progress.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,7 +40,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     pageLayout->setSpacing(4);
 
     // Upper group: the start menus and the world switches.
-    auto *special = new QGroupBox(QStringLiteral("Encore des Extras! Plus \"spéciaux\" cependant:"), this);
+    auto *special = new QGroupBox(QStringLiteral("Encore des Extras! Plus \"spéciaux\" cependant\u00A0:"), this);
     special->setObjectName(QStringLiteral("ExtrasSpecialGroup"));
     pageLayout->addWidget(special);
     auto *specialLayout = new QVBoxLayout(special);
@@ -48,7 +48,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     specialLayout->setSpacing(1);
 
     auto *menus = new QHBoxLayout;
-    menus->addWidget(new QLabel(QStringLiteral("Menus supplémentaires du jeu débloqués:"), special));
+    menus->addWidget(new QLabel(QStringLiteral("Menus supplémentaires du jeu débloqués\u00A0:"), special));
     MenuNav = checkBox("MenuNav", QStringLiteral("Pokénav"), special);
     MenuDex = checkBox("MenuDex", QStringLiteral("Pokédex"), special);
     MenuMon = checkBox("MenuMon", QStringLiteral("Pokémon"), special);
@@ -59,9 +59,9 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     menus->addStretch(1);
     specialLayout->addLayout(menus);
 
-    SouthEdit = checkBox("SouthEdit", QStringLiteral("Ile du Sud activée (Passe Eon requis)."), special);
+    SouthEdit = checkBox("SouthEdit", QStringLiteral("Île du Sud activée (Passe Eon requis)."), special);
     UltimeEdit = checkBox("UltimeEdit",
-                          QStringLiteral("Latios/Latias accessible (nécessite l'Ile du Sud, voir à gauche)."), special);
+                          QStringLiteral("Latios/Latias accessible (nécessite l'Île du Sud, voir à gauche)."), special);
     specialLayout->addWidget(SouthEdit);
     specialLayout->addWidget(UltimeEdit);
     IleMirageChk = checkBox(
@@ -76,18 +76,32 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     friends->setSpacing(3);
     PokeblocksEdit = new SpinEdit(QStringLiteral("PokeblocksEdit"), 65535, 255, 5, special);
     ContestEdit = new SpinEdit(QStringLiteral("ContestEdit"), 65535, 255, 5, special);
-    friends->addWidget(new QLabel(QStringLiteral("Pokéblocks entre amis (link):"), special));
+    auto *pokeblocksLabel = new QLabel(QStringLiteral("Pokéblocks entre amis (link)\u00A0:"), special);
+    auto *contestLabel = new QLabel(QStringLiteral("Concours entre amis (link)\u00A0:"), special);
+    friends->addWidget(pokeblocksLabel);
     friends->addWidget(PokeblocksEdit);
     friends->addSpacing(10);
-    friends->addWidget(new QLabel(QStringLiteral("Concours entre amis (link):"), special));
+    friends->addWidget(contestLabel);
     friends->addWidget(ContestEdit);
     friends->addStretch(1);
-    for (SpinEdit *edit : {PokeblocksEdit, ContestEdit})
+    // Shown but never stored: the game keeps these counts elsewhere, so a typed value would do
+    // nothing. They stay disabled whatever the window enables after a load.
+    const QString notStored =
+        QStringLiteral("Le jeu garde ce nombre ailleurs dans la sauvegarde\u00A0: cet éditeur ne le modifie pas.");
+    for (SpinEdit *edit : {PokeblocksEdit, ContestEdit}) {
         edit->setFixedWidth(56);
+        edit->setEnabled(false);
+        edit->setProperty("neverEditable", true);
+        edit->setToolTip(notStored);
+    }
+    for (QLabel *label : {pokeblocksLabel, contestLabel}) {
+        label->setEnabled(false);
+        label->setToolTip(notStored);
+    }
     specialLayout->addLayout(friends);
 
     // Lower group: the decorations and the rotating balls.
-    auto *decorations = new QGroupBox(QStringLiteral("Décorations Editables:"), this);
+    auto *decorations = new QGroupBox(QStringLiteral("Décorations éditables\u00A0:"), this);
     decorations->setObjectName(QStringLiteral("DecosGroup"));
     pageLayout->addWidget(decorations, 1);
     auto *decoLayout = new QHBoxLayout(decorations);
@@ -96,7 +110,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     left->setSpacing(4);
     DecosText = new QLabel(QStringLiteral("Choisissez la décoration à éditer dans la liste de droite. Puis "
                                           "sélectionnez la nouvelle décoration à l'aide du menu déroulant se "
-                                          "trouvant ci-dessous. Note: les décorations n'apparaitront peut-être "
+                                          "trouvant ci-dessous. Note\u00A0: les décorations n'apparaîtront peut-être "
                                           "pas exactement dans cet ordre, car le jeu les trie."),
                            decorations);
     DecosText->setObjectName(QStringLiteral("DecosText"));
@@ -126,13 +140,14 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     balls->addStretch(1);
     left->addLayout(balls);
     left->addStretch(1);
-    decoLayout->addLayout(left, 1);
+    // Enlarged, the text side and the list share the room, the list a third of it.
+    decoLayout->addLayout(left, 2);
 
     DecosGame = new QListWidget(decorations);
     DecosGame->setObjectName(QStringLiteral("DecosGame"));
     DecosGame->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    DecosGame->setFixedWidth(210);
-    decoLayout->addWidget(DecosGame);
+    DecosGame->setMinimumWidth(210);
+    decoLayout->addWidget(DecosGame, 1);
     connect(DecosGame, &QListWidget::itemSelectionChanged, this, &Extras2Page::DecosGameClick);
     connect(DecosGame, &QListWidget::clicked, this, &Extras2Page::DecosGameClick);
     connect(DecosEdit, &QComboBox::activated, this, &Extras2Page::DecosEditChange);

@@ -39,7 +39,7 @@ constexpr Destination kDestinations[] = {
     {22, "Cimetronelle"},
     {23, "Mérouville"},
     {24, "Lavandia"},
-    {25, "Eternara 2 (Ligue PkMn)"},
+    {25, "Eternara 2 (Ligue Pokémon)"},
 };
 
 QLabel *wrappedLabel(const QString &text, QWidget *parent)
@@ -53,7 +53,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 
 ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageExtras"), parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Quelques extras \"classiques\":"), this);
+    auto *group = new QGroupBox(QStringLiteral("Quelques extras \"classiques\"\u00A0:"), this);
     group->setObjectName(QStringLiteral("ExtrasGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
@@ -84,7 +84,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         connect(box, &QCheckBox::toggled, this, &ExtrasPage::ExtrasChecksClick);
     }
     auto *badgesLine = new QHBoxLayout;
-    auto *badgesLabel = new QLabel(QStringLiteral("Badges Obtenus:"), group);
+    auto *badgesLabel = new QLabel(QStringLiteral("Badges obtenus\u00A0:"), group);
     badgesLabel->setWordWrap(true);
     badgesLabel->setFixedWidth(60);
     badgesLine->addWidget(badgesLabel);
@@ -93,7 +93,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     layout->addLayout(badgesLine);
 
     // Fly destinations, four columns filled top to bottom.
-    layout->addWidget(wrappedLabel(QStringLiteral("Liste des villes accessibles grâce à la CS Vol (Nécessite le 6ème "
+    layout->addWidget(wrappedLabel(QStringLiteral("Liste des villes accessibles grâce à la CS Vol (nécessite le 6e "
                                                   "badge pour fonctionner). L'accès à Eternara 2 (Ligue Pokémon) "
                                                   "nécessite Eternara 1."),
                                    group));
@@ -111,7 +111,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     }
     layout->addLayout(cities);
 
-    // Counters: each spin edit is bound here to the counter it shows and to its handler.
+    // Counters, created in reading order (which is their Tab order): each spin edit is bound here to the counter it shows and to its handler.
     using progress::Counter;
     const auto counter = [this, group](const char *name, Counter c, void (ExtrasPage::*handler)(), int step,
                                        int length) {
@@ -128,8 +128,8 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         bool first = true;
         for (const auto &[text, field] : fields) {
             if (!text.isEmpty()) {
-                if (!first && text != QLatin1String("/") && !text.endsWith(QLatin1String("Pas:")) &&
-                    text != QLatin1String("Balls:"))
+                if (!first && text != QLatin1String("/") && !text.endsWith(QLatin1String("Pas\u00A0:")) &&
+                    text != QLatin1String("Balls\u00A0:"))
                     line->addSpacing(10);
                 line->addWidget(new QLabel(text, group));
             }
@@ -141,9 +141,9 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     };
 
     CasinoEdit = counter("CasinoEdit", Counter::CasinoCoins, &ExtrasPage::CasinoEditChange, 255, 5);
+    SuieEdit = counter("SuieEdit", Counter::Soot, &ExtrasPage::SuieEditChange, 255, 5);
     SafariPasEdit = counter("SafariPasEdit", Counter::SafariSteps, &ExtrasPage::SafariPasEditChange, 255, 5);
     SafariBallEdit = counter("SafariBallEdit", Counter::SafariBalls, &ExtrasPage::SafariBallEditChange, 15, 3);
-    SuieEdit = counter("SuieEdit", Counter::Soot, &ExtrasPage::SuieEditChange, 255, 5);
     LinkWin = counter("LinkWin", Counter::LinkWins, &ExtrasPage::LinkWinChange, 255, 5);
     LinkLoss = counter("LinkLoss", Counter::LinkLosses, &ExtrasPage::LinkLossChange, 255, 5);
     TradeEdit = counter("TradeEdit", Counter::Trades, &ExtrasPage::TradeEditChange, 255, 5);
@@ -152,21 +152,21 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     Lv100pre = counter("Lv100pre", Counter::TowerLv100Previous, &ExtrasPage::Lv100preChange, 255, 5);
     Lv100rec = counter("Lv100rec", Counter::TowerLv100Record, &ExtrasPage::Lv100recChange, 255, 5);
 
-    addLine({{QStringLiteral("Argent du Casino:"), CasinoEdit}, {QStringLiteral("Saca Suie:"), SuieEdit}});
-    addLine({{QStringLiteral("Informations sur le Parc Safari:  Pas:"), SafariPasEdit},
-             {QStringLiteral("Balls:"), SafariBallEdit}});
-    addLine({{QStringLiteral("Victoires/Défaites en Link:"), LinkWin},
+    addLine({{QStringLiteral("Argent du Casino\u00A0:"), CasinoEdit}, {QStringLiteral("Sac à Suie\u00A0:"), SuieEdit}});
+    addLine({{QStringLiteral("Informations sur le Parc Safari\u00A0:  Pas\u00A0:"), SafariPasEdit},
+             {QStringLiteral("Balls\u00A0:"), SafariBallEdit}});
+    addLine({{QStringLiteral("Victoires/Défaites en Link\u00A0:"), LinkWin},
              {QStringLiteral("/"), LinkLoss},
-             {QStringLiteral("Nombre d'échanges réalisés:"), TradeEdit}});
+             {QStringLiteral("Nombre d'échanges réalisés\u00A0:"), TradeEdit}});
     layout->addWidget(
-        new QLabel(QStringLiteral("Tour Combat - Victoires Consécutives (Résultat précédent & Record):"), group));
+        new QLabel(QStringLiteral("Tour Combat - victoires consécutives (résultat précédent & record)\u00A0:"), group));
     auto *tower = new QHBoxLayout;
     tower->setSpacing(3);
-    tower->addWidget(new QLabel(QStringLiteral("Nv.50:"), group));
+    tower->addWidget(new QLabel(QStringLiteral("Nv.50\u00A0:"), group));
     tower->addWidget(Lv50pre);
     tower->addWidget(Lv50rec);
     tower->addSpacing(16);
-    tower->addWidget(new QLabel(QStringLiteral("Nv.100:"), group));
+    tower->addWidget(new QLabel(QStringLiteral("Nv.100\u00A0:"), group));
     tower->addWidget(Lv100pre);
     tower->addWidget(Lv100rec);
     tower->addStretch(1);

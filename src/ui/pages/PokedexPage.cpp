@@ -1,8 +1,8 @@
 #include "ui/pages/PokedexPage.h"
 
-#include "ui/widgets/Editor.h"
 #include "core/data/Vocabulary.h"
 #include "core/world/Pokedex.h"
+#include "ui/widgets/Editor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -54,7 +54,7 @@ QPushButton *arrowButton(const QString &name, const QString &caption, QWidget *p
 
 PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageDex"), parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Options du Pokédex:"), this);
+    auto *group = new QGroupBox(QStringLiteral("Options du Pokédex\u00A0:"), this);
     group->setObjectName(QStringLiteral("DexGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
@@ -74,9 +74,9 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
     auto *grid = new QGridLayout(group);
     grid->addWidget(DexNational, 0, 0, 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Pokémon Rencontrés:"), group), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Pokémon Disponibles:"), group), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Pokemon Capturés:"), group), 1, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Pokémon rencontrés\u00A0:"), group), 1, 0);
+    grid->addWidget(new QLabel(QStringLiteral("Pokémon disponibles\u00A0:"), group), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Pokémon capturés\u00A0:"), group), 1, 4);
     grid->addWidget(DexVus, 2, 0);
     grid->addWidget(DexDispos, 2, 2);
     grid->addWidget(DexEus, 2, 4);
@@ -93,6 +93,7 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
     grid->addLayout(buttons(DexEusAdd, DexEusRem), 2, 3);
     for (int column : {0, 2, 4})
         grid->setColumnStretch(column, 1);
+    grid->setRowStretch(2, 1);
 
     connect(DexVusAdd, &QPushButton::clicked, this, &PokedexPage::DexVusAddClick);
     connect(DexVusRem, &QPushButton::clicked, this, &PokedexPage::DexVusRemClick);

@@ -1,8 +1,8 @@
 #include "ui/pages/TrainersPage.h"
 
-#include "ui/widgets/Editor.h"
 #include "core/data/Vocabulary.h"
 #include "core/world/DefeatedTrainers.h"
+#include "ui/widgets/Editor.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
 {
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
-    auto *group = new QGroupBox(QStringLiteral("Dresseurs affrontés:"), this);
+    auto *group = new QGroupBox(QStringLiteral("Dresseurs affrontés\u00A0:"), this);
     group->setObjectName(QStringLiteral("DrsGroup"));
     pageLayout->addWidget(group);
     auto *layout = new QHBoxLayout(group);

@@ -74,7 +74,7 @@ QString SpinEdit::refusalOf(const QString &text) const
     if (ok)
         return {};
     return FieldError::notAnInteger(text).message() +
-           QStringLiteral("\r\nValeurs acceptées: de %1 à %2.").arg(minimum()).arg(maximum());
+           QStringLiteral("\r\nValeurs acceptées\u00A0: de %1 à %2.").arg(minimum()).arg(maximum());
 }
 
 void SpinEdit::setValue(int value)
@@ -104,7 +104,10 @@ void SpinEdit::stepBy(int steps)
     }
 }
 
-QString SpinEdit::text() const { return lineEdit()->text(); }
+QString SpinEdit::text() const
+{
+    return lineEdit()->text();
+}
 
 QValidator::State SpinEdit::validate(QString &input, int &pos) const
 {

@@ -51,7 +51,7 @@ TCredits::TCredits(Editor &editor, QWidget *mainWindow)
     smallFont.setPointSizeF(8.0);
     setFont(smallFont);
 
-    CreditsIntro = new QLabel(QStringLiteral("Je tiens à remercier tout particulièrement:"), this);
+    CreditsIntro = new QLabel(QStringLiteral("Je tiens à remercier tout particulièrement\u00A0:"), this);
     CreditsIntro->setObjectName(QStringLiteral("CreditsIntro"));
     QFont bold = CreditsIntro->font();
     bold.setPixelSize(13);

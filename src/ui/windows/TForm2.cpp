@@ -18,7 +18,7 @@
 namespace orvelink {
 namespace {
 
-const QString kAboutText = QStringLiteral("Editeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink");
+const QString kAboutText = QStringLiteral("Éditeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink");
 const QString kLinkText = QStringLiteral("Orvelink.Example.org");
 const QString kNotice = QStringLiteral("© 2026 l'équipe Orvelink");
 
@@ -51,7 +51,7 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
       m_editor(editor)
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("A propos de cet éditeur..."));
+    setWindowTitle(QStringLiteral("À propos de cet éditeur..."));
     setFixedSize(409, 204);
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);

@@ -25,16 +25,16 @@ constexpr int kBubbleWidth = 143;
 constexpr int kTextLeft = 10;
 constexpr int kTextTop = 11;
 constexpr int kTextWidth = 127;
-constexpr int kLinkGap = 16; // from the top of "A l'aide!" to the top of "Fermer"
+constexpr int kLinkGap = 16; // from the top of "À l'aide!" to the top of "Fermer"
 
 const QString kGreeting = QStringLiteral(
-    "Salut à toi jeune dresseur!\r\nJe suis le Professeur Vire, je connais tout sur tout en matière de Pokémon!\r\n"
-    "\r\nJe suis là pour t'apporter de l'aide et te guider dans l'Edition de Sauvegardes.\r\n\r\n"
+    "Salut à toi, jeune dresseur!\r\nJe suis le Professeur Vire, je connais tout sur tout en matière de Pokémon!\r\n"
+    "\r\nJe suis là pour t'apporter de l'aide et te guider dans l'édition de sauvegardes.\r\n\r\n"
     "Que souhaites-tu faire?");
 const QString kHowToAsk = QStringLiteral(
     "Pour obtenir de l'aide sur un élément, clique sur le point d'interrogation (\"?\") en haut à droite de la "
-    "fenêtre principale, puis clique sur l'élément qui te pose problème.\r\n\r\nJe t'indiquerais à quoi il sert et "
-    "comment l'utiliser.\r\nNote: tu peux utiliser le \"?\" depuis n'importe où.");
+    "fenêtre principale, puis clique sur l'élément qui te pose problème.\r\n\r\nJe t'indiquerai à quoi il sert et "
+    "comment l'utiliser.\r\nNote\u00A0: tu peux utiliser le \"?\" depuis n'importe où.");
 const QString kNoEntry = QStringLiteral("Il n'y a aucune aide à propos de cet élément, désolé...\r\n\r\nVérifie "
                                         "néanmoins que tu disposes de la toute dernière version de l'éditeur. Merci");
 const QString kFileMissing =
@@ -100,7 +100,7 @@ TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_editor(editor)
 {
     setObjectName(QStringLiteral("TPkWiz"));
-    setWindowTitle(QStringLiteral("Assistant d'Edition"));
+    setWindowTitle(QStringLiteral("Assistant d'Édition"));
     // Shown without a modal loop, but the main window waits until the assistant is closed.
     setWindowModality(Qt::WindowModal);
     setFocusPolicy(Qt::StrongFocus);
@@ -145,8 +145,8 @@ TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow)
     WizText->setPalette(white);
     WizText->setAutoFillBackground(true);
 
-    WizHelp = link(QStringLiteral("WizHelp"), QStringLiteral("A l'aide! (Entrée)"), this);
-    WizQuit = link(QStringLiteral("WizQuit"), QStringLiteral("Fermer (Echap)"), this);
+    WizHelp = link(QStringLiteral("WizHelp"), QStringLiteral("À l'aide! (Entrée)"), this);
+    WizQuit = link(QStringLiteral("WizQuit"), QStringLiteral("Fermer (Échap)"), this);
     // Planned for a narrow font: a wider one widens the links about the same centre.
     const int linkHeight = qMax(13, WizHelp->sizeHint().height());
     const auto place = [linkHeight](QLabel *label, int left, int top, int width) {
@@ -209,7 +209,7 @@ void TPkWiz::WizShowHelp(const QString &key)
         return;
     case helpfile::Outcome::Unreadable:
         m_editor.dialogs->message(Dialogs::Kind::Error,
-                                  QStringLiteral("Impossible de lire \"Orvelink.mhf\":\r\n%1\r\nRéinstallez "
+                                  QStringLiteral("Impossible de lire \"Orvelink.mhf\"\u00A0:\r\n%1\r\nRéinstallez "
                                                  "l'éditeur pour corriger cela.")
                                       .arg(result.error));
         return;

@@ -33,7 +33,7 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow)
     smallFont.setPointSizeF(8.0);
     setFont(smallFont);
 
-    Intro = new QLabel(QStringLiteral("Voici à quoi ressemblera votre Pokémon:"), this);
+    Intro = new QLabel(QStringLiteral("Voici à quoi ressemblera votre Pokémon\u00A0:"), this);
     Intro->setObjectName(QStringLiteral("Intro"));
     Intro->setWordWrap(true);
 
@@ -43,12 +43,12 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow)
     PkMn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PkMn->installEventFilter(this);
 
-    Note = new QLabel(QStringLiteral("Note: les shinys sont de couleur normale ici."), this);
+    Note = new QLabel(QStringLiteral("Note\u00A0: les shinys sont de couleur normale ici."), this);
     Note->setObjectName(QStringLiteral("Note"));
     Note->setWordWrap(true);
     Note->setAlignment(Qt::AlignCenter);
 
-    Spinda = new QLabel(QStringLiteral("Changez la Nature ou le sexe du PkMn pour changer les taches."), this);
+    Spinda = new QLabel(QStringLiteral("Changez la nature ou le sexe du Pokémon pour changer les taches."), this);
     Spinda->setObjectName(QStringLiteral("Spinda"));
     Spinda->setWordWrap(true);
     Spinda->setAlignment(Qt::AlignCenter);

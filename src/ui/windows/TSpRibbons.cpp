@@ -17,7 +17,7 @@ TSpRibbons::TSpRibbons(Editor &editor, QWidget *mainWindow)
       m_editor(editor)
 {
     setObjectName(QStringLiteral("TSpRibbons"));
-    setWindowTitle(QStringLiteral("Rubans Spéciaux - Choix du Texte"));
+    setWindowTitle(QStringLiteral("Rubans spéciaux - choix du texte"));
     setFixedSize(345, 155);
     // Shown without a modal loop, but the main window waits while it is up.
     setWindowModality(Qt::WindowModal);
@@ -29,7 +29,7 @@ TSpRibbons::TSpRibbons(Editor &editor, QWidget *mainWindow)
         this);
     SpRibbonsIntro->setObjectName(QStringLiteral("SpRibbonsIntro"));
     SpRibbonsIntro->setWordWrap(true);
-    SpRibbonsText = new QLabel(QStringLiteral("Desc.:"), this);
+    SpRibbonsText = new QLabel(QStringLiteral("Desc.\u00A0:"), this);
     SpRibbonsText->setObjectName(QStringLiteral("SpRibbonsText"));
     SpRibbonsEdit = new QComboBox(this);
     SpRibbonsEdit->setObjectName(QStringLiteral("SpRibbonsEdit"));

@@ -6,7 +6,10 @@
 using namespace orvelink;
 
 namespace {
-QByteArray bytes(std::initializer_list<int> values) { return StateFixture::byteList(values); }
+QByteArray bytes(std::initializer_list<int> values)
+{
+    return StateFixture::byteList(values);
+}
 } // namespace
 
 class GameTextTest : public QObject
@@ -47,8 +50,8 @@ private Q_SLOTS:
         QTest::newRow("Pk any case") << QStringLiteral("<PK><pk><Pk>") << 3 << bytes({0x53, 0x53, 0x53});
         QTest::newRow("unknown tag") << QStringLiteral("<x>") << 2 << bytes({0xAC, 0xFF});
         QTest::newRow("letter outside table") << QStringLiteral("Í") << 2 << bytes({0x00, 0xFF});
-        QTest::newRow("exact width, no end") << QStringLiteral("ABCDEFG") << 7
-                                             << bytes({0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xC1});
+        QTest::newRow("exact width, no end")
+            << QStringLiteral("ABCDEFG") << 7 << bytes({0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xC1});
         QTest::newRow("cut to width") << QStringLiteral("ABCDEFGH") << 7
                                       << bytes({0xBB, 0xBC, 0xBD, 0xBE, 0xBF, 0xC0, 0xC1});
         QTest::newRow("unclosed tag") << QStringLiteral("Tom<ma") << 4 << bytes({0xCE, 0xE3, 0xE1, 0xFF});
@@ -123,12 +126,13 @@ private Q_SLOTS:
             << QStringLiteral("Jean\u00ADLuc<pk>") << 10 << QStringLiteral("Jean-Luc<PK>") << QString();
         QTest::newRow("letters and a tag the game lacks, each named once")
             << QStringLiteral("ÑñÑ<abc>") << 10 << QStringLiteral("????")
-            << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\", \"ñ\", \"<abc>\": remplacé par \"?\".\r\n\r\n"
-                              "Le jeu affichera: ????");
-        QTest::newRow("replaced and cut") << QStringLiteral("Ñandú le grand") << 7 << QStringLiteral("?andú l")
-                                          << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\": remplacé par \"?\".\r\n"
-                                                            "Le nom est limité à 7 caractères: \"e grand\" est "
-                                                            "retiré.\r\n\r\nLe jeu affichera: ?andú l");
+            << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\", \"ñ\", \"<abc>\"\u00A0: remplacé par \"?\".\r\n\r\n"
+                              "Le jeu affichera\u00A0: ????");
+        QTest::newRow("replaced and cut")
+            << QStringLiteral("Ñandú le grand") << 7 << QStringLiteral("?andú l")
+            << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\"\u00A0: remplacé par \"?\".\r\n"
+                              "Le nom est limité à 7 caractères\u00A0: \"e grand\" est "
+                              "retiré.\r\n\r\nLe jeu affichera\u00A0: ?andú l");
     }
     void entersNames()
     {

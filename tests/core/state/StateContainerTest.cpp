@@ -121,7 +121,7 @@ private Q_SLOTS:
         StateContainer container;
         const statefile::Result result = statefile::openToWorkFile(stateFile, work, container);
         QVERIFY(!result.ok);
-        QCOMPARE(result.message, QStringLiteral("Sauvegarde invalide!\r\n%1: rien n'a été chargé.").arg(reason));
+        QCOMPARE(result.message, QStringLiteral("Sauvegarde invalide!\r\n%1\u00A0: rien n'a été chargé.").arg(reason));
         QCOMPARE(StateFixture::readFile(work), QByteArray("previous work"));
         QCOMPARE(StateFixture::readFile(stateFile), file);
     }
@@ -134,10 +134,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("layout");
         QTest::addColumn<QString>("message"); // empty: accepted
         const QString notTheGame =
-            QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphire!");
-        const QString incomplete =
-            QStringLiteral("Sauvegarde invalide!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707): rien "
-                           "n'a été chargé.");
+            QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir!");
+        const QString incomplete = QStringLiteral(
+            "Sauvegarde invalide!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
+            "n'a été chargé.");
         const QByteArray ruby = StateFixture().bytes;
         QTest::newRow("up to the last field") << ruby.left(265707) << QString();
         QTest::newRow("one byte short") << ruby.left(265706) << incomplete.arg(265706);
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(!refused.result.ok);
         QCOMPARE(refused.result.message,
                  QStringLiteral("Sauvegarde invalide!\r\nL'état est incomplet (100000 octets au lieu d'au moins "
-                                "265707): rien n'a été chargé.\r\n\r\nFichier: %1")
+                                "265707)\u00A0: rien n'a été chargé.\r\n\r\nFichier\u00A0: %1")
                      .arg(path));
         QVERIFY(refused.layout.isEmpty());
 

@@ -72,8 +72,9 @@ private Q_SLOTS:
         QByteArray badData = good;
         badData[12] = static_cast<char>(0xFF);
         badData[13] = static_cast<char>(0xFF);
-        const QString corrupt = QStringLiteral("Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou incomplet: "
-                                               "rien n'a été chargé.");
+        const QString corrupt =
+            QStringLiteral("Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: "
+                           "rien n'a été chargé.");
         QTest::newRow("truncated") << good.left(good.size() / 2) << statefile::kMaxInflatedSize << corrupt;
         QTest::newRow("no trailer") << good.left(good.size() - 8) << statefile::kMaxInflatedSize << corrupt;
         QTest::newRow("bad CRC") << badCrc << statefile::kMaxInflatedSize << corrupt;
@@ -139,17 +140,18 @@ private Q_SLOTS:
         const statefile::Result full = statefile::deflateToStateFile(work, target);
         setrlimit(RLIMIT_FSIZE, &saved);
         QVERIFY(!full.ok);
-        QVERIFY(full.message.startsWith(QStringLiteral("Unknown Error")));
+        QVERIFY(full.message.startsWith(QStringLiteral("Erreur inconnue")));
         QCOMPARE(StateFixture::readFile(target), QByteArrayLiteral("the player's old state"));
 
         // A target folder that cannot be written to.
         StateFixture::writeFile(path(QStringLiteral("notadir")), "x");
         const QString unwritable = path(QStringLiteral("notadir/new.sgm"));
         const statefile::Result denied = statefile::deflateToStateFile(work, unwritable);
-        QCOMPARE(denied.message, QStringLiteral("Can't open: %1").arg(unwritable));
+        QCOMPARE(denied.message, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(unwritable));
 
         const QString noWork = path(QStringLiteral("absent.tmp"));
-        QCOMPARE(statefile::deflateToStateFile(noWork, target).message, QStringLiteral("Can't open: %1").arg(noWork));
+        QCOMPARE(statefile::deflateToStateFile(noWork, target).message,
+                 QStringLiteral("Impossible d'ouvrir le fichier %1").arg(noWork));
         QCOMPARE(StateFixture::readFile(target), QByteArrayLiteral("the player's old state"));
     }
 
@@ -176,7 +178,8 @@ private Q_SLOTS:
         QCOMPARE(statefile::partyBaseOffset('J'), 17519);
         QCOMPARE(statefile::partyBaseOffset('X'), 17743);
         QVERIFY(statefile::isKnownLanguage('F') && statefile::isKnownLanguage('E'));
-        QVERIFY(!statefile::isKnownLanguage('J') && !statefile::isKnownLanguage('X') && !statefile::isKnownLanguage('\0'));
+        QVERIFY(!statefile::isKnownLanguage('J') && !statefile::isKnownLanguage('X') &&
+                !statefile::isKnownLanguage('\0'));
     }
 
     void extensions_data()

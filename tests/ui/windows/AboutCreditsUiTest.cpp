@@ -65,7 +65,7 @@ void AboutCreditsUiTest::aboutHidesAndComesBack()
     QVERIFY(!modalHolding(harness.form.get()));
     // The text and its shadow under it; no e-mail address.
     for (const QLabel *label : {about->About, about->About2})
-        QCOMPARE(label->text(), QStringLiteral("Editeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink"));
+        QCOMPARE(label->text(), QStringLiteral("Éditeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink"));
 
     // The close box only hides it; the same window shows again and no other is made.
     QVERIFY(!about->close());

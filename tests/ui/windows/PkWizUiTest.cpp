@@ -73,7 +73,7 @@ void PkWizUiTest::greetingLinksAndKeys()
 
     QVERIFY(wiz->isVisible());
     QCOMPARE(modalHolding(harness.form.get()), wiz);
-    QVERIFY(shownText(wiz).startsWith(QStringLiteral("Salut à toi jeune dresseur!\nJe suis le Professeur Vire")));
+    QVERIFY(shownText(wiz).startsWith(QStringLiteral("Salut à toi, jeune dresseur!\nJe suis le Professeur Vire")));
     QVERIFY(!wiz->WizHelp->isHidden());
     QVERIFY(!wiz->WizQuit->isHidden());
 
