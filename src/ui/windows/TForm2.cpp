@@ -20,7 +20,7 @@ namespace {
 
 const QString kAboutText = QStringLiteral("Éditeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink");
 const QString kLinkText = QStringLiteral("Orvelink.Example.org");
-const QString kNotice = QStringLiteral("© 2026 l'équipe Orvelink");
+const QString kNotice = QStringLiteral("Version %1 - © 2026 l'équipe Orvelink").arg(QStringLiteral(ORVELINK_VERSION));
 
 QLabel *label(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
 {

@@ -106,6 +106,8 @@ void TSpRibbons::openFor(int k)
         const qint64 stored = m_editor.work.readNumber(kDescriptionsOffset + k, 1);
         m_ribbon = k;
         SpRibbonsTmp->setText(QString::number(k));
+        // The ribbons have no names of their own: the title says which of the seven this is.
+        setWindowTitle(QStringLiteral("Ruban spécial n°\u00A0%1 sur 7 - choix du texte").arg(k + 1));
         SpRibbonsEdit->setCurrentIndex(stored < SpRibbonsEdit->count() ? int(stored) : -1);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
