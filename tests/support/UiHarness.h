@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/widgets/Dialogs.h"
-#include "ui/TForm1.h"
 #include "support/StateFixture.h"
+#include "ui/TForm1.h"
+#include "ui/widgets/Dialogs.h"
 
 #include <QList>
 #include <QStringList>
@@ -24,10 +24,10 @@ public:
     };
 
     QList<Message> messages;
-    QStringList textAnswers;  // answers of getText, in order; empty queue = Cancel
-    QStringList textPrompts;  // prompts getText was asked with
-    QString openAnswer;       // file chosen in the open dialog (empty = cancelled)
-    QString saveAnswer;       // file chosen in the save dialog (empty = cancelled)
+    QStringList textAnswers; // answers of getText, in order; empty queue = Cancel
+    QStringList textPrompts; // prompts getText was asked with
+    QString openAnswer;      // file chosen in the open dialog (empty = cancelled)
+    QString saveAnswer;      // file chosen in the save dialog (empty = cancelled)
 
     void message(Kind kind, const QString &text, Button button) override { messages.append({kind, text, button}); }
     QString getText(const QString &caption, const QString &prompt, const QString &initial) override
@@ -43,6 +43,16 @@ public:
         return saveAnswer;
     }
     std::pair<QString, bool> saveAsked; // what the save dialog was opened with
+
+    QString pk3OpenAnswer;   // file chosen in the .pk3 open dialog (empty = cancelled)
+    QString pk3SaveAnswer;   // file chosen in the .pk3 save dialog (empty = cancelled)
+    QString pk3SaveProposed; // the file name the .pk3 save dialog proposed
+    QString openPk3File() override { return pk3OpenAnswer; }
+    QString savePk3File(const QString &proposed) override
+    {
+        pk3SaveProposed = proposed;
+        return pk3SaveAnswer;
+    }
 
     QString lastText() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
 };
