@@ -113,6 +113,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     const auto label = [group](const QString &text) { return new QLabel(text, group); };
     const auto row = [group](std::initializer_list<QWidget *> widgets) {
         auto *line = new QHBoxLayout;
+        line->setSpacing(6); // a caption never touches the box before it
         for (QWidget *w : widgets)
             line->addWidget(w);
         line->addStretch(1);

@@ -43,7 +43,7 @@ void TabOrderUiTest::pagesFollowReadingOrder_data()
     pokemon << names({"PokemonExportBtn",     "PokemonImportBtn",      "PokemonPosEdit",    "PokemonNameBtn",
                       "PokemonDrNameBtn",     "PokemonDrIDEdit",       "PokemonDrSIDEdit",  "PokemonDrSexeEdit",
                       "PokemonGenreEdit",     "PokemonShiney",         "PokemonVirus",      "PokemonAbility",
-                      "PokemonExpEdit",       "PokemonLevelEdit",      "PokemonNatureEdit", "PokemonInfosLvlEdit",
+                      "PokemonLevelEdit",     "PokemonExpEdit",        "PokemonNatureEdit", "PokemonInfosLvlEdit",
                       "PokemonInfosLieuEdit", "PokemonInfosBallEdit",  "PokemonHappyEdit",  "PokemonSexeEdit",
                       "PokemonOeuf",          "PokemonStatsPVsEdit",   "PokemonEffPVs",     "PokemonStatsAtkEdit",
                       "PokemonEffAtk",        "PokemonStatsDefEdit",   "PokemonEffDef",     "PokemonStatsAtkSpEdit",

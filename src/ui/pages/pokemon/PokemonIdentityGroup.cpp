@@ -100,13 +100,24 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonAbilityName = new QLabel(this);
     PokemonAbilityName->setObjectName(QStringLiteral("PokemonAbilityName"));
     PokemonAbilityName->setIndent(4);
+    PokemonLevelEdit = new SpinEdit(QStringLiteral("PokemonLevelEdit"), 100, 1, 3, this);
+    PokemonLevelEdit->setMinimum(1);
+    PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience ; un nouveau niveau "
+                                                "donne la plus petite expérience de ce niveau."));
+    // The level sits with the flags beside the picture: the experience row has no room for it.
+    auto *level = new QHBoxLayout;
+    level->setSpacing(3);
+    level->addWidget(caption(QStringLiteral("Niveau:"), this));
+    level->addWidget(PokemonLevelEdit);
+    level->addStretch();
     auto *flags = new QVBoxLayout;
-    flags->setSpacing(2);
+    flags->setSpacing(0);
     flags->addStretch();
     flags->addWidget(PokemonShiney);
     flags->addWidget(PokemonVirus);
     flags->addWidget(PokemonAbility);
     flags->addWidget(PokemonAbilityName);
+    flags->addLayout(level);
     flags->addStretch();
     auto *look = new QHBoxLayout;
     look->setSpacing(6);
@@ -117,10 +128,6 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     grid->addLayout(look, row++, 0, 1, 2);
 
     PokemonExpEdit = new SpinEdit(QStringLiteral("PokemonExpEdit"), 16777215, 65535, 8, this);
-    PokemonLevelEdit = new SpinEdit(QStringLiteral("PokemonLevelEdit"), 100, 1, 3, this);
-    PokemonLevelEdit->setMinimum(1);
-    PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience ; un nouveau niveau "
-                                                "donne la plus petite expérience de ce niveau."));
     // One row across both columns, so the long caption does not widen the caption column.
     auto *experience = new QHBoxLayout;
     experience->setSpacing(3);
@@ -128,8 +135,6 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     experience->addWidget(PokemonExpEdit);
     experience->addStretch();
     grid->addLayout(experience, row++, 0, 1, 2);
-    grid->addWidget(caption(QStringLiteral("Niveau:"), this), row, 0);
-    grid->addWidget(PokemonLevelEdit, row++, 1, Qt::AlignLeft);
 
     PokemonNatureEdit = combo(QStringLiteral("PokemonNatureEdit"), stats::naturesWithEffect(), this);
     // The names with their effects are long: the box takes the column's width rather than
