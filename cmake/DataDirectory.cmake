@@ -25,7 +25,7 @@ add_executable(orvelink_datagen
 target_link_libraries(orvelink_datagen PRIVATE orvelink_tables orvelink_picture_writers Qt6::Gui)
 set_target_properties(orvelink_datagen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
-set(ORVELINK_WINDOW_PICTURES persotype0.gif persotype1.gif persotype2.gif perso.gif money.gif
+set(ORVELINK_WINDOW_PICTURES persotype0.gif persotype1.gif persotype2.gif perso.gif perso1.gif money.gif
     decorations.jpg professor.gif bubblepointer.gif about.bmp)
 foreach(k RANGE 1 8)
   list(APPEND ORVELINK_WINDOW_PICTURES badge${k}.gif)

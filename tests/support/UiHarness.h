@@ -64,6 +64,16 @@ public:
         return !questionAnswers.isEmpty() && questionAnswers.takeFirst();
     }
 
+    QString pk3OpenAnswer;   // file chosen in the .pk3 open dialog (empty = cancelled)
+    QString pk3SaveAnswer;   // file chosen in the .pk3 save dialog (empty = cancelled)
+    QString pk3SaveProposed; // the file name the .pk3 save dialog proposed
+    QString openPk3File() override { return pk3OpenAnswer; }
+    QString savePk3File(const QString &proposed) override
+    {
+        pk3SaveProposed = proposed;
+        return pk3SaveAnswer;
+    }
+
     QString lastText() const { return messages.isEmpty() ? QString() : messages.constLast().text; }
 };
 

@@ -133,7 +133,7 @@ QImage characterType(int type)
     return image;
 }
 
-QImage characterPicture()
+QImage characterPicture(const Outfit &outfit)
 {
     // The player standing, with a bag across the shoulder: 80 by 120.
     QImage image = art::canvas(80, 120);
@@ -152,14 +152,14 @@ QImage characterPicture()
     p.drawRoundedRect(QRectF(25, 104, 14, 7), 3, 3);
     p.drawRoundedRect(QRectF(41, 104, 14, 7), 3, 3);
     // Arms.
-    p.setBrush(kBoy.top);
+    p.setBrush(outfit.top);
     p.drawRoundedRect(QRectF(17, 46, 9, 28), 4, 4);
     p.drawRoundedRect(QRectF(54, 46, 9, 28), 4, 4);
-    p.setBrush(kBoy.skin);
+    p.setBrush(outfit.skin);
     p.drawEllipse(QRectF(17, 71, 9, 9));
     p.drawEllipse(QRectF(54, 71, 9, 9));
     // Body.
-    p.setBrush(kBoy.top);
+    p.setBrush(outfit.top);
     p.drawRoundedRect(QRectF(24, 44, 32, 36), 8, 8);
     p.setBrush(QColor(0xF0, 0xF0, 0xF0));
     p.drawRect(QRectF(37, 44, 6, 36));
@@ -175,7 +175,7 @@ QImage characterPicture()
     QPainter head(&image);
     begin(head);
     head.setClipRect(QRectF(0, 0, 80, 45));
-    drawBust(head, 40, 4, 1.3, kBoy);
+    drawBust(head, 40, 4, 1.3, outfit);
     head.end();
     art::hardenEdges(image, kInk);
     return image;
@@ -708,7 +708,8 @@ QStringList writeWindowPictures(const QString &dir)
     Writer write{dir, {}};
     for (int type = 0; type < 3; ++type)
         write(characterType(type), QStringLiteral("persotype%1.gif").arg(type));
-    write(characterPicture(), QStringLiteral("perso.gif"));
+    write(characterPicture(kBoy), QStringLiteral("perso.gif"));
+    write(characterPicture(kGirl), QStringLiteral("perso1.gif"));
     write(moneySign(), QStringLiteral("money.gif"));
     for (int k = 1; k <= 8; ++k)
         write(badge(k), QStringLiteral("badge%1.gif").arg(k));

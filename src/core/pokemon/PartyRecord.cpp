@@ -126,6 +126,19 @@ PartyRecord PartyRecord::decode(const QByteArray &stored)
     return record;
 }
 
+QByteArray PartyRecord::plain() const
+{
+    return QByteArray(reinterpret_cast<const char *>(m_bytes.data()), kSize);
+}
+
+PartyRecord PartyRecord::fromPlain(const QByteArray &plain)
+{
+    PartyRecord record;
+    for (int i = 0; i < kSize && i < plain.size(); ++i)
+        record.m_bytes[size_t(i)] = quint8(plain.at(i));
+    return record;
+}
+
 QByteArray PartyRecord::encode() const
 {
     std::array<quint8, kDataSize> plain{};

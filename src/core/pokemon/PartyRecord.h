@@ -57,6 +57,11 @@ public:
     // The record as the game stores it: data area enciphered in the personality's order.
     QByteArray encode() const;
 
+    // The record deciphered with its substructures in "ABCD" order (kSize bytes), and back:
+    // the form save tools exchange records in. Missing bytes count as zero.
+    QByteArray plain() const;
+    static PartyRecord fromPlain(const QByteArray &plain);
+
     // One read of the record at offset of the work file; throws FieldError.
     static PartyRecord read(const WorkFile &work, qint64 offset);
     // One write of the whole record at offset; throws FieldError, the file keeping its bytes.

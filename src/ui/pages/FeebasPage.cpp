@@ -1,14 +1,16 @@
 #include "ui/pages/FeebasPage.h"
 
-#include "ui/widgets/Editor.h"
-#include "ui/widgets/SpinEdit.h"
 #include "core/state/Pictures.h"
 #include "core/world/FeebasTiles.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,18 +19,27 @@ namespace orvelink {
 namespace {
 
 constexpr QSize kPanelSize(624, 1588);
-constexpr int kMarkerSize = 12;
-const QColor kMarkerColor(255, 127, 128);
+// Larger than a tile so it is seen at once; the core places a 12-pixel marker, this one is
+// centred on the same spot.
+constexpr int kMarkerSize = 22;
+constexpr int kMarkerShift = (kMarkerSize - 12) / 2;
+// Yellow with a dark ring: neither blue water nor green grass comes close to it.
+const QColor kMarkerColor(255, 221, 0);
 
-QPixmap markerPixmap()
+QPixmap markerPixmap(int number)
 {
     QPixmap pixmap(kMarkerSize, kMarkerSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
+    painter.setPen(QPen(QColor(40, 20, 0), 2));
     painter.setBrush(kMarkerColor);
-    painter.drawEllipse(0, 0, kMarkerSize, kMarkerSize);
+    painter.drawEllipse(QRectF(1, 1, kMarkerSize - 2, kMarkerSize - 2));
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, kMarkerSize, kMarkerSize), Qt::AlignCenter, QString::number(number));
     return pixmap;
 }
 
@@ -49,6 +60,21 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     layout->addLayout(top);
     layout->addWidget(new QLabel(QStringLiteral("-  Positions de Barpau correspondantes: (Route 119)"), this));
 
+    // The six tiles, in two rows of three: a click shows that tile on the map.
+    auto *tiles = new QGridLayout;
+    tiles->setHorizontalSpacing(4);
+    tiles->setVerticalSpacing(2);
+    for (std::size_t k = 0; k < BarpauTile.size(); ++k) {
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("BarpauTile%1").arg(k + 1));
+        button->setToolTip(QStringLiteral("Montre cette case sur la carte."));
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, [this, k] { scrollToTile(int(k)); });
+        tiles->addWidget(button, int(k) / 3, int(k) % 3);
+        BarpauTile[k] = button;
+    }
+    layout->addLayout(tiles);
+
     BarpauScroll = new QScrollArea(this);
     BarpauScroll->setObjectName(QStringLiteral("BarpauScroll"));
     BarpauPanel = new QWidget;
@@ -58,11 +84,10 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     BarpauPNG->setObjectName(QStringLiteral("BarpauPNG"));
     BarpauPNG->setGeometry(QRect(QPoint(0, 0), kPanelSize));
     BarpauPNG->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap marker = markerPixmap();
     for (std::size_t k = 0; k < BarpauPos.size(); ++k) {
         BarpauPos[k] = new QLabel(BarpauPanel);
         BarpauPos[k]->setObjectName(QStringLiteral("BarpauPos%1").arg(k + 1));
-        BarpauPos[k]->setPixmap(marker);
+        BarpauPos[k]->setPixmap(markerPixmap(int(k) + 1));
         BarpauPos[k]->setFixedSize(kMarkerSize, kMarkerSize);
         BarpauPos[k]->hide(); // until first placed
     }
@@ -95,15 +120,33 @@ void FeebasPage::BarpauIDChange()
         const QString tiles = editor().data.feebasTiles();
         for (std::size_t k = 0; k < BarpauPos.size(); ++k) {
             QLabel *marker = BarpauPos[k];
+            QPushButton *button = BarpauTile[k];
             marker->hide();
-            const std::optional<QPoint> at =
-                feebas::markerPosition(feebas::BarpauDraw(tiles, ok ? value : 0, static_cast<int>(k)));
+            const quint16 tile = feebas::BarpauDraw(tiles, ok ? value : 0, static_cast<int>(k));
+            const std::optional<QPoint> at = feebas::markerPosition(tile);
+            button->setEnabled(bool(at));
             if (at) {
-                marker->move(*at);
+                marker->move(*at - QPoint(kMarkerShift, kMarkerShift));
                 marker->show();
+                // The design's grid: x in the high byte is the column, y the row.
+                button->setText(QStringLiteral("%1 : ligne %2, colonne %3").arg(k + 1).arg(tile & 0xFF).arg(tile >> 8));
+            } else {
+                button->setText(QStringLiteral("%1 : aucune case").arg(k + 1));
             }
         }
+        scrollToTile(0);
     });
+}
+
+void FeebasPage::scrollToTile(int index)
+{
+    QLabel *marker = BarpauPos[std::size_t(index)];
+    if (marker->isHidden())
+        return;
+    const QPoint centre = marker->geometry().center();
+    // Centred in the view, as far as the map's edges allow.
+    BarpauScroll->ensureVisible(centre.x(), centre.y(), BarpauScroll->viewport()->width() / 2,
+                                BarpauScroll->viewport()->height() / 2);
 }
 
 void FeebasPage::showEvent(QShowEvent *event)

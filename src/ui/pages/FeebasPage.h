@@ -5,6 +5,7 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 class QScrollArea;
 
 namespace orvelink {
@@ -27,6 +28,8 @@ public:
     QWidget *BarpauPanel = nullptr;
     QLabel *BarpauPNG = nullptr;
     std::array<QLabel *, 6> BarpauPos{}; // BarpauPos1 ... BarpauPos6, tile index 0 to 5
+    // BarpauTile1 ... BarpauTile6: a tile's row and column; a click scrolls the map to it.
+    std::array<QPushButton *, 6> BarpauTile{};
 
 public Q_SLOTS:
     void BarpauIDChange();
@@ -36,6 +39,7 @@ protected:
 
 private:
     void loadRoutePicture();
+    void scrollToTile(int index);
     bool m_routeLoaded = false;
 };
 

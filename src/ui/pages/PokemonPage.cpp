@@ -3,10 +3,13 @@
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/HiddenPower.h"
 #include "core/pokemon/Personality.h"
+#include "core/pokemon/Pk3.h"
+#include "core/pokemon/Stats.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
 #include "ui/pages/pokemon/PokemonIdentityGroup.h"
 #include "ui/pages/pokemon/PokemonMovesGroup.h"
+#include "ui/pages/pokemon/PokemonPartyStrip.h"
 #include "ui/pages/pokemon/PokemonStatsGroup.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
@@ -14,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +48,15 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     pageFont.setPointSizeF(7.5);
     setFont(pageFont);
 
+    // Created in reading order, which is the Tab order: the strip and its file buttons, then
+    // the groups.
+    m_strip = new PokemonPartyStrip(this);
+    PokemonExportBtn = new QPushButton(QStringLiteral("Exporter..."), this);
+    PokemonExportBtn->setObjectName(QStringLiteral("PokemonExportBtn"));
+    PokemonExportBtn->setToolTip(QStringLiteral("Enregistre ce Pokémon dans un fichier .pk3."));
+    PokemonImportBtn = new QPushButton(QStringLiteral("Importer..."), this);
+    PokemonImportBtn->setObjectName(QStringLiteral("PokemonImportBtn"));
+    PokemonImportBtn->setToolTip(QStringLiteral("Remplace ce Pokémon par celui d'un fichier .pk3."));
     m_identity = new PokemonIdentityGroup(editor.lists, this);
     m_stats = new PokemonStatsGroup(editor.lists, this);
     m_moves = new PokemonMovesGroup(editor.lists, this);
@@ -53,11 +66,36 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     right->setSpacing(2);
     right->addWidget(m_stats);
     right->addWidget(m_moves);
-    auto *page = new QHBoxLayout(this);
+    auto *groups = new QHBoxLayout;
+    groups->setSpacing(3);
+    // At its narrowest, so the groups on the right get every pixel left.
+    m_identity->setFixedWidth(m_identity->minimumSizeHint().width());
+    groups->addWidget(m_identity);
+    groups->addLayout(right, 1);
+    auto *page = new QVBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);
-    page->setSpacing(3);
-    page->addWidget(m_identity);
-    page->addLayout(right, 1);
+    page->setSpacing(2);
+    auto *files = new QVBoxLayout;
+    files->setSpacing(2);
+    for (QPushButton *button : {PokemonExportBtn, PokemonImportBtn}) {
+        button->setFixedHeight(16);
+        files->addWidget(button);
+    }
+    // The party strip with the .pk3 buttons at its end, over the groups.
+    auto *top = new QHBoxLayout;
+    top->setSpacing(3);
+    top->addWidget(m_strip, 1);
+    top->addLayout(files);
+    page->addLayout(top);
+    page->addLayout(groups, 1);
+
+    // Before a file is open the page shows nothing rather than made-up values.
+    for (QComboBox *box : findChildren<QComboBox *>())
+        box->setCurrentIndex(-1);
+    for (SpinEdit *spin : findChildren<SpinEdit *>())
+        spin->clear();
+    m_moves->ForceCacheeEdit->clear();
+    m_moves->PkMnSizeEdit->clear();
 
     m_identity->AideText->installEventFilter(this);
     m_identity->PokemonGenreImg->installEventFilter(this);
@@ -66,6 +104,15 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
 void PokemonPage::connectHandlers()
 {
+    // A click on the strip is the same choice as in "Position".
+    connect(m_strip, &PokemonPartyStrip::slotClicked, this, [this](int index) {
+        m_identity->PokemonPosEdit->setCurrentIndex(index);
+        PokemonPosEditChange(index);
+        m_strip->setCurrent(slot());
+    });
+    connect(PokemonExportBtn, &QPushButton::clicked, this, &PokemonPage::PokemonExportBtnClick);
+    connect(PokemonImportBtn, &QPushButton::clicked, this, &PokemonPage::PokemonImportBtnClick);
+
     const PokemonIdentityGroup &id = *m_identity;
     connect(id.PokemonPosEdit, &QComboBox::activated, this, &PokemonPage::PokemonPosEditChange);
     connect(id.PokemonNameBtn, &QPushButton::clicked, this, &PokemonPage::PokemonNameBtnClick);
@@ -78,6 +125,7 @@ void PokemonPage::connectHandlers()
     connect(id.PokemonVirus, &QCheckBox::toggled, this, &PokemonPage::PokemonVirusClick);
     connect(id.PokemonAbility, &QCheckBox::toggled, this, &PokemonPage::PokemonAbilityClick);
     connect(id.PokemonExpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonExpEditChange);
+    connect(id.PokemonLevelEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonLevelEditChange);
     connect(id.PokemonNatureEdit, &QComboBox::activated, this, &PokemonPage::PokemonNatureEditChange);
     connect(id.PokemonInfosLvlEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonInfosLvlEditChange);
     connect(id.PokemonInfosLieuEdit, &QComboBox::activated, this, &PokemonPage::PokemonInfosLieuEditChange);
@@ -149,6 +197,7 @@ void PokemonPage::editRecord(const Change &change)
     PartyRecord party = readRecord();
     change(party);
     party.write(editor().work, recordOffset());
+    showDerived(party);
 }
 
 bool PokemonPage::picked(QComboBox *box, int index)
@@ -220,6 +269,7 @@ void PokemonPage::load(LoadStep step)
 {
     if (step == LoadStep::PokemonSlot) {
         showIndex(m_identity->PokemonPosEdit, 0);
+        fillStrip();
         PkDecrypt(0);
     } else if (step == LoadStep::PokemonDerived) {
         ForceCachee();
@@ -316,6 +366,70 @@ void PokemonPage::PkDecrypt(int slotNumber)
         stats.Rubanschk[k]->setChecked(party.ribbon(k));
 
     showTraits(party.personality(), party.otId());
+    showDerived(party);
+}
+
+void PokemonPage::fillStrip()
+{
+    for (int k = 0; k < PokemonPartyStrip::kSlots; ++k)
+        showInStrip(k, PartyRecord::read(editor().work, editor().partyBase + qint64(PartyRecord::kSize) * k));
+}
+
+void PokemonPage::showInStrip(int slotNumber, const PartyRecord &party)
+{
+    PokemonPartyStrip::Entry entry;
+    const int national = vocab::internalToNational(party.species()).value_or(0);
+    // The game's own test of an empty slot is a species of 0.
+    entry.empty = party.species() == 0;
+    entry.egg = party.isEgg();
+    entry.name = gametext::decode(party.nickname()).trimmed();
+    if (national > 0) {
+        entry.level = stats::levelForExperience(vocab::growthRate(national), party.experience());
+        const QImage image = pictures::load(editor().data.speciesPicture(national)).image;
+        if (!image.isNull())
+            entry.picture = QPixmap::fromImage(image);
+    }
+    m_strip->setEntry(slotNumber, entry);
+    if (slotNumber == slot())
+        m_strip->setCurrent(slotNumber);
+}
+
+void PokemonPage::showDerived(const PartyRecord &party)
+{
+    if (slot() >= 0)
+        showInStrip(slot(), party);
+    ++m_filling;
+    PokemonIdentityGroup &id = *m_identity;
+    const int national = vocab::internalToNational(party.species()).value_or(0);
+    if (national <= 0) {
+        // No species, no growth rate or base stats to derive anything from.
+        id.PokemonLevelEdit->clear();
+        id.PokemonAbilityName->clear();
+        for (QLabel *stat : m_stats->PokemonStat)
+            stat->clear();
+    } else {
+        const int level = stats::levelForExperience(vocab::growthRate(national), party.experience());
+        if (id.PokemonLevelEdit->text() != QString::number(level))
+            id.PokemonLevelEdit->setValue(level);
+        id.PokemonAbilityName->setText(vocab::abilityName(vocab::speciesAbility(national, party.altAbility())));
+        stats::StatBlock ivs{}, evs{};
+        for (int k = 0; k < 6; ++k) {
+            ivs[k] = party.iv(Stat(k));
+            evs[k] = party.ev(Stat(k));
+        }
+        const stats::StatBlock values =
+            stats::computeStats(national, level, ivs, evs, personality::nature(party.personality()));
+        for (int k = 0; k < 6; ++k)
+            m_stats->PokemonStat[k]->setText(QString::number(values[k]));
+    }
+    stats::StatBlock evs{};
+    for (int k = 0; k < 6; ++k)
+        evs[k] = party.ev(Stat(k));
+    const int total = stats::evTotal(evs);
+    m_stats->PokemonEffTotal->setText(QStringLiteral("%1 / %2").arg(total).arg(stats::kMaxEvTotal));
+    // Beyond the game's limit: said in red, since the game would never give these.
+    m_stats->PokemonEffTotal->setStyleSheet(total > stats::kMaxEvTotal ? QStringLiteral("color: #c00000;") : QString());
+    --m_filling;
 }
 
 void PokemonPage::showTraits(quint32 pid, quint32 otId)
@@ -389,6 +503,12 @@ void PokemonPage::PokemonPosEditChange(int index)
 {
     if (!picked(m_identity->PokemonPosEdit, index) || index < 0)
         return;
+    showSlot(index);
+}
+
+void PokemonPage::showSlot(int index)
+{
+    m_strip->setCurrent(index);
     editor().pokemonFill = true;
     editor().guard([&] {
         PkDecrypt(index);
@@ -425,6 +545,7 @@ void PokemonPage::PokemonGenreEditChange()
         }
         personalitySearch(party, true);
         party.write(editor().work, recordOffset());
+        showDerived(party);
         BaTaille();
     });
 }
@@ -433,6 +554,29 @@ void PokemonPage::PokemonExpEditChange(const QString &text)
 {
     writeField(m_identity->PokemonExpEdit, text,
                [](PartyRecord &party, int value) { party.setExperience(quint32(value)); });
+}
+
+void PokemonPage::PokemonLevelEditChange(const QString &text)
+{
+    if (text.isEmpty() || !editable())
+        return;
+    const int level = spinValue(m_identity->PokemonLevelEdit, text);
+    editor().guard([&] {
+        PartyRecord party = readRecord();
+        const int national = vocab::internalToNational(party.species()).value_or(0);
+        if (national <= 0)
+            return;
+        const vocab::GrowthRate rate = vocab::growthRate(national);
+        // The level it already has keeps its experience; a new one starts at its smallest.
+        if (stats::levelForExperience(rate, party.experience()) == level)
+            return;
+        party.setExperience(stats::experienceForLevel(rate, level));
+        party.write(editor().work, recordOffset());
+        ++m_filling;
+        m_identity->PokemonExpEdit->setValue(int(party.experience()));
+        --m_filling;
+        showDerived(party);
+    });
 }
 
 void PokemonPage::PokemonDrIDEditChange(const QString &text)
@@ -530,8 +674,10 @@ void PokemonPage::traitChanged()
         return;
     editor().guard([&] {
         PartyRecord party = readRecord();
-        if (personalitySearch(party, false))
+        if (personalitySearch(party, false)) {
             party.write(editor().work, recordOffset());
+            showDerived(party);
+        }
         BaTaille();
     });
 }
@@ -732,6 +878,49 @@ void PokemonPage::PokemonDrNameBtnClick()
 {
     nameButton(m_identity->PokemonDrName, QStringLiteral("Quel est le nom de son dresseur?"),
                PartyRecord::kOtNameLength, &PartyRecord::setOtName);
+}
+
+// ---- .pk3 files ---------------------------------------------------------------------------
+
+void PokemonPage::PokemonExportBtnClick()
+{
+    if (!editor().loaded || slot() < 0)
+        return;
+    editor().guard([&] {
+        const PartyRecord party = readRecord();
+        // Proposed beside the open state file.
+        const QString folder = editor().savePath.isEmpty() ? QString() : QFileInfo(editor().savePath).absolutePath();
+        const QString name = pk3::fileName(party);
+        const QString path = editor().dialogs->savePk3File(folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
+        if (path.isEmpty())
+            return;
+        const QString error = pk3::writeFile(path, pk3::exportRecord(party));
+        if (!error.isEmpty())
+            editor().showError(error);
+    });
+}
+
+void PokemonPage::PokemonImportBtnClick()
+{
+    if (!editor().loaded || slot() < 0)
+        return;
+    const QString path = editor().dialogs->openPk3File();
+    if (path.isEmpty())
+        return;
+    QString error;
+    const QByteArray bytes = pk3::readFile(path, error);
+    if (!error.isEmpty()) {
+        editor().showError(error);
+        return;
+    }
+    const pk3::Imported imported = pk3::importRecord(bytes);
+    if (!imported.record) {
+        editor().showError(imported.error);
+        return;
+    }
+    const int index = slot();
+    if (editor().guard([&] { imported.record->write(editor().work, recordOffset()); }))
+        showSlot(index);
 }
 
 } // namespace orvelink

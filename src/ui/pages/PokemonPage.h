@@ -9,10 +9,12 @@
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 
 namespace orvelink {
 class PokemonIdentityGroup;
 class PokemonMovesGroup;
+class PokemonPartyStrip;
 class PokemonStatsGroup;
 class SpinEdit;
 namespace derived {
@@ -52,6 +54,7 @@ public Q_SLOTS:
     void PokemonGenreEditChange();
     void PokemonGenreEditActivated(int index);
     void PokemonExpEditChange(const QString &text);
+    void PokemonLevelEditChange(const QString &text);
     void PokemonDrIDEditChange(const QString &text);
     void PokemonDrSIDEditChange(const QString &text);
     void PokemonDrSexeEditChange(int index);
@@ -94,6 +97,8 @@ public Q_SLOTS:
     void PokemonStatsDefSpEditChange(const QString &text);
 
     void PokemonNameBtnClick();
+    void PokemonExportBtnClick();
+    void PokemonImportBtnClick();
     void PokemonDrNameBtnClick();
 
 protected:
@@ -122,6 +127,11 @@ private:
     void writeIv(SpinEdit *spin, const QString &text, PartyRecord::Stat stat);
     void writeChoice(QComboBox *box, int index, const Change &change);
     void showTraits(quint32 pid, quint32 otId);
+    // The strip's button of a slot, from its record.
+    void showInStrip(int slot, const PartyRecord &party);
+    void fillStrip();
+    // What the game derives from the record: level, stats, effort total and ability name.
+    void showDerived(const PartyRecord &party);
     void showPicture(int national);
     // Draws a personality value with the traits the page shows; false, with the record's own
     // traits shown again, when none exists.
@@ -131,6 +141,12 @@ private:
     derived::Ivs shownIvs() const;
     int shownSpecies() const;
 
+    // Slot display with the derived labels, as a choice in "Position" does.
+    void showSlot(int slot);
+
+    PokemonPartyStrip *m_strip = nullptr;
+    QPushButton *PokemonExportBtn = nullptr;
+    QPushButton *PokemonImportBtn = nullptr;
     PokemonIdentityGroup *m_identity = nullptr; // "PkMn, Dresseur && Divers:"
     PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats:"
     PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours:"

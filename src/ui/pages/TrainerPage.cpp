@@ -1,10 +1,10 @@
 #include "ui/pages/TrainerPage.h"
 
-#include "ui/widgets/Editor.h"
-#include "ui/widgets/SpinEdit.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
 #include "core/world/TrainerInfo.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,6 +54,8 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     for (int k = 0; k < 3; ++k)
         m_typeImages[static_cast<std::size_t>(k)] =
             pictures::load(QStringLiteral(":/pictures/persotype%1.gif").arg(k)).image;
+    m_playerImages = {pictures::load(QStringLiteral(":/pictures/perso.gif")).image,
+                      pictures::load(QStringLiteral(":/pictures/perso1.gif")).image};
 
     auto *group = new QGroupBox(QStringLiteral("Informations sur le personnage et le jeu:"), this);
     group->setObjectName(QStringLiteral("PersoGroup"));
@@ -112,6 +114,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     const auto label = [group](const QString &text) { return new QLabel(text, group); };
     const auto row = [group](std::initializer_list<QWidget *> widgets) {
         auto *line = new QHBoxLayout;
+        line->setSpacing(6); // a caption never touches the box before it
         for (QWidget *w : widgets)
             line->addWidget(w);
         line->addStretch(1);
@@ -122,8 +125,9 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     // columns wide enough for the explanations to take two or three lines each.
     auto *pictures = new QVBoxLayout;
     pictures->setSpacing(4);
-    pictures->addWidget(pictureLabel(QStringLiteral("PersoImg"), QStringLiteral(":/pictures/perso.gif"), group), 0,
-                        Qt::AlignHCenter);
+    PersoImg = pictureLabel(QStringLiteral("PersoImg"), QStringLiteral(":/pictures/perso.gif"), group);
+    PersoImg->setAlignment(Qt::AlignCenter);
+    pictures->addWidget(PersoImg, 0, Qt::AlignHCenter);
     pictures->addWidget(PersoTypeImg, 0, Qt::AlignHCenter);
     pictures->addStretch(1);
 
@@ -213,6 +217,11 @@ void TrainerPage::showType(int index)
         painter.drawImage(0, 0, m_typeImages[static_cast<std::size_t>(index)]);
     }
     PersoTypeImg->setPixmap(picture);
+    // The standing player for a boy or a girl; the mixed type has no standing picture, its own
+    // picture stands in. Before a load the boy is shown, as he always was.
+    const QImage &player = index == 2 ? m_typeImages[2] : m_playerImages[index == 1 ? 1 : 0];
+    if (!player.isNull())
+        PersoImg->setPixmap(QPixmap::fromImage(player));
 }
 
 void TrainerPage::PersoTypeEditChange(int index)

@@ -43,6 +43,7 @@ public:
     QLabel *PersoNomHow = nullptr;
     QComboBox *PersoTypeEdit = nullptr;
     QLabel *PersoTypeImg = nullptr;
+    QLabel *PersoImg = nullptr; // the player as "Vous êtes" says: boy, girl or the mixed type
     QLabel *PersoTypeNote = nullptr;
     SpinEdit *PersoIDEdit = nullptr;
     SpinEdit *PersoSIDEdit = nullptr;
@@ -58,8 +59,9 @@ private:
     // Stores a spin edit's value (converted when the field is stored differently) once a file is loaded.
     void storeNumber(const QString &text, const SpinEdit *edit, qint64 offset, int width, int (*toStored)(int));
 
-    std::array<QImage, 3> m_typeImages; // PersoTypeImgList: boy, girl, mixed
-    int m_typeShown = -1;               // entry shown, so that a re-pick changes nothing
+    std::array<QImage, 3> m_typeImages;   // PersoTypeImgList: boy, girl, mixed
+    std::array<QImage, 2> m_playerImages; // the boy and the girl standing
+    int m_typeShown = -1;                 // entry shown, so that a re-pick changes nothing
 };
 
 } // namespace orvelink

@@ -132,4 +132,27 @@ QString Dialogs::saveStateFile(const QString &currentPath, bool mgba)
     return dialog.selectedFiles().constFirst();
 }
 
+QString Dialogs::openPk3File()
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Importer un Pokémon..."), QString(),
+                       QStringLiteral("Pokémon Gen 3 (*.pk3)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString Dialogs::savePk3File(const QString &proposed)
+{
+    QFileDialog dialog(m_parent, QStringLiteral("Exporter le Pokémon..."), proposed,
+                       QStringLiteral("Pokémon Gen 3 (*.pk3)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pk3"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace orvelink

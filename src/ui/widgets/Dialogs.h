@@ -35,6 +35,11 @@ public:
     virtual QString openStateFile();
     virtual QString saveStateFile(const QString &currentPath, bool mgba);
 
+    // File dialogs for one Pokémon's ".pk3" file; empty means cancelled. The save dialog
+    // proposes the given file name.
+    virtual QString openPk3File();
+    virtual QString savePk3File(const QString &proposed);
+
     void setParentWidget(QWidget *parent) { m_parent = parent; }
 
 protected:

@@ -3,7 +3,11 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTabWidget>
 
 namespace {
 
@@ -48,18 +52,18 @@ private Q_SLOTS:
         open(0);
         QCOMPARE(identifier()->text(), QStringLiteral("0"));
         QVERIFY(!marker(1)->isHidden());
-        QCOMPARE(marker(1)->pos(), QPoint(290, 28));
+        QCOMPARE(marker(1)->geometry().center(), QPoint(295, 33));
         for (int k = 2; k <= 5; ++k)
             QVERIFY(marker(k)->isHidden());
         QVERIFY(!marker(6)->isHidden());
-        QCOMPARE(marker(6)->pos(), QPoint(290, 44));
+        QCOMPARE(marker(6)->geometry().center(), QPoint(295, 49));
 
         // A number the file is too short for: the read error is shown, the number is kept.
         type(QStringLiteral("1"));
         QCOMPARE(work().mid(kIdentifier, 2), QByteArray("\x01\x00", 2));
         QCOMPARE(m_ui->dialogs->messages.size(), 1);
         QCOMPARE(m_ui->dialogs->lastText(), QStringLiteral("Lecture au-delà de la fin de fichier"));
-        QCOMPARE(marker(1)->pos(), QPoint(290, 28));
+        QCOMPARE(marker(1)->geometry().center(), QPoint(295, 33));
         QVERIFY(!marker(1)->isHidden());
 
         // The arrow keys step by 255 and are limited to the range: back to 0.
@@ -68,6 +72,33 @@ private Q_SLOTS:
         QCOMPARE(work().mid(kIdentifier, 2), QByteArray("\x00\x00", 2));
         QVERIFY(!marker(6)->isHidden());
         QCOMPARE(m_ui->dialogs->messages.size(), 1);
+    }
+
+    void tileListShowsAndScrollsToEachTile()
+    {
+        auto *tabs = m_ui->form->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        tabs->setCurrentWidget(m_ui->form->findChild<QWidget *>(QStringLiteral("PageBarpau")));
+        open(0);
+        auto tile = [&](int k) { return m_ui->form->findChild<QPushButton *>(QStringLiteral("BarpauTile%1").arg(k)); };
+        QVERIFY(tile(1) && tile(6));
+        // Tile values 4 and 5 are water tiles 1 and 2: column 18 of rows 0 and 1.
+        QCOMPARE(tile(1)->text(), QStringLiteral("1 : ligne 0, colonne 18"));
+        QCOMPARE(tile(6)->text(), QStringLiteral("6 : ligne 1, colonne 18"));
+        QCOMPARE(tile(2)->text(), QStringLiteral("2 : aucune case"));
+        QVERIFY(tile(1)->isEnabled());
+        QVERIFY(!tile(2)->isEnabled());
+
+        // A button brings its tile into view, and so does a new load.
+        QScrollBar *vertical = m_ui->form->findChild<QScrollArea *>(QStringLiteral("BarpauScroll"))->verticalScrollBar();
+        QVERIFY(vertical->maximum() > 0);
+        vertical->setValue(vertical->maximum());
+        QTest::mouseClick(tile(6), Qt::LeftButton);
+        QCOMPARE(vertical->value(), 0);
+        vertical->setValue(vertical->maximum());
+        m_ui->form->LastVersion1Click();
+        QCOMPARE(vertical->value(), 0);
+        QVERIFY(m_ui->dialogs->messages.isEmpty());
     }
 
     void reloadingTheSameNumberPlacesTheMarkers()

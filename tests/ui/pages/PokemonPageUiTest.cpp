@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void natureChangeKeepsTraitsAndData();
     void impossibleGenderLeavesRecord();
     void nicknameButtonStoresNormalisedName();
+    void levelAndExperienceFollowEachOther();
+    void partyStripFollowsPosition();
 };
 
 void PokemonPageUiTest::handlerWritesOnlyItsField_data()
@@ -170,7 +173,20 @@ void PokemonPageUiTest::slotDisplayShowsTheRecord()
 
     UiHarness harness;
     harness.open(fixture);
-    QCOMPARE(harness.control<QComboBox>("PokemonNatureEdit")->currentText(), QStringLiteral("Prudent"));
+    QCOMPARE(harness.control<QComboBox>("PokemonNatureEdit")->currentText(),
+             QStringLiteral("Prudent (+Déf. Spé, −Atq. Spé)"));
+    // Pikachu (35/55/30/50/40/90) with 1000 experience (medium fast): level 10. IVs and EVs 0,
+    // Prudent: PV 2*35*10/100+20 = 27, Atq. 16, Déf. 11, Vit. 23, Atq. Spé 15*0.9 = 13,
+    // Déf. Spé 13*1.1 = 14.
+    QCOMPARE(harness.control<QSpinBox>("PokemonLevelEdit")->text(), QStringLiteral("10"));
+    const char *statNames[] = {"PokemonStatPVs", "PokemonStatAtk",   "PokemonStatDef",
+                               "PokemonStatVit", "PokemonStatAtkSp", "PokemonStatDefSp"};
+    const char *statValues[] = {"27", "16", "11", "23", "13", "14"};
+    for (int k = 0; k < 6; ++k)
+        QCOMPARE(harness.control<QLabel>(QString::fromLatin1(statNames[k]))->text(),
+                 QString::fromLatin1(statValues[k]));
+    QCOMPARE(harness.control<QLabel>("PokemonEffTotal")->text(), QStringLiteral("0 / 510"));
+    QCOMPARE(harness.control<QLabel>("PokemonAbilityName")->text(), QStringLiteral("Statik"));
     QCOMPARE(harness.control<QComboBox>("PokemonGenreEdit")->currentIndex(), 25);
     QCOMPARE(harness.control<QComboBox>("PokemonItemEdit")->currentIndex(), -1);
     QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), QStringLiteral("ABC"));
@@ -315,3 +331,62 @@ void PokemonPageUiTest::nicknameButtonStoresNormalisedName()
 
 QTEST_MAIN(PokemonPageUiTest)
 #include "PokemonPageUiTest.moc"
+
+void PokemonPageUiTest::levelAndExperienceFollowEachOther()
+{
+    // PID and OT ID 0 (key 0, order ABCD): Pikachu (internal 25) with 1000 experience, level 10.
+    StateFixture fixture;
+    fixture.putNumber(kData, 4, 25).putNumber(kData + 4, 4, 1000);
+    UiHarness harness;
+    harness.open(fixture);
+    auto *level = harness.control<QSpinBox>("PokemonLevelEdit");
+    QCOMPARE(level->text(), QStringLiteral("10"));
+
+    // A new level writes its smallest experience: 20^3 = 8000 on the medium fast curve.
+    typeInto(level, QStringLiteral("20"));
+    QCOMPARE(harness.workBytes().mid(kData + 4, 4).toHex(), QByteArray("401f0000"));
+    QCOMPARE(harness.control<QSpinBox>("PokemonExpEdit")->value(), 8000);
+    QCOMPARE(harness.control<QLabel>("PokemonStatPVs")->text(), QStringLiteral("44")); // 2*35*20/100 + 30
+
+    // One point short of it is level 19; beyond level 100's 1000000 is kept and shows 100.
+    typeInto(harness.control<QSpinBox>("PokemonExpEdit"), QStringLiteral("7999"));
+    QCOMPARE(level->text(), QStringLiteral("19"));
+    typeInto(harness.control<QSpinBox>("PokemonExpEdit"), QStringLiteral("1000005"));
+    QCOMPARE(level->text(), QStringLiteral("100"));
+    QCOMPARE(harness.workBytes().mid(kData + 4, 4).toHex(), QByteArray("45420f00"));
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
+void PokemonPageUiTest::partyStripFollowsPosition()
+{
+    // PID and OT ID 0 everywhere (key 0, order ABCD). Slot 1: Pikachu "ABC" with 1000
+    // experience (level 10); slot 2: a Pikachu egg; slot 3 on: empty.
+    StateFixture fixture;
+    fixture.put(kSlot1 + 8, QByteArray::fromHex("bbbcbdff"));
+    fixture.putNumber(kData, 4, 25).putNumber(kData + 4, 4, 1000);
+    fixture.putNumber(kData + 100, 4, 25).putNumber(kData + 100 + 40, 4, 0x40000000);
+    UiHarness harness;
+    harness.open(fixture);
+    const QByteArray before = harness.workBytes();
+    auto slotButton = [&](int n) { return harness.control<QToolButton>(QStringLiteral("PokemonPartySlot%1").arg(n)); };
+    QCOMPARE(slotButton(1)->text(), QStringLiteral("ABC\nN.10"));
+    QVERIFY(!slotButton(1)->icon().isNull());
+    QCOMPARE(slotButton(2)->text(), QStringLiteral("Œuf"));
+    QCOMPARE(slotButton(3)->text(), QString());
+    QVERIFY(slotButton(3)->icon().isNull());
+    QVERIFY(slotButton(1)->isChecked());
+
+    auto *position = harness.control<QComboBox>("PokemonPosEdit");
+    QTest::mouseClick(slotButton(2), Qt::LeftButton);
+    QCOMPARE(position->currentIndex(), 1);
+    QVERIFY(harness.control<QCheckBox>("PokemonOeuf")->isChecked());
+    pick(position, 2);
+    QVERIFY(slotButton(3)->isChecked());
+    QVERIFY(!slotButton(2)->isChecked());
+    QVERIFY(harness.workBytes() == before);
+
+    // An edit of the slot on display shows on its button at once.
+    QTest::mouseClick(slotButton(1), Qt::LeftButton);
+    typeInto(harness.control<QSpinBox>("PokemonLevelEdit"), QStringLiteral("42"));
+    QCOMPARE(slotButton(1)->text(), QStringLiteral("ABC\nN.42"));
+}

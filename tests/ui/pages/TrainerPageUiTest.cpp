@@ -1,3 +1,4 @@
+#include "core/state/Pictures.h"
 #include "support/UiHarness.h"
 
 #include <QComboBox>
@@ -123,6 +124,19 @@ void TrainerPageUiTest::characterType()
     QCOMPARE(harness.workBytes().at(kType), '\x01');
     chooseEntry(type, 2);
     QCOMPARE(harness.workBytes().at(kType), '\x02');
+
+    // The player's picture follows the type: the girl standing, the boy, the mixed type's picture.
+    auto *player = harness.control<QLabel>("PersoImg");
+    const auto shows = [player](const char *resource) {
+        return player->pixmap().toImage().convertToFormat(QImage::Format_ARGB32) ==
+               orvelink::pictures::load(QString::fromLatin1(resource)).image.convertToFormat(QImage::Format_ARGB32);
+    };
+    QVERIFY(shows(":/pictures/persotype2.gif"));
+    pick(1);
+    QVERIFY(shows(":/pictures/perso1.gif"));
+    pick(0);
+    QVERIFY(shows(":/pictures/perso.gif"));
+    QVERIFY(!shows(":/pictures/perso1.gif"));
 }
 
 void TrainerPageUiTest::nameButton_data()

@@ -1,6 +1,7 @@
 #include "ui/pages/pokemon/PokemonIdentityGroup.h"
 
 #include "core/data/Vocabulary.h"
+#include "core/pokemon/Stats.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
@@ -96,15 +97,30 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonShiney = check(QStringLiteral("PokemonShiney"), QStringLiteral("Shiny"), this);
     PokemonVirus = check(QStringLiteral("PokemonVirus"), QStringLiteral("Pokérus"), this);
     PokemonAbility = check(QStringLiteral("PokemonAbility"), QStringLiteral("Capacité"), this);
+    PokemonAbilityName = new QLabel(this);
+    PokemonAbilityName->setObjectName(QStringLiteral("PokemonAbilityName"));
+    PokemonAbilityName->setIndent(4);
+    PokemonLevelEdit = new SpinEdit(QStringLiteral("PokemonLevelEdit"), 100, 1, 3, this);
+    PokemonLevelEdit->setMinimum(1);
+    PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience ; un nouveau niveau "
+                                                "donne la plus petite expérience de ce niveau."));
+    // The level sits with the flags beside the picture: the experience row has no room for it.
+    auto *level = new QHBoxLayout;
+    level->setSpacing(3);
+    level->addWidget(caption(QStringLiteral("Niveau:"), this));
+    level->addWidget(PokemonLevelEdit);
+    level->addStretch();
     auto *flags = new QVBoxLayout;
-    flags->setSpacing(2);
+    flags->setSpacing(0);
     flags->addStretch();
     flags->addWidget(PokemonShiney);
     flags->addWidget(PokemonVirus);
     flags->addWidget(PokemonAbility);
+    flags->addWidget(PokemonAbilityName);
+    flags->addLayout(level);
     flags->addStretch();
     auto *look = new QHBoxLayout;
-    look->setSpacing(12);
+    look->setSpacing(6);
     look->addStretch();
     look->addWidget(PokemonGenreImg);
     look->addLayout(flags);
@@ -112,12 +128,25 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     grid->addLayout(look, row++, 0, 1, 2);
 
     PokemonExpEdit = new SpinEdit(QStringLiteral("PokemonExpEdit"), 16777215, 65535, 8, this);
-    grid->addWidget(caption(QStringLiteral("Expérience:"), this), row, 0);
-    grid->addWidget(PokemonExpEdit, row++, 1, Qt::AlignLeft);
+    // One row across both columns, so the long caption does not widen the caption column.
+    auto *experience = new QHBoxLayout;
+    experience->setSpacing(3);
+    experience->addWidget(caption(QStringLiteral("Expérience:"), this));
+    experience->addWidget(PokemonExpEdit);
+    experience->addStretch();
+    grid->addLayout(experience, row++, 0, 1, 2);
 
-    PokemonNatureEdit = combo(QStringLiteral("PokemonNatureEdit"), vocab::natures(), this);
-    grid->addWidget(caption(QStringLiteral("Nature:"), this), row, 0);
-    grid->addWidget(PokemonNatureEdit, row++, 1, Qt::AlignLeft);
+    PokemonNatureEdit = combo(QStringLiteral("PokemonNatureEdit"), stats::naturesWithEffect(), this);
+    // The names with their effects are long: the box takes the column's width rather than
+    // widening it, and its list opens as wide as the widest entry.
+    PokemonNatureEdit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    PokemonNatureEdit->setMinimumContentsLength(12);
+    PokemonNatureEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The box takes the row's whole width: at the window's size the nature with its effect
+    // fits only without its caption, which the box's tooltip and its first words stand for.
+    PokemonNatureEdit->setToolTip(QStringLiteral("Nature"));
+    PokemonNatureEdit->setAccessibleName(QStringLiteral("Nature"));
+    grid->addWidget(PokemonNatureEdit, row++, 0, 1, 2);
 
     // Capture: a heading with the level beside it, then place and ball.
     PokemonInfosLvlEdit = new SpinEdit(QStringLiteral("PokemonInfosLvlEdit"), 100, 5, 3, this);
@@ -144,7 +173,8 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
 
-    fitToEntries({PokemonPosEdit, PokemonDrSexeEdit, PokemonNatureEdit, PokemonInfosLieuEdit, PokemonInfosBallEdit});
+    fitToEntries({PokemonPosEdit, PokemonDrSexeEdit, PokemonInfosLieuEdit, PokemonInfosBallEdit});
+    fitPopupToEntries(PokemonNatureEdit);
     fitToWidestEntry({PokemonGenreEdit});
     const int rowHeight = fitRows(this);
     for (QLineEdit *edit : {PokemonName, PokemonDrName})

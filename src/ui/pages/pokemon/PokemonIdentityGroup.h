@@ -34,7 +34,9 @@ public:
     QCheckBox *PokemonShiney = nullptr;
     QCheckBox *PokemonVirus = nullptr;
     QCheckBox *PokemonAbility = nullptr;
+    QLabel *PokemonAbilityName = nullptr; // the ability the box selects, by name
     SpinEdit *PokemonExpEdit = nullptr;
+    SpinEdit *PokemonLevelEdit = nullptr; // the level the experience reaches
     QComboBox *PokemonNatureEdit = nullptr;
     SpinEdit *PokemonInfosLvlEdit = nullptr;
     QComboBox *PokemonInfosLieuEdit = nullptr;

@@ -2,13 +2,14 @@
 
 #include "ui/widgets/SpinEdit.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QStringListModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStringListModel>
 
 #include <algorithm>
 
@@ -85,6 +86,11 @@ void fitToWidestEntry(std::initializer_list<QComboBox *> boxes)
 {
     for (QComboBox *box : boxes)
         box->setMinimumWidth(widestEntryWidth(box));
+}
+
+void fitPopupToEntries(QComboBox *box)
+{
+    box->view()->setMinimumWidth(widestEntryWidth(box));
 }
 
 int fitRows(QWidget *group)

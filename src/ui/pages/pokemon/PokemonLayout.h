@@ -29,6 +29,8 @@ void fitToEntries(std::initializer_list<QComboBox *> boxes);
 // The long shared lists are as wide as their widest entry too, measured once here rather than
 // by the combo box on every size request.
 void fitToWidestEntry(std::initializer_list<QComboBox *> boxes);
+// The box's list opens as wide as its widest entry, whatever the box's own width.
+void fitPopupToEntries(QComboBox *box);
 // Every input row of the group is kept to the height of its text, and number boxes give way
 // down to the width of their largest number. Returns the row height.
 int fitRows(QWidget *group);

@@ -24,12 +24,12 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     setObjectName(QStringLiteral("PokemonStatsGroup"));
 
     QGridLayout *grid = tightGrid(this);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(3);
 
     // Left: friendship and gender, then individual and effort values, one row per stat, all
     // under one caption column.
     auto *values = new QGridLayout;
-    values->setHorizontalSpacing(3);
+    values->setHorizontalSpacing(2);
     values->setVerticalSpacing(1);
     PokemonHappyEdit = new SpinEdit(QStringLiteral("PokemonHappyEdit"), 255, 5, 3, this);
     PokemonSexeEdit =
@@ -38,31 +38,46 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     values->addWidget(PokemonHappyEdit, 0, 1, 1, 2, Qt::AlignLeft);
     values->addWidget(caption(QStringLiteral("Sexe:"), this), 1, 0);
     values->addWidget(PokemonSexeEdit, 1, 1, 1, 2, Qt::AlignLeft);
-    PokemonOeuf = check(QStringLiteral("PokemonOeuf"), QStringLiteral("Oeuf"), this);
+    PokemonOeuf = check(QStringLiteral("PokemonOeuf"), QStringLiteral("Œuf"), this);
     values->addWidget(PokemonOeuf, 2, 0);
     values->addWidget(caption(QStringLiteral("DVs/IVs:"), this), 2, 1);
     values->addWidget(caption(QStringLiteral("Efforts:"), this), 2, 2);
+    values->addWidget(caption(QStringLiteral("Stat"), this), 2, 3);
     struct StatRow
     {
-        const char *caption, *iv, *ev;
+        const char *caption, *iv, *ev, *stat;
         SpinEdit **ivEdit, **evEdit;
+        int order; // the stat's place in the game's order
     };
     const StatRow rows[] = {
-        {"PVs:", "PokemonStatsPVsEdit", "PokemonEffPVs", &PokemonStatsPVsEdit, &PokemonEffPVs},
-        {"ATQ:", "PokemonStatsAtkEdit", "PokemonEffAtk", &PokemonStatsAtkEdit, &PokemonEffAtk},
-        {"DEF:", "PokemonStatsDefEdit", "PokemonEffDef", &PokemonStatsDefEdit, &PokemonEffDef},
-        {"ATQ SP:", "PokemonStatsAtkSpEdit", "PokemonEffAtkSp", &PokemonStatsAtkSpEdit, &PokemonEffAtkSp},
-        {"DEF SP:", "PokemonStatsDefSpEdit", "PokemonEffDefSp", &PokemonStatsDefSpEdit, &PokemonEffDefSp},
-        {"VIT:", "PokemonStatsVitEdit", "PokemonEffVit", &PokemonStatsVitEdit, &PokemonEffVit},
+        {"PVs:", "PokemonStatsPVsEdit", "PokemonEffPVs", "PokemonStatPVs", &PokemonStatsPVsEdit, &PokemonEffPVs, 0},
+        {"ATQ:", "PokemonStatsAtkEdit", "PokemonEffAtk", "PokemonStatAtk", &PokemonStatsAtkEdit, &PokemonEffAtk, 1},
+        {"DEF:", "PokemonStatsDefEdit", "PokemonEffDef", "PokemonStatDef", &PokemonStatsDefEdit, &PokemonEffDef, 2},
+        {"ATQ SP:", "PokemonStatsAtkSpEdit", "PokemonEffAtkSp", "PokemonStatAtkSp", &PokemonStatsAtkSpEdit,
+         &PokemonEffAtkSp, 4},
+        {"DEF SP:", "PokemonStatsDefSpEdit", "PokemonEffDefSp", "PokemonStatDefSp", &PokemonStatsDefSpEdit,
+         &PokemonEffDefSp, 5},
+        {"VIT:", "PokemonStatsVitEdit", "PokemonEffVit", "PokemonStatVit", &PokemonStatsVitEdit, &PokemonEffVit, 3},
     };
+    const int statWidth = fontMetrics().horizontalAdvance(QStringLiteral("999"));
     int row = 3;
     for (const StatRow &stat : rows) {
         *stat.ivEdit = new SpinEdit(QString::fromLatin1(stat.iv), 31, 1, 2, this);
         *stat.evEdit = new SpinEdit(QString::fromLatin1(stat.ev), 255, 5, 3, this);
+        QLabel *value = PokemonStat[stat.order] = new QLabel(this);
+        value->setObjectName(QString::fromLatin1(stat.stat));
+        value->setMinimumWidth(statWidth);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         values->addWidget(caption(QString::fromLatin1(stat.caption), this), row, 0);
         values->addWidget(*stat.ivEdit, row, 1);
-        values->addWidget(*stat.evEdit, row++, 2);
+        values->addWidget(*stat.evEdit, row, 2);
+        values->addWidget(value, row++, 3);
     }
+    PokemonEffTotal = new QLabel(this);
+    PokemonEffTotal->setObjectName(QStringLiteral("PokemonEffTotal"));
+    PokemonEffTotal->setToolTip(QStringLiteral("Total des efforts ; le jeu n'en donne pas au-delà de 510."));
+    values->addWidget(caption(QStringLiteral("Total:"), this), row, 1, Qt::AlignRight);
+    values->addWidget(PokemonEffTotal, row++, 2, 1, 2);
     values->setRowStretch(row, 1);
     grid->addLayout(values, 0, 0);
 
@@ -70,11 +85,9 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     auto *side = new QVBoxLayout;
     side->setSpacing(1);
     PokemonItemEdit = sharedCombo(QStringLiteral("PokemonItemEdit"), lists.items, 8, this);
-    auto *item = new QHBoxLayout;
-    item->setSpacing(3);
-    item->addWidget(caption(QStringLiteral("Objet Tenu:"), this));
-    item->addWidget(PokemonItemEdit, 1);
-    side->addLayout(item);
+    // The caption over its list leaves room for the computed stats beside the values.
+    side->addWidget(caption(QStringLiteral("Objet Tenu:"), this));
+    side->addWidget(PokemonItemEdit);
 
     RubansTypeEdit = combo(QStringLiteral("RubansTypeEdit"), vocab::ribbonCategories(), this);
     RubansLvlEdit = combo(QStringLiteral("RubansLvlEdit"), vocab::ribbonRanks(), this);
@@ -104,7 +117,7 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         const QString digits = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         Ruban[i] = new QLabel(this);
         Ruban[i]->setObjectName(QStringLiteral("Ruban") + digits);
-        Ruban[i]->setFixedSize(32, 32);
+        Ruban[i]->setFixedSize(24, 24); // scaled down from 32 to leave room for the stats
         Ruban[i]->setScaledContents(true);
         const QImage picture = pictures::load(QStringLiteral(":/pictures/ribbon%1.gif").arg(digits)).image;
         if (!picture.isNull())
@@ -118,8 +131,15 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         ribbons->addWidget(Ruban[i], at, column);
         ribbons->addWidget(Rubanschk[i], at, column + 1);
     }
-    ribbons->setColumnMinimumWidth(2, 6);
-    ribbons->setColumnMinimumWidth(5, 6);
+    // Tab walks the ribbons row by row, as they read.
+    QWidget *previous = RubansLvlEdit;
+    for (int at = 0; at < 4; ++at)
+        for (int column = 0; column < 3; ++column) {
+            setTabOrder(previous, Rubanschk[4 * column + at]);
+            previous = Rubanschk[4 * column + at];
+        }
+    ribbons->setColumnMinimumWidth(2, 3);
+    ribbons->setColumnMinimumWidth(5, 3);
     ribbons->setColumnStretch(8, 1);
     side->addLayout(ribbons);
     side->addStretch();

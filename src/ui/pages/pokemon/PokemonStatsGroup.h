@@ -34,6 +34,10 @@ public:
     SpinEdit *PokemonEffDefSp = nullptr;
     SpinEdit *PokemonStatsVitEdit = nullptr;
     SpinEdit *PokemonEffVit = nullptr;
+    // The six stats the game computes, in the game's order (PV, Atq., Déf., Vit., Atq. Spé,
+    // Déf. Spé), and the effort total against the game's limit; read-only.
+    QLabel *PokemonStat[6] = {};
+    QLabel *PokemonEffTotal = nullptr;
     QComboBox *PokemonItemEdit = nullptr;
     QComboBox *RubansTypeEdit = nullptr;
     QComboBox *RubansLvlEdit = nullptr;

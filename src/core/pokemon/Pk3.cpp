@@ -1,0 +1,129 @@
+#include "core/pokemon/Pk3.h"
+
+#include "core/data/Vocabulary.h"
+#include "core/pokemon/Personality.h"
+#include "core/pokemon/Stats.h"
+#include "core/state/GameText.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace orvelink::pk3 {
+
+namespace {
+
+constexpr quint8 kNoMail = 0xFF; // the game's MAIL_NONE
+// One byte more than any .pk3: enough to tell a longer file, without reading it whole.
+constexpr qint64 kReadLimit = kPartySize + 1;
+
+void putLe(QByteArray &bytes, int at, int size, quint32 value)
+{
+    for (int i = 0; i < size; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+} // namespace
+
+QByteArray exportRecord(const PartyRecord &record)
+{
+    return record.plain().left(kBoxedSize);
+}
+
+QByteArray partyPartFor(const PartyRecord &record)
+{
+    // struct Pokemon after the boxed part: status (4), level, mail, hp, maxHP, attack, defense,
+    // speed, spAttack, spDefense (2 each).
+    QByteArray part(PartyRecord::kPartyPartSize, '\0');
+    const int national = vocab::internalToNational(record.species()).value_or(0);
+    const int level = stats::levelForExperience(vocab::growthRate(national), record.experience());
+    stats::StatBlock ivs{}, evs{};
+    for (int k = 0; k < 6; ++k) {
+        ivs[size_t(k)] = record.iv(PartyRecord::Stat(k));
+        evs[size_t(k)] = record.ev(PartyRecord::Stat(k));
+    }
+    const stats::StatBlock values =
+        stats::computeStats(national, level, ivs, evs, personality::nature(record.personality()));
+    part[4] = char(level);
+    part[5] = char(kNoMail);
+    putLe(part, 6, 2, quint32(values[stats::Hp])); // joins the party with full HP
+    putLe(part, 8, 2, quint32(values[stats::Hp]));
+    putLe(part, 10, 2, quint32(values[stats::Attack]));
+    putLe(part, 12, 2, quint32(values[stats::Defense]));
+    putLe(part, 14, 2, quint32(values[stats::Speed]));
+    putLe(part, 16, 2, quint32(values[stats::SpAttack]));
+    putLe(part, 18, 2, quint32(values[stats::SpDefense]));
+    return part;
+}
+
+Imported importRecord(const QByteArray &file)
+{
+    Imported result;
+    if (file.size() != kBoxedSize && file.size() != kPartySize) {
+        const QString size =
+            file.size() > kPartySize ? QStringLiteral("plus de %1").arg(kPartySize) : QString::number(file.size());
+        result.error = QStringLiteral("Ce fichier fait %1 octets : un fichier .pk3 en fait 80 ou 100.\r\n"
+                                      "Il n'a pas été importé.")
+                           .arg(size);
+        return result;
+    }
+    PartyRecord record = PartyRecord::fromPlain(file.left(kBoxedSize));
+    if (record.checksum() != record.dataChecksum()) {
+        result.error = QStringLiteral("La somme de contrôle de ce fichier .pk3 ne correspond pas à ses données : "
+                                      "il est abîmé ou n'est pas un fichier .pk3.\r\nIl n'a pas été importé.");
+        return result;
+    }
+    record.setPartyPart(partyPartFor(record));
+    result.record = record;
+    return result;
+}
+
+QString fileName(const PartyRecord &record)
+{
+    QString nickname = gametext::decode(record.nickname()).trimmed();
+    const int national = vocab::internalToNational(record.species()).value_or(0);
+    QString species = vocab::speciesName(national);
+    QString name = nickname.isEmpty()  ? species
+                   : species.isEmpty() ? nickname
+                                       : nickname + QStringLiteral(" - ") + species;
+    if (name.isEmpty())
+        name = QStringLiteral("Pokemon");
+    // Characters that Windows or Linux refuse in a file name.
+    for (QChar &c : name)
+        if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20)
+            c = QLatin1Char('_');
+    return name + QStringLiteral(".pk3");
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    const QString failed = QStringLiteral("Impossible d'écrire le fichier \"%1\".\r\nRien n'a été écrit.").arg(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed;
+    // A short write can come with no error under a size limit: the file is then not committed.
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return failed;
+    }
+    if (!file.commit())
+        return failed;
+    return QString();
+}
+
+QByteArray readFile(const QString &path, QString &error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Impossible de lire le fichier \"%1\".\r\nRien n'a été importé.").arg(path);
+        return {};
+    }
+    const QByteArray bytes = file.read(kReadLimit);
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("Impossible de lire le fichier \"%1\".\r\nRien n'a été importé.").arg(path);
+        return {};
+    }
+    error.clear();
+    return bytes;
+}
+
+} // namespace orvelink::pk3

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QButtonGroup;
+class QToolButton;
+
+namespace orvelink {
+
+// The party at a glance: one button per slot with its picture, nickname and level. A click
+// asks for that slot; which one is shown is set from outside, so the strip and "Position"
+// stay in step.
+class PokemonPartyStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSlots = 6;
+
+    explicit PokemonPartyStrip(QWidget *parent);
+
+    // What a slot's button shows; an empty slot has no picture and no text.
+    struct Entry
+    {
+        bool empty = true;
+        bool egg = false;
+        QPixmap picture; // the species' picture, none when unknown
+        QString name;
+        int level = 0; // 0: unknown
+    };
+    void setEntry(int slot, const Entry &entry);
+    void setCurrent(int slot); // -1: none
+    void clear();
+
+    QToolButton *button(int slot) const { return m_buttons[slot]; }
+
+Q_SIGNALS:
+    void slotClicked(int slot);
+
+private:
+    QToolButton *m_buttons[kSlots] = {};
+    QButtonGroup *m_group = nullptr;
+};
+
+} // namespace orvelink

@@ -1,0 +1,92 @@
+// The Tab key walks each page in reading order, through the real main window.
+#include "support/UiHarness.h"
+
+#include <QSet>
+
+namespace {
+
+QStringList names(std::initializer_list<const char *> list)
+{
+    QStringList out;
+    for (const char *name : list)
+        out << QString::fromLatin1(name);
+    return out;
+}
+
+QStringList numbered(const QString &pattern, int first, int last)
+{
+    QStringList out;
+    for (int k = first; k <= last; ++k)
+        out << pattern.arg(k);
+    return out;
+}
+
+} // namespace
+
+class TabOrderUiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pagesFollowReadingOrder_data();
+    void pagesFollowReadingOrder();
+};
+
+void TabOrderUiTest::pagesFollowReadingOrder_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("order"); // the page's named controls that take the Tab key
+
+    // Pokémon: the party strip and its file buttons, then the identity column, the stats group
+    // (values row by row, then the item, ranks and ribbons row by row) and the moves group.
+    QStringList pokemon = numbered(QStringLiteral("PokemonPartySlot%1"), 1, 6);
+    pokemon << names({"PokemonExportBtn",     "PokemonImportBtn",      "PokemonPosEdit",    "PokemonNameBtn",
+                      "PokemonDrNameBtn",     "PokemonDrIDEdit",       "PokemonDrSIDEdit",  "PokemonDrSexeEdit",
+                      "PokemonGenreEdit",     "PokemonShiney",         "PokemonVirus",      "PokemonAbility",
+                      "PokemonLevelEdit",     "PokemonExpEdit",        "PokemonNatureEdit", "PokemonInfosLvlEdit",
+                      "PokemonInfosLieuEdit", "PokemonInfosBallEdit",  "PokemonHappyEdit",  "PokemonSexeEdit",
+                      "PokemonOeuf",          "PokemonStatsPVsEdit",   "PokemonEffPVs",     "PokemonStatsAtkEdit",
+                      "PokemonEffAtk",        "PokemonStatsDefEdit",   "PokemonEffDef",     "PokemonStatsAtkSpEdit",
+                      "PokemonEffAtkSp",      "PokemonStatsDefSpEdit", "PokemonEffDefSp",   "PokemonStatsVitEdit",
+                      "PokemonEffVit",        "PokemonItemEdit",       "RubansTypeEdit",    "RubansLvlEdit"});
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column)
+            pokemon << QStringLiteral("Rubans%1chk").arg(4 * column + row + 1, 2, 10, QLatin1Char('0'));
+    for (int move = 1; move <= 4; ++move)
+        pokemon << QStringLiteral("PokemonAtk%1Edit").arg(move) << QStringLiteral("PokemonPP%1Edit").arg(move)
+                << QStringLiteral("PokemonPPsPlus%1").arg(move);
+    pokemon << names({"ConcoursSgFdEdit", "ConcoursBeauteEdit", "ConcoursGraceEdit", "ConcoursIntelEdit",
+                      "ConcoursRobusEdit", "ConcoursSensEdit"});
+    QTest::newRow("Pokémon") << QStringLiteral("PagePokemon") << pokemon;
+
+    QTest::newRow("Personnage") << QStringLiteral("PagePerso")
+                                << names({"PersoNomBtn", "PersoTypeEdit", "PersoIDEdit", "PersoSIDEdit",
+                                          "PersoArgentEdit", "PersoHorlogeHrsEdit", "PersoHorlogeMinsEdit",
+                                          "PersoTempsHrsEdit", "PersoTempsMinsEdit"});
+
+    QStringList feebas{QStringLiteral("BarpauID")};
+    feebas << numbered(QStringLiteral("BarpauTile%1"), 1, 6) << QStringLiteral("BarpauScroll");
+    QTest::newRow("Barpau") << QStringLiteral("PageBarpau") << feebas;
+}
+
+void TabOrderUiTest::pagesFollowReadingOrder()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, order);
+
+    UiHarness harness;
+    harness.open(StateFixture());
+    QWidget *root = harness.control<QWidget>(page);
+    const QSet<QString> wanted(order.cbegin(), order.cend());
+    QStringList walked;
+    QWidget *w = root->nextInFocusChain();
+    for (int steps = 0; w != root && steps < 2000; ++steps, w = w->nextInFocusChain()) {
+        if (root->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && wanted.contains(w->objectName()) &&
+            !walked.contains(w->objectName()))
+            walked << w->objectName();
+    }
+    QCOMPARE(walked.join(QLatin1Char(' ')), order.join(QLatin1Char(' ')));
+}
+
+QTEST_MAIN(TabOrderUiTest)
+#include "TabOrderUiTest.moc"
