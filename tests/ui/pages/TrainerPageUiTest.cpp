@@ -132,9 +132,9 @@ void TrainerPageUiTest::characterType()
                orvelink::pictures::load(QString::fromLatin1(resource)).image.convertToFormat(QImage::Format_ARGB32);
     };
     QVERIFY(shows(":/pictures/persotype2.gif"));
-    pick(1);
+    chooseEntry(type, 1);
     QVERIFY(shows(":/pictures/perso1.gif"));
-    pick(0);
+    chooseEntry(type, 0);
     QVERIFY(shows(":/pictures/perso.gif"));
     QVERIFY(!shows(":/pictures/perso1.gif"));
 }
