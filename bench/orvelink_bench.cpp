@@ -2,11 +2,11 @@
 // prints medians and ratios. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/orvelink_bench [state.sgm]
 // Without an argument it uses the demo state beside the program, or a synthetic one.
-#include "ui/widgets/Dialogs.h"
-#include "ui/TForm1.h"
 #include "core/pokemon/Personality.h"
 #include "core/state/StateContainer.h"
 #include "core/state/StateFile.h"
+#include "ui/TForm1.h"
+#include "ui/widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,8 +14,8 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QRandomGenerator>
-#include <QTabWidget>
 #include <QSaveFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -33,7 +33,10 @@ namespace {
 class SilentDialogs : public Dialogs
 {
 public:
-    void message(Kind, const QString &text, Button) override { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+    void message(Kind, const QString &text, Button) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
     QString getText(const QString &, const QString &, const QString &initial) override { return initial; }
 };
 
@@ -84,7 +87,6 @@ QByteArray syntheticState()
     return data;
 }
 
-
 QByteArray le32(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -118,7 +120,8 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     for (int shift = 24; shift >= 0; shift -= 8)
         chunk.append(static_cast<char>((data.size() >> shift) & 0xFF));
     chunk += type + data;
-    const uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(chunk.constData() + 4), static_cast<uInt>(chunk.size() - 4));
+    const uLong crc =
+        crc32(0L, reinterpret_cast<const Bytef *>(chunk.constData() + 4), static_cast<uInt>(chunk.size() - 4));
     for (int shift = 24; shift >= 0; shift -= 8)
         chunk.append(static_cast<char>((crc >> shift) & 0xFF));
     return chunk;
@@ -163,8 +166,9 @@ QByteArray mgbaPng(const QByteArray &state)
 {
     return QByteArray::fromHex("89504e470d0a1a0a") +
            pngChunk("IHDR", QByteArray::fromHex("000000f0000000a00802000000")) +
-           pngChunk("IDAT", zlibCompress(QByteArray(240 * 160 * 3 + 160, '\x40'))) + pngChunk("gbAs", zlibCompress(state)) +
-           pngChunk("gbAx", le32(2) + QByteArray(0x20000, '\xFF')) + pngChunk("IEND", {});
+           pngChunk("IDAT", zlibCompress(QByteArray(240 * 160 * 3 + 160, '\x40'))) +
+           pngChunk("gbAs", zlibCompress(state)) + pngChunk("gbAx", le32(2) + QByteArray(0x20000, '\xFF')) +
+           pngChunk("IEND", {});
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -325,8 +329,8 @@ int main(int argc, char *argv[])
         searchTimes.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(searchTimes.begin(), searchTimes.end());
-    std::printf("%-34s %9.3f ms  worst %9.3f ms  (200 seeded runs, %d unmet)\n",
-                "personality search, Unown Q shiny", searchTimes[searchTimes.size() / 2], searchTimes.back(), unmet);
+    std::printf("%-34s %9.3f ms  worst %9.3f ms  (200 seeded runs, %d unmet)\n", "personality search, Unown Q shiny",
+                searchTimes[searchTimes.size() / 2], searchTimes.back(), unmet);
 
     // Page operations, each through the control or handler the player uses.
     if (auto *slot = form.findChild<QComboBox *>(QStringLiteral("PokemonPosEdit"))) {
@@ -345,8 +349,9 @@ int main(int argc, char *argv[])
                         Q_EMIT pocket->activated(i);
                     }));
     }
-    for (const auto &[page, method] : {std::pair<QObject *, const char *>{reinterpret_cast<QObject *>(form.Dex), "ChangeDex"},
-                                       {reinterpret_cast<QObject *>(form.Dresseurs), "ChangeDrs"}}) {
+    for (const auto &[page, method] :
+         {std::pair<QObject *, const char *>{reinterpret_cast<QObject *>(form.Dex), "ChangeDex"},
+          {reinterpret_cast<QObject *>(form.Dresseurs), "ChangeDrs"}}) {
         if (page->metaObject()->indexOfMethod((QByteArray(method) + "()").constData()) >= 0)
             reportAlone(method, measure(runs, [&] { QMetaObject::invokeMethod(page, method); }));
     }

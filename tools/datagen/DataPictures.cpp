@@ -3,8 +3,8 @@
 #include "Art.h"
 #include "Generators.h"
 
-#include "core/data/Vocabulary.h"
 #include "PictureWriters.h"
+#include "core/data/Vocabulary.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
 // Saves a picture of each page of the main window, with a state file loaded when one is given:
 //   orvelink_screenshots <output dir> [state.sgm]
-#include "ui/widgets/Dialogs.h"
 #include "ui/TForm1.h"
+#include "ui/widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>

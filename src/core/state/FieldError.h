@@ -11,10 +11,7 @@ namespace orvelink {
 class FieldError : public std::runtime_error
 {
 public:
-    explicit FieldError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+    explicit FieldError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const noexcept { return m_message; }
 
     static FieldError notFound() { return FieldError(QStringLiteral("Fichier introuvable")); }

@@ -178,7 +178,9 @@ void WorkFile::writeRaw(qint64 offset, const QByteArray &bytes) const
 {
     Descriptor file(m_path, O_RDWR);
     // The state has a fixed size: a field never lies beyond its end.
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(file.fd(), &info) != 0)
         throw errorFromErrno(errno);
     if (offset < 0 || offset + bytes.size() > info.st_size)
@@ -199,7 +201,9 @@ void WorkFile::writeRaw(qint64 offset, const QByteArray &bytes) const
 
 qint64 WorkFile::size() const
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(QFile::encodeName(m_path).constData(), &info) != 0)
         throw errorFromErrno(errno);
     return info.st_size;

@@ -31,9 +31,9 @@ public:
     void WriteBytes(int mode, qint64 offset, const QString &text, int width) const;
 
     // Typed conveniences over the two operations above.
-    qint64 readNumber(qint64 offset, int width) const;        // Decimal mode, as an integer
+    qint64 readNumber(qint64 offset, int width) const; // Decimal mode, as an integer
     void writeNumber(qint64 offset, int width, qint64 value) const;
-    quint32 readWord(qint64 offset, int width) const;         // Hex mode, as an unsigned value
+    quint32 readWord(qint64 offset, int width) const; // Hex mode, as an unsigned value
     void writeWord(qint64 offset, int width, quint32 value) const;
 
     // Byte-level access used by both.
@@ -56,7 +56,7 @@ namespace field {
 QString decimalText(const QByteArray &bytes);
 QByteArray decimalBytes(const QString &text, int width); // throws FieldError on a non-number
 QString hexText(const QByteArray &bytes);
-QByteArray hexBytes(const QString &text, int width);     // throws FieldError on a non-hex pair
+QByteArray hexBytes(const QString &text, int width); // throws FieldError on a non-hex pair
 } // namespace field
 
 } // namespace orvelink

@@ -111,7 +111,8 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     }
     layout->addLayout(cities);
 
-    // Counters, created in reading order (which is their Tab order): each spin edit is bound here to the counter it shows and to its handler.
+    // Counters, created in reading order (which is their Tab order): each spin edit is bound here to the counter it
+    // shows and to its handler.
     using progress::Counter;
     const auto counter = [this, group](const char *name, Counter c, void (ExtrasPage::*handler)(), int step,
                                        int length) {

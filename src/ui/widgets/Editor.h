@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ui/widgets/Dialogs.h"
 #include "core/state/DataDirectory.h"
 #include "core/state/FieldError.h"
 #include "core/state/GameText.h"
 #include "core/state/StateContainer.h"
 #include "core/state/WorkFile.h"
+#include "ui/widgets/Dialogs.h"
 
 #include <QString>
 
@@ -32,20 +32,19 @@ class Editor
 public:
     Editor(const QString &workDir, const QString &programDir)
         : work(workDir + QStringLiteral("/save.tmp")), data(programDir), dialogs(std::make_unique<Dialogs>())
-    {
-    }
+    {}
 
-    WorkFile work;           // "save.tmp" in the per-user data folder
-    DataDirectory data;      // "PkMnPics" and the help file beside the executable
-    QString savePath;        // state file that is open, empty when none
+    WorkFile work;                       // "save.tmp" in the per-user data folder
+    DataDirectory data;                  // "PkMnPics" and the help file beside the executable
+    QString savePath;                    // state file that is open, empty when none
     statefile::StateContainer container; // the form of the open state file, to save it back
-    bool loaded = false;     // edits are written only while true
-    bool modified = false;   // the work file holds edits not yet saved
-    bool pokemonFill = false; // true while an open, its load or a slot display fills the page
-    int partyBase = 0;       // work-file offset of party slot 1, from the language letter
-    int slotOffset = 0;      // work-file offset of the party record on display
-    QString unownLetter;     // requested Unown letter, one character or empty
-    int ballState = 0;       // 0 to 10, the rotating ball pictures
+    bool loaded = false;                 // edits are written only while true
+    bool modified = false;               // the work file holds edits not yet saved
+    bool pokemonFill = false;            // true while an open, its load or a slot display fills the page
+    int partyBase = 0;                   // work-file offset of party slot 1, from the language letter
+    int slotOffset = 0;                  // work-file offset of the party record on display
+    QString unownLetter;                 // requested Unown letter, one character or empty
+    int ballState = 0;                   // 0 to 10, the rotating ball pictures
     SharedLists lists;
     std::unique_ptr<Dialogs> dialogs;
 

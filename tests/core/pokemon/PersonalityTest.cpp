@@ -1,5 +1,5 @@
-#include "core/data/Vocabulary.h"
 #include "core/pokemon/Personality.h"
+#include "core/data/Vocabulary.h"
 
 #include <QRandomGenerator>
 #include <QSet>

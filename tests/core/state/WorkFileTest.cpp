@@ -1,5 +1,5 @@
-#include "core/state/FieldError.h"
 #include "core/state/WorkFile.h"
+#include "core/state/FieldError.h"
 #include "support/StateFixture.h"
 
 #include <QTemporaryDir>
@@ -8,7 +8,10 @@
 using namespace orvelink;
 
 namespace {
-QByteArray bytes(std::initializer_list<int> values) { return StateFixture::byteList(values); }
+QByteArray bytes(std::initializer_list<int> values)
+{
+    return StateFixture::byteList(values);
+}
 constexpr qint64 kAt = 1000; // field offset used by the tables
 } // namespace
 
@@ -27,10 +30,7 @@ class WorkFileTest : public QObject
         fixture.put(kAt, stored);
         m_work.setPath(fixture.writeWorkFile(m_dir.path()));
     }
-    QByteArray around(int width) const
-    {
-        return StateFixture::readFile(m_work.path()).mid(kAt - 4, width + 8);
-    }
+    QByteArray around(int width) const { return StateFixture::readFile(m_work.path()).mid(kAt - 4, width + 8); }
 
 private Q_SLOTS:
     void reads_data()
@@ -65,16 +65,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
         QTest::addColumn<QByteArray>("stored"); // the width bytes after the write
-        QTest::newRow("text pads with FF") << 0 << QStringLiteral("TAN") << 7
-                                           << bytes({0xCE, 0xBB, 0xC8, 0xFF, 0xFF, 0xFF, 0xFF});
+        QTest::newRow("text pads with FF")
+            << 0 << QStringLiteral("TAN") << 7 << bytes({0xCE, 0xBB, 0xC8, 0xFF, 0xFF, 0xFF, 0xFF});
         QTest::newRow("decimal 3 bytes") << 2 << QStringLiteral("1000000") << 3 << bytes({0x40, 0x42, 0x0F});
         QTest::newRow("decimal cut to width") << 2 << QStringLiteral("65537") << 2 << bytes({0x01, 0x00});
-        QTest::newRow("decimal negative keeps its bytes") << 2 << QStringLiteral("-1") << 4
-                                                          << bytes({0xFF, 0xFF, 0xFF, 0xFF});
+        QTest::newRow("decimal negative keeps its bytes")
+            << 2 << QStringLiteral("-1") << 4 << bytes({0xFF, 0xFF, 0xFF, 0xFF});
         QTest::newRow("decimal lowest") << 2 << QStringLiteral("-2147483648") << 4 << bytes({0x00, 0x00, 0x00, 0x80});
         QTest::newRow("hex") << 3 << QStringLiteral("0001E240") << 4 << bytes({0x40, 0xE2, 0x01, 0x00});
-        QTest::newRow("hex keeps the last digits") << 3 << QStringLiteral("AB0001E240") << 4
-                                                   << bytes({0x40, 0xE2, 0x01, 0x00});
+        QTest::newRow("hex keeps the last digits")
+            << 3 << QStringLiteral("AB0001E240") << 4 << bytes({0x40, 0xE2, 0x01, 0x00});
         QTest::newRow("hex lower case") << 3 << QStringLiteral("beef") << 2 << bytes({0xEF, 0xBE});
     }
     void writes()
@@ -102,11 +102,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << 2 << QStringLiteral("12a") << QStringLiteral("'12a' n'est pas une valeur entière correcte");
+        QTest::newRow("not a number") << 2 << QStringLiteral("12a")
+                                      << QStringLiteral("'12a' n'est pas une valeur entière correcte");
         QTest::newRow("empty number") << 2 << QString() << QStringLiteral("'' n'est pas une valeur entière correcte");
         QTest::newRow("beyond 32 bits") << 2 << QStringLiteral("4294967296")
                                         << QStringLiteral("'4294967296' n'est pas une valeur entière correcte");
-        QTest::newRow("not hex") << 3 << QStringLiteral("00G1") << QStringLiteral("'G1' n'est pas une valeur entière correcte");
+        QTest::newRow("not hex") << 3 << QStringLiteral("00G1")
+                                 << QStringLiteral("'G1' n'est pas une valeur entière correcte");
     }
     void failures()
     {
@@ -138,8 +140,9 @@ private Q_SLOTS:
         };
         QCOMPARE(messageOf([&] { m_work.ReadBytes(WorkFile::Decimal, StateFixture::kSize - 1, 2); }),
                  QStringLiteral("Lecture au-delà de la fin de fichier"));
-        QCOMPARE(messageOf([&] { m_work.WriteBytes(WorkFile::Decimal, StateFixture::kSize - 1, QStringLiteral("1"), 2); }),
-                 QStringLiteral("Écriture au-delà de la fin de fichier"));
+        QCOMPARE(
+            messageOf([&] { m_work.WriteBytes(WorkFile::Decimal, StateFixture::kSize - 1, QStringLiteral("1"), 2); }),
+            QStringLiteral("Écriture au-delà de la fin de fichier"));
         QCOMPARE(StateFixture::readFile(m_work.path()), before); // the file never grows
 
         const WorkFile missing(m_dir.path() + QStringLiteral("/absent.tmp"));

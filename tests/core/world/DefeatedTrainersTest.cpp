@@ -12,7 +12,10 @@ namespace {
 constexpr qint64 kFirst = 192467;
 constexpr int kBytes = 87;
 
-int setBits(const QByteArray &bytes) { return StateFixture::setBits(bytes); }
+int setBits(const QByteArray &bytes)
+{
+    return StateFixture::setBits(bytes);
+}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // The Feebas tile lookup on small tile files written here, and the marker placement.
 #include "core/state/FieldError.h"
-#include "support/StateFixture.h"
 #include "core/world/FeebasTiles.h"
+#include "support/StateFixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -90,7 +90,8 @@ private Q_SLOTS:
         QVERIFY(!tile(2)->isEnabled());
 
         // A button brings its tile into view, and so does a new load.
-        QScrollBar *vertical = m_ui->form->findChild<QScrollArea *>(QStringLiteral("BarpauScroll"))->verticalScrollBar();
+        QScrollBar *vertical =
+            m_ui->form->findChild<QScrollArea *>(QStringLiteral("BarpauScroll"))->verticalScrollBar();
         QVERIFY(vertical->maximum() > 0);
         vertical->setValue(vertical->maximum());
         QTest::mouseClick(tile(6), Qt::LeftButton);
