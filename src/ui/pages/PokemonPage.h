@@ -147,7 +147,7 @@ private:
     PokemonPartyStrip *m_strip = nullptr;
     QPushButton *PokemonExportBtn = nullptr;
     QPushButton *PokemonImportBtn = nullptr;
-    PokemonIdentityGroup *m_identity = nullptr; // "PkMn, Dresseur && Divers:"
+    PokemonIdentityGroup *m_identity = nullptr; // "Pokémon, dresseur && divers\u00A0:"
     PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats:"
     PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours:"
     int m_filling = 0;

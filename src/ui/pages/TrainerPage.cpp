@@ -57,7 +57,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     m_playerImages = {pictures::load(QStringLiteral(":/pictures/perso.gif")).image,
                       pictures::load(QStringLiteral(":/pictures/perso1.gif")).image};
 
-    auto *group = new QGroupBox(QStringLiteral("Informations sur le personnage et le jeu:"), this);
+    auto *group = new QGroupBox(QStringLiteral("Informations sur le personnage et le jeu\u00A0:"), this);
     group->setObjectName(QStringLiteral("PersoGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
@@ -73,8 +73,8 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     PersoNomBtn->setFixedWidth(24);
     PersoNomHow = wrappedLabel(
         QStringLiteral("PersoNomHow"),
-        QStringLiteral("Cliquez le bouton marqué \"...\" pour modifier votre nom. Vous pouvez inclure des \"tags\" "
-                       "(Tags disponibles: <male> <femelle> <pk> <mn> <po> <ke> <bk1> <bk2> <bk3> <\"1> <\"2> "
+        QStringLiteral("Cliquez sur le bouton marqué \"...\" pour modifier votre nom. Vous pouvez inclure des \"tags\" "
+                       "(tags disponibles\u00A0: <male> <femelle> <pk> <mn> <po> <ke> <bk1> <bk2> <bk3> <\"1> <\"2> "
                        "<'1> <'2> <...> <!> <?>)"),
         group);
 

@@ -44,10 +44,11 @@ private Q_SLOTS:
 void TrainerPageUiTest::startTexts()
 {
     UiHarness harness;
-    QCOMPARE(harness.control<QLabel>("PersoNomHow")->text(),
-             QStringLiteral("Cliquez le bouton marqué \"...\" pour modifier votre nom. Vous pouvez inclure des "
-                            "\"tags\" (Tags disponibles: <male> <femelle> <pk> <mn> <po> <ke> <bk1> <bk2> <bk3> "
-                            "<\"1> <\"2> <'1> <'2> <...> <!> <?>)"));
+    QCOMPARE(
+        harness.control<QLabel>("PersoNomHow")->text(),
+        QStringLiteral("Cliquez sur le bouton marqué \"...\" pour modifier votre nom. Vous pouvez inclure "
+                       "des \"tags\" (tags disponibles\u00A0: <male> <femelle> <pk> <mn> <po> <ke> <bk1> <bk2> <bk3> "
+                       "<\"1> <\"2> <'1> <'2> <...> <!> <?>)"));
     QVERIFY(!harness.control<QPushButton>("PersoNomBtn")->isEnabled());
 }
 

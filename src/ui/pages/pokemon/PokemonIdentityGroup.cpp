@@ -20,7 +20,7 @@ namespace orvelink {
 using namespace pokemonlayout;
 
 PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *parent)
-    : QGroupBox(QStringLiteral("PkMn, Dresseur && Divers:"), parent)
+    : QGroupBox(QStringLiteral("Pokémon, dresseur && divers\u00A0:"), parent)
 {
     setObjectName(QStringLiteral("PokemonInfosGroup"));
 
@@ -68,7 +68,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         grid->addLayout(field, row++, 1);
     };
     nameRow(QStringLiteral("Nom:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
-    nameRow(QStringLiteral("Trainer:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
+    nameRow(QStringLiteral("Dresseur\u00A0:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
 
     PokemonDrIDEdit = new SpinEdit(QStringLiteral("PokemonDrIDEdit"), 65535, 255, 5, this);
     PokemonDrSIDEdit = new SpinEdit(QStringLiteral("PokemonDrSIDEdit"), 65535, 255, 5, this);

@@ -13,7 +13,7 @@ namespace orvelink {
 class SpinEdit;
 struct SharedLists;
 
-// "PkMn, Dresseur && Divers:": the slot, names, trainer, species and its picture, experience,
+// "Pokémon, dresseur && divers\u00A0:": the slot, names, trainer, species and its picture, experience,
 // nature and capture. The Pokémon page fills these controls and connects their handlers.
 class PokemonIdentityGroup : public QGroupBox
 {

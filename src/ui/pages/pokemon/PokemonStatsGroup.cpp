@@ -86,7 +86,7 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     side->setSpacing(1);
     PokemonItemEdit = sharedCombo(QStringLiteral("PokemonItemEdit"), lists.items, 8, this);
     // The caption over its list leaves room for the computed stats beside the values.
-    side->addWidget(caption(QStringLiteral("Objet Tenu:"), this));
+    side->addWidget(caption(QStringLiteral("Objet tenu\u00A0:"), this));
     side->addWidget(PokemonItemEdit);
 
     RubansTypeEdit = combo(QStringLiteral("RubansTypeEdit"), vocab::ribbonCategories(), this);
