@@ -94,6 +94,8 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonGenreImg->setObjectName(QStringLiteral("PokemonGenreImg"));
     PokemonGenreImg->setFixedSize(65, 65);
     PokemonGenreImg->setAlignment(Qt::AlignCenter);
+    PokemonGenreImg->setToolTip(
+        QStringLiteral("Double-cliquez sur l'image pour ouvrir l'aperçu (formes de Zarbi, taches de Spinda)."));
     PokemonShiney = check(QStringLiteral("PokemonShiney"), QStringLiteral("Shiny"), this);
     PokemonVirus = check(QStringLiteral("PokemonVirus"), QStringLiteral("Pokérus"), this);
     PokemonAbility = check(QStringLiteral("PokemonAbility"), QStringLiteral("Capacité"), this);
