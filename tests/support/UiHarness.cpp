@@ -104,7 +104,13 @@ UiHarness::UiHarness(ProgramFiles files)
 
 QString UiHarness::open(const StateFixture &fixture, const QString &name)
 {
-    const QString path = fixture.writeStateFile(dir.path(), name);
+    return openFile(StateFixture::gzip(fixture.bytes), name);
+}
+
+QString UiHarness::openFile(const QByteArray &file, const QString &name)
+{
+    const QString path = dir.filePath(name);
+    StateFixture::writeFile(path, file);
     dialogs->openAnswer = path;
     form->Ouvrir1Click();
     return path;

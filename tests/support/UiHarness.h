@@ -117,6 +117,8 @@ public:
     // Writes the fixture as a gzip state file in the temporary directory and opens it through
     // "Ouvrir"; returns the state file's path.
     QString open(const StateFixture &fixture, const QString &name = QStringLiteral("state.sgm"));
+    // The same with a file's bytes as they are (any emulator's form).
+    QString openFile(const QByteArray &file, const QString &name);
 
     QString workPath() const;
     QByteArray workBytes() const;

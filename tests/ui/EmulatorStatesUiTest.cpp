@@ -74,10 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, file);
         UiHarness ui;
-        const QString path = ui.dir.filePath(name);
-        StateFixture::writeFile(path, file);
-        ui.dialogs->openAnswer = path;
-        ui.form->Ouvrir1Click();
+        const QString path = ui.openFile(file, name);
         QVERIFY2(ui.form->editor().loaded, qPrintable(ui.dialogs->lastText()));
         auto *money = ui.control<QSpinBox>("PersoArgentEdit");
         QCOMPARE(money->value(), 1000);
@@ -129,10 +126,7 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QString, message);
         UiHarness ui;
-        const QString path = ui.dir.filePath(opened);
-        StateFixture::writeFile(path, file);
-        ui.dialogs->openAnswer = path;
-        ui.form->Ouvrir1Click();
+        const QString path = ui.openFile(file, opened);
         QVERIFY(ui.form->editor().loaded);
 
         ui.dialogs->saveAnswer = ui.dir.filePath(target);
@@ -158,10 +152,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, file);
         UiHarness ui;
-        const QString path = ui.dir.filePath(name);
-        StateFixture::writeFile(path, file);
-        ui.dialogs->openAnswer = path;
-        ui.form->Ouvrir1Click();
+        const QString path = ui.openFile(file, name);
         QVERIFY(!ui.form->editor().loaded);
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de "
                                                         "Pokémon Rubis ou Saphir!\r\n\r\nFichier\u00A0: %1")

@@ -24,6 +24,8 @@ class PartyRecord
 {
 public:
     static constexpr int kSize = 100;
+    // Work-file offset of party slot 0-5, slot 0 at the party base.
+    static constexpr qint64 slotOffset(int partyBase, int slot) { return partyBase + qint64(kSize) * slot; }
 
     // Offsets in the record, with the game's field names.
     static constexpr int kPid = 0;        // personality

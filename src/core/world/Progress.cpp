@@ -1,5 +1,7 @@
 #include "core/world/Progress.h"
 
+#include "core/pokemon/PartyRecord.h"
+
 #include <algorithm>
 
 namespace orvelink::progress {
@@ -182,7 +184,7 @@ namespace {
 
 quint16 partyLowHalf(const WorkFile &work, int partyBase, int slot)
 {
-    return static_cast<quint16>(work.readWord(partyBase + qint64(slot) * kPartyRecordSize, 2));
+    return static_cast<quint16>(work.readWord(PartyRecord::slotOffset(partyBase, slot), 2));
 }
 
 } // namespace

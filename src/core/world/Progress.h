@@ -15,7 +15,6 @@ inline constexpr qint64 kSouthIsland = 192573;  // 0x2F03D, bits 0-3; bit 4 is t
 inline constexpr qint64 kLatiByte = 192332;     // 0x2EF4C, bit 6 set once the roamer was met
 inline constexpr qint64 kMirageValue = 192667;  // 0x2F09B, 2 bytes
 inline constexpr int kPartySlots = 6;
-inline constexpr int kPartyRecordSize = 100;
 
 // Badges and unlocked start-menu entries of the progress word.
 struct Flags

@@ -184,7 +184,7 @@ int PokemonPage::slot() const
 
 qint64 PokemonPage::recordOffset() const
 {
-    return editor().partyBase + qint64(PartyRecord::kSize) * slot();
+    return PartyRecord::slotOffset(editor().partyBase, slot());
 }
 
 PartyRecord PokemonPage::readRecord() const
@@ -292,8 +292,7 @@ void PokemonPage::PkDecrypt(int slotNumber)
     } done{this};
 
     Editor &ed = editor();
-    ed.slotOffset = ed.partyBase + PartyRecord::kSize * slotNumber;
-    const PartyRecord party = PartyRecord::read(ed.work, ed.slotOffset);
+    const PartyRecord party = PartyRecord::read(ed.work, PartyRecord::slotOffset(ed.partyBase, slotNumber));
     PokemonIdentityGroup &id = *m_identity;
     PokemonStatsGroup &stats = *m_stats;
     PokemonMovesGroup &moves = *m_moves;
@@ -372,7 +371,7 @@ void PokemonPage::PkDecrypt(int slotNumber)
 void PokemonPage::fillStrip()
 {
     for (int k = 0; k < PokemonPartyStrip::kSlots; ++k)
-        showInStrip(k, PartyRecord::read(editor().work, editor().partyBase + qint64(PartyRecord::kSize) * k));
+        showInStrip(k, PartyRecord::read(editor().work, PartyRecord::slotOffset(editor().partyBase, k)));
 }
 
 void PokemonPage::showInStrip(int slotNumber, const PartyRecord &party)

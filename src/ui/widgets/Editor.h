@@ -42,7 +42,6 @@ public:
     bool modified = false;               // the work file holds edits not yet saved
     bool pokemonFill = false;            // true while an open, its load or a slot display fills the page
     int partyBase = 0;                   // work-file offset of party slot 1, from the language letter
-    int slotOffset = 0;                  // work-file offset of the party record on display
     QString unownLetter;                 // requested Unown letter, one character or empty
     int ballState = 0;                   // 0 to 10, the rotating ball pictures
     SharedLists lists;

@@ -1,5 +1,6 @@
 #include "ui/windows/TSpRibbons.h"
 
+#include "core/world/SpecialRibbons.h"
 #include "ui/widgets/Editor.h"
 
 #include <QComboBox>
@@ -103,12 +104,12 @@ void TSpRibbons::openFor(int k)
 {
     // Read before showing anything: a failed read leaves the main window as it was.
     m_editor.guard([&] {
-        const qint64 stored = m_editor.work.readNumber(kDescriptionsOffset + k, 1);
+        const int stored = specialribbons::readDescription(m_editor.work, k);
         m_ribbon = k;
         SpRibbonsTmp->setText(QString::number(k));
         // The ribbons have no names of their own: the title says which of the seven this is.
         setWindowTitle(QStringLiteral("Ruban spécial n°\u00A0%1 sur 7 - choix du texte").arg(k + 1));
-        SpRibbonsEdit->setCurrentIndex(stored < SpRibbonsEdit->count() ? int(stored) : -1);
+        SpRibbonsEdit->setCurrentIndex(stored < SpRibbonsEdit->count() ? stored : -1);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
         show();
@@ -123,8 +124,8 @@ void TSpRibbons::SpRibbonsOKClick()
     const int description = SpRibbonsEdit->currentIndex();
     // No selection (a stored number beyond the list): the stored number stays.
     const bool written = m_editor.guard([&] {
-        if (description >= 0 && k >= 0 && k <= 6)
-            m_editor.work.writeNumber(kDescriptionsOffset + k, 1, description);
+        if (description >= 0)
+            specialribbons::writeDescription(m_editor.work, k, description);
     });
     if (written)
         hide();

@@ -17,8 +17,6 @@ class TSpRibbons : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr int kDescriptionsOffset = 200227; // one byte per special ribbon 0-6
-
     TSpRibbons(Editor &editor, QWidget *mainWindow);
 
     static QStringList descriptions(); // 65 entries, by description number

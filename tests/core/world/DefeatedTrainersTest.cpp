@@ -12,11 +12,6 @@ namespace {
 constexpr qint64 kFirst = 192467;
 constexpr int kBytes = 87;
 
-int setBits(const QByteArray &bytes)
-{
-    return StateFixture::setBits(bytes);
-}
-
 } // namespace
 
 class DefeatedTrainersTest : public QObject
@@ -51,7 +46,7 @@ private Q_SLOTS:
                                 .writeWorkFile(m_dir.path()));
         defeated::writeNames(work, names);
         const QByteArray flags = work.readRaw(kFirst, kBytes + 1);
-        QCOMPARE(setBits(flags.left(kBytes)), count);
+        QCOMPARE(StateFixture::setBits(flags.left(kBytes)), count);
         QCOMPARE(static_cast<quint8>(flags[kBytes]), quint8(0x5A));
         if (offset >= 0)
             QCOMPARE(static_cast<quint8>(flags[offset - kFirst]), quint8(value));

@@ -9,11 +9,6 @@ namespace {
 constexpr qint64 kFirst = 192467;
 constexpr int kBytes = 87;
 
-int setBits(const QByteArray &bytes)
-{
-    return StateFixture::setBits(bytes);
-}
-
 } // namespace
 
 class DefeatedTrainersUiTest : public QObject
@@ -36,7 +31,7 @@ private Q_SLOTS:
                                   QStringLiteral("Aroma Rose (3)")});
         harness.control<QPushButton>("DrsAdd")->click();
         QCOMPARE(fought->count(), 2);
-        QCOMPARE(setBits(harness.workBytes().mid(kFirst, kBytes)), 10);
+        QCOMPARE(StateFixture::setBits(harness.workBytes().mid(kFirst, kBytes)), 10);
         QCOMPARE(static_cast<quint8>(harness.workBytes()[192472]), quint8(0x02));
 
         selectEntries(fought, {QStringLiteral("Sbire Team (?\?\?)")});
