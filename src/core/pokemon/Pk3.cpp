@@ -86,7 +86,7 @@ QString fileName(const PartyRecord &record)
                    : species.isEmpty() ? nickname
                                        : nickname + QStringLiteral(" - ") + species;
     if (name.isEmpty())
-        name = QStringLiteral("Pokemon");
+        name = QStringLiteral("Pokémon");
     // Characters that Windows or Linux refuse in a file name.
     for (QChar &c : name)
         if (QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20)
