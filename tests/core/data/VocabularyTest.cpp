@@ -34,7 +34,9 @@ private Q_SLOTS:
         const QStringList trainers = vocab::trainerListSorted();
         QCOMPARE(trainers.size(), 694);
         QVERIFY(!trainers.contains(QString()));
-        QCOMPARE(trainers.count(QStringLiteral("Sbire Team Adv. (???)")), 27); // duplicates kept
+        QCOMPARE(trainers.count(QStringLiteral("Sbire Team Adv. (inutilisé)")), 6); // duplicates kept
+        for (const QString &name : trainers)
+            QVERIFY2(!name.contains(QLatin1Char('?')), qPrintable(name)); // every trainer says who and where
     }
 
     void frenchOrder()

@@ -31,7 +31,7 @@ private Q_SLOTS:
         QTest::newRow("Aroma Rose (3)") << QStringList{QStringLiteral("Aroma Rose (3)")} << 192472 << 0x02 << 1;
         // The two nameless entries, indexes 688 and 689.
         QTest::newRow("empty name") << QStringList{QString()} << 192553 << 0xC0 << 2;
-        QTest::newRow("shared name") << QStringList{QStringLiteral("Sbire Team (?\?\?)")} << -1 << 0 << 9;
+        QTest::newRow("shared name") << QStringList{QStringLiteral("Sbire Team (inutilisé)")} << -1 << 0 << 8;
     }
     void namesSetTheirFlags()
     {

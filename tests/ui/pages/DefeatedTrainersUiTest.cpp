@@ -26,15 +26,15 @@ private Q_SLOTS:
         QCOMPARE(fought->count(), 1);
         QCOMPARE(fought->item(0)->text(), QStringLiteral("Aroma Rose (3)"));
 
-        // Two of the nine entries of one name, and a name already in the list.
-        selectEntries(available, {QStringLiteral("Sbire Team (?\?\?)"), QStringLiteral("Sbire Team (?\?\?)"),
+        // Two of the eight entries of one name, and a name already in the list.
+        selectEntries(available, {QStringLiteral("Sbire Team (inutilisé)"), QStringLiteral("Sbire Team (inutilisé)"),
                                   QStringLiteral("Aroma Rose (3)")});
         harness.control<QPushButton>("DrsAdd")->click();
         QCOMPARE(fought->count(), 2);
-        QCOMPARE(StateFixture::setBits(harness.workBytes().mid(kFirst, kBytes)), 10);
+        QCOMPARE(StateFixture::setBits(harness.workBytes().mid(kFirst, kBytes)), 9);
         QCOMPARE(static_cast<quint8>(harness.workBytes()[192472]), quint8(0x02));
 
-        selectEntries(fought, {QStringLiteral("Sbire Team (?\?\?)")});
+        selectEntries(fought, {QStringLiteral("Sbire Team (inutilisé)")});
         harness.control<QPushButton>("DrsRem")->click();
         QCOMPARE(fought->count(), 1);
         QByteArray expected(kBytes + 1, '\0');
@@ -55,7 +55,7 @@ private Q_SLOTS:
         harness.open(StateFixture().put(kFirst, QByteArray(kBytes, '\xFF')));
         auto *fought = harness.control<QListWidget>("DrsEdit");
         QCOMPARE(fought->count(), 696);
-        QCOMPARE(fought->findItems(QStringLiteral("Sbire Team (?\?\?)"), Qt::MatchExactly).size(), 9);
+        QCOMPARE(fought->findItems(QStringLiteral("Sbire Team (inutilisé)"), Qt::MatchExactly).size(), 8);
         QCOMPARE(fought->findItems(QString(), Qt::MatchExactly).size(), 2); // the two nameless entries
     }
 };
