@@ -36,6 +36,19 @@ public:
         textPrompts.append(prompt);
         return textAnswers.isEmpty() ? initial : textAnswers.takeFirst();
     }
+    // The list choice: the items it offered and the entry preselected, and the answers in order
+    // (an index, -1 for Cancel; an empty queue answers Cancel).
+    QList<QStringList> choiceItems;
+    QList<int> choiceCurrents;
+    QList<int> choiceAnswers;
+    int chooseItem(const QString &caption, const QString &prompt, const QStringList &items, int current) override
+    {
+        Q_UNUSED(caption);
+        Q_UNUSED(prompt);
+        choiceItems.append(items);
+        choiceCurrents.append(current);
+        return choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
+    }
     QString openStateFile() override { return openAnswer; }
     QString saveStateFile(const QString &currentPath, bool mgba) override
     {

@@ -623,16 +623,16 @@ QImage professor()
 QImage bubblePointer()
 {
     // The tail of the speech bubble, drawn pixel-exact: its left column covers the bubble's
-    // border and its tip points down to the professor.
+    // border and its tip, in the bottom-right corner, points down at the professor's face.
     QImage image = art::canvas(17, 17);
     QPainter p(&image);
-    const QPolygonF tail({QPointF(0, 2), QPointF(16, 15), QPointF(0, 11)});
+    const QPolygonF tail({QPointF(0, 0), QPointF(16, 16), QPointF(0, 8)});
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPolygon(tail);
     p.setPen(QPen(Qt::black, 1));
-    p.drawLine(QPointF(0, 2), QPointF(16, 15));
-    p.drawLine(QPointF(0, 11), QPointF(16, 15));
+    p.drawLine(QPointF(0, 0), QPointF(16, 16));
+    p.drawLine(QPointF(0, 8), QPointF(16, 16));
     p.end();
     return image;
 }
@@ -642,18 +642,20 @@ QImage bubblePointer()
 QImage aboutPicture()
 {
     // The editor's emblem: a ring of a ruby and a sapphire around a save cartridge. 246 by 184,
-    // on the dark blue that the about window's background shows there.
+    // on the dark blue that the about window's background shows there. The window shows it
+    // transparent (that blue cut away), so everything drawn stays above y = 164, where the
+    // background's light band begins.
     QImage image(246, 184, QImage::Format_RGB32);
     image.fill(QColor(0x1B, 0x24, 0x44));
     QPainter p(&image);
     begin(p);
-    const QPointF c(123, 84);
-    QRadialGradient glow(c, 84);
+    const QPointF c(123, 76);
+    QRadialGradient glow(c, 76);
     glow.setColorAt(0, QColor(0x4A, 0x5C, 0x9A));
     glow.setColorAt(1, QColor(0x1B, 0x24, 0x44));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(c, 84, 84);
+    p.drawEllipse(c, 76, 76);
     // Ring halves.
     QConicalGradient ring(c, 90);
     ring.setColorAt(0, QColor(0xE0, 0x30, 0x48));
@@ -661,7 +663,7 @@ QImage aboutPicture()
     ring.setColorAt(1, QColor(0xE0, 0x30, 0x48));
     p.setPen(QPen(QBrush(ring), 10));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(c, 62, 62);
+    p.drawEllipse(c, 56, 56);
     // Two gems on the ring.
     auto gem = [&](QPointF at, const QColor &colour) {
         const QPainterPath shape = art::regularPolygon(at, 17, 6, 0);
@@ -675,8 +677,8 @@ QImage aboutPicture()
         p.setBrush(Qt::NoBrush);
         p.drawPath(art::regularPolygon(at, 9, 6, 0));
     };
-    gem(c + QPointF(-62, 0), QColor(0xE0, 0x30, 0x48));
-    gem(c + QPointF(62, 0), QColor(0x30, 0x60, 0xE0));
+    gem(c + QPointF(-56, 0), QColor(0xE0, 0x30, 0x48));
+    gem(c + QPointF(56, 0), QColor(0x30, 0x60, 0xE0));
     // A cartridge in the middle.
     p.setPen(QPen(QColor(0x10, 0x10, 0x18), 2));
     p.setBrush(QColor(0x9A, 0x9E, 0xAC));
@@ -694,9 +696,9 @@ QImage aboutPicture()
     // Name under the emblem.
     p.setFont(art::font(16, true));
     p.setPen(QColor(0x10, 0x10, 0x20));
-    p.drawText(QRectF(1, 157, 246, 22), Qt::AlignCenter, QStringLiteral("Orvelink Editor"));
+    p.drawText(QRectF(1, 143, 246, 20), Qt::AlignCenter, QStringLiteral("Orvelink Editor"));
     p.setPen(QColor(0xF8, 0xE8, 0xA0));
-    p.drawText(QRectF(0, 156, 246, 22), Qt::AlignCenter, QStringLiteral("Orvelink Editor"));
+    p.drawText(QRectF(0, 142, 246, 20), Qt::AlignCenter, QStringLiteral("Orvelink Editor"));
     p.end();
     return image;
 }

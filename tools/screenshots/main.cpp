@@ -1,27 +1,146 @@
-// Saves a picture of each page of the main window, with a state file loaded when one is given:
+// Saves pictures of the main window and its side windows, with a state file loaded when one is
+// given: the eight pages at the designed size and maximised, the about, credits and help
+// assistant windows, and with a state holding them, the preview of an Unown and of a Spinda,
+// the special ribbons dialog and the choice of the Unown form.
 //   orvelink_screenshots <output dir> [state.sgm]
 #include "ui/TForm1.h"
 #include "ui/widgets/Dialogs.h"
+#include "ui/windows/TCredits.h"
+#include "ui/windows/TForm2.h"
+#include "ui/windows/TPkWiz.h"
+#include "ui/windows/TPreview.h"
+#include "ui/windows/TSpRibbons.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
-// Opens the given file without asking, and prints messages instead of showing them.
+
+QString g_out;
+
+void save(const QPixmap &picture, const QString &name)
+{
+    const QString file = QStringLiteral("%1/%2.png").arg(g_out, name);
+    if (!picture.save(file))
+        std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+    else
+        std::printf("%s\n", qPrintable(file));
+}
+
+// The window as the player sees it: where it has a mask, what is outside shows a light desktop.
+QPixmap shot(QWidget *window)
+{
+    QTest::qWait(150);
+    const QPixmap own = window->grab();
+    if (window->mask().isEmpty())
+        return own;
+    QPixmap seen(own.size());
+    seen.fill(QColor(0xD8, 0xD8, 0xD8));
+    QPainter painter(&seen);
+    painter.setClipRegion(window->mask());
+    painter.drawPixmap(0, 0, own);
+    return seen;
+}
+
+// Opens the given file without asking, prints messages instead of showing them, and shows the
+// real list choice long enough to take its picture.
 class ScriptedDialogs : public orvelink::Dialogs
 {
 public:
     explicit ScriptedDialogs(QString file) : m_file(std::move(file)) {}
     void message(Kind, const QString &text, Button) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
     QString openStateFile() override { return m_file; }
+    SaveChanges askSaveChanges(const QString &) override { return SaveChanges::Discard; }
+    int chooseItem(const QString &caption, const QString &prompt, const QStringList &items, int current) override
+    {
+        QTimer::singleShot(300, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget()) {
+                save(shot(dialog), QStringLiteral("unown-form"));
+                dialog->close();
+            }
+        });
+        return Dialogs::chooseItem(caption, prompt, items, current);
+    }
 
 private:
     QString m_file;
 };
+
+template <typename T> T *control(const TForm1 &form, const QString &name)
+{
+    T *found = form.findChild<T *>(name);
+    if (!found)
+        std::fprintf(stderr, "no control named %s\n", qPrintable(name));
+    return found;
+}
+
+// Picks an entry as the player does, so its handler runs.
+void choose(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+    QTest::qWait(50);
+}
+
+void savePages(TForm1 &form, const QString &prefix)
+{
+    for (int i = 0; i < form.Tabs->count(); ++i) {
+        form.Tabs->setCurrentIndex(i);
+        QTest::qWait(100);
+        save(form.grab(), QStringLiteral("%1page%2").arg(prefix).arg(i + 1));
+    }
+}
+
+void saveWindow(QWidget *window, const QString &name, const std::function<void()> &open)
+{
+    open();
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "%s not exposed\n", qPrintable(name));
+    save(shot(window), name);
+    window->close();
+    window->hide();
+    QTest::qWait(50);
+}
+
+// The party slot holding this species, or -1.
+int slotOf(QComboBox *position, QComboBox *species, int national)
+{
+    for (int slot = 0; slot < position->count(); ++slot) {
+        choose(position, slot);
+        if (species->currentIndex() == national)
+            return slot;
+    }
+    return -1;
+}
+
+void savePreview(TForm1 &form, int national, const QString &name)
+{
+    auto *position = control<QComboBox>(form, QStringLiteral("PokemonPosEdit"));
+    auto *species = control<QComboBox>(form, QStringLiteral("PokemonGenreEdit"));
+    auto *picture = control<QLabel>(form, QStringLiteral("PokemonGenreImg"));
+    if (!position || !species || !picture)
+        return;
+    if (slotOf(position, species, national) < 0) {
+        std::fprintf(stderr, "no party Pokémon of species %d for the preview\n", national);
+        return;
+    }
+    // The player double-clicks the species picture.
+    saveWindow(form.preview(), name, [picture] { QTest::mouseDClick(picture, Qt::LeftButton); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -31,23 +150,59 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <output dir> [state.sgm]\n", argv[0]);
         return 2;
     }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+    g_out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(g_out);
     const QString state = argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath() : QString();
 
-    TForm1 form(nullptr, QDir::tempPath());
+    // A work folder of its own, so a running editor's lock is no obstacle.
+    QTemporaryDir work;
+    TForm1 form(nullptr, work.path());
     form.setDialogs(std::make_unique<ScriptedDialogs>(state));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "window not exposed\n");
     if (!state.isEmpty())
         form.Ouvrir1Click();
-    for (int i = 0; i < form.Tabs->count(); ++i) {
-        form.Tabs->setCurrentIndex(i);
-        QTest::qWait(50);
-        const QString file = QStringLiteral("%1/page%2.png").arg(out).arg(i + 1);
-        form.grab().save(file);
-        std::printf("%s\n", qPrintable(file));
+    const QRect designed = form.geometry();
+    savePages(form, QString());
+
+    // Maximised; without a window manager to do it, as large as the screen's work area.
+    form.showMaximized();
+    QTest::qWait(300);
+    if (form.size() == designed.size() && form.screen())
+        form.setGeometry(form.screen()->availableGeometry());
+    QTest::qWait(300);
+    savePages(form, QStringLiteral("maximised-"));
+    form.showNormal();
+    form.setGeometry(designed);
+    QTest::qWait(300);
+
+    saveWindow(form.about(), QStringLiteral("about"), [&form] { form.Apropos1->trigger(); });
+    saveWindow(form.credits(), QStringLiteral("credits"), [&form] { form.Credits1->trigger(); });
+    saveWindow(form.pkWiz(), QStringLiteral("assistant"), [&form] { form.AssistantdEdition1->trigger(); });
+    // The assistant with a longer entry, as context help shows it.
+    saveWindow(form.pkWiz(), QStringLiteral("assistant-help"),
+               [&form] { form.pkWiz()->WizShowHelp(QStringLiteral("PokemonNatureEdit")); });
+
+    if (!state.isEmpty()) {
+        form.Tabs->setCurrentIndex(0);
+        for (int i = 0; i < form.Tabs->count(); ++i)
+            if (form.Tabs->widget(i)->findChild<QComboBox *>(QStringLiteral("PokemonGenreEdit")))
+                form.Tabs->setCurrentIndex(i);
+        QTest::qWait(100);
+        savePreview(form, orvelink::TPreview::kUnown, QStringLiteral("preview-unown"));
+        savePreview(form, orvelink::TPreview::kSpinda, QStringLiteral("preview-spinda"));
+
+        // Ticking a special ribbon opens the choice of its description.
+        if (auto *ribbon = control<QCheckBox>(form, QStringLiteral("Rubans06chk"))) {
+            if (ribbon->isChecked())
+                ribbon->click();
+            saveWindow(form.spRibbons(), QStringLiteral("special-ribbon"), [ribbon] { ribbon->click(); });
+        }
+
+        // Changing the Spinda into an Unown asks for its form.
+        if (auto *species = control<QComboBox>(form, QStringLiteral("PokemonGenreEdit")))
+            choose(species, orvelink::TPreview::kUnown);
     }
     form.close();
     return 0;

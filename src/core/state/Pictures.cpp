@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPoint>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -211,6 +213,40 @@ Loaded load(const QString &path)
     if (!loaded.error.isEmpty())
         loaded.error += QStringLiteral("\r\n") + path;
     return loaded;
+}
+
+QImage withClearBackground(const QImage &bitmap)
+{
+    QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return image;
+    const QRgb key = image.pixel(0, image.height() - 1);
+    if (qAlpha(key) == 0)
+        return image;
+    std::vector<QPoint> reached;
+    const auto clear = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) == key) {
+            image.setPixel(x, y, qRgba(0, 0, 0, 0));
+            reached.emplace_back(x, y);
+        }
+    };
+    for (int x = 0; x < image.width(); ++x) {
+        clear(x, 0);
+        clear(x, image.height() - 1);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        clear(0, y);
+        clear(image.width() - 1, y);
+    }
+    while (!reached.empty()) {
+        const QPoint at = reached.back();
+        reached.pop_back();
+        clear(at.x() - 1, at.y());
+        clear(at.x() + 1, at.y());
+        clear(at.x(), at.y() - 1);
+        clear(at.x(), at.y() + 1);
+    }
+    return image;
 }
 
 } // namespace orvelink::pictures

@@ -21,4 +21,8 @@ Loaded load(const QString &path);
 // "jpg" or "bmp".
 Loaded decode(const QByteArray &bytes, const QString &format);
 
+// A bitmap shown as a transparent picture: the colour of its bottom-left pixel is its background,
+// made see-through where it reaches the edges (the same colour enclosed by the drawing stays).
+QImage withClearBackground(const QImage &bitmap);
+
 } // namespace orvelink::pictures

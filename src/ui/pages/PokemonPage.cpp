@@ -534,13 +534,13 @@ void PokemonPage::PokemonGenreEditChange()
         PartyRecord party = readRecord();
         party.setSpecies(quint16(vocab::nationalToInternal(national)));
         if (national == kUnownNational) {
-            const QString answer = editor().dialogs->getText(
-                QStringLiteral("Forme du Zarbi"),
-                QStringLiteral("Entrez la lettre correspondant\r\nau Zarbi... (A-Z, ! ou ?)"), QStringLiteral("A"));
-            editor().unownLetter = QStringLiteral("A");
-            const QString first = answer.left(1).toUpper();
-            if (!first.isEmpty() && (QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ!?").contains(first)))
-                editor().unownLetter = first;
+            // One of the 28 forms, picked from a list; Cancel keeps the first form, "A".
+            QStringList items;
+            for (const QChar form : personality::unownLetters())
+                items.append(QString(form));
+            const int chosen = editor().dialogs->chooseItem(
+                QStringLiteral("Forme du Zarbi"), QStringLiteral("Choisissez la forme du Zarbi\u00A0:"), items, 0);
+            editor().unownLetter = chosen >= 0 && chosen < items.size() ? items.at(chosen) : QStringLiteral("A");
         }
         personalitySearch(party, true);
         party.write(editor().work, recordOffset());

@@ -103,6 +103,24 @@ QString Dialogs::getText(const QString &caption, const QString &prompt, const QS
     return ok ? answer : initial;
 }
 
+int Dialogs::chooseItem(const QString &caption, const QString &prompt, const QStringList &items, int current)
+{
+    QInputDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("chooseItem"));
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(withNewLines(prompt));
+    dialog.setComboBoxItems(items);
+    // A list to pick from, never a text to type.
+    dialog.setComboBoxEditable(false);
+    if (current >= 0 && current < items.size())
+        dialog.setTextValue(items.at(current));
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    return int(items.indexOf(dialog.textValue()));
+}
+
 QString Dialogs::openStateFile()
 {
     QFileDialog dialog(m_parent, QStringLiteral("Ouvrir une sauvegarde..."), QString(), kOpenFilter);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,6 +30,10 @@ public:
 
     // Modal text input; Cancel returns the initial text.
     virtual QString getText(const QString &caption, const QString &prompt, const QString &initial);
+
+    // Modal choice of one entry of a fixed list, current entry preselected; the index chosen,
+    // or -1 for Cancel.
+    virtual int chooseItem(const QString &caption, const QString &prompt, const QStringList &items, int current);
 
     // File dialogs for state files; an empty result means cancelled. The save dialog offers
     // the extensions of the emulator the open state comes from and starts on currentPath.

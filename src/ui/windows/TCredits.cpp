@@ -2,13 +2,17 @@
 
 #include "ui/widgets/Editor.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace orvelink {
@@ -59,18 +63,17 @@ TCredits::TCredits(Editor &editor, QWidget *mainWindow)
     CreditsIntro->setFont(bold);
 
     // Read only, no focus and no keyboard selection: the text never shows a caret.
-    CreditsText = new QPlainTextEdit(this);
+    CreditsText = new QTextEdit(this);
     CreditsText->setObjectName(QStringLiteral("CreditsText"));
     CreditsText->setReadOnly(true);
     CreditsText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     CreditsText->setFocusPolicy(Qt::NoFocus);
     CreditsText->setFrameShape(QFrame::NoFrame);
     CreditsText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CreditsText->setTabStopDistance(4 * CreditsText->fontMetrics().horizontalAdvance(QLatin1Char(' ')) * 2);
     QPalette face = CreditsText->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     CreditsText->setPalette(face);
-    CreditsText->setPlainText(kAcknowledgements);
+    fillCredits();
 
     BtnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
@@ -86,6 +89,38 @@ TCredits::TCredits(Editor &editor, QWidget *mainWindow)
     resize(417, 242);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TCredits::fillCredits()
+{
+    // Leading tabs and the "- " and "=> " marks become block margins with a hanging indent, so a
+    // line that wraps goes on under its own text rather than at the left edge.
+    const QFontMetricsF metrics(CreditsText->font());
+    const qreal tab = 8 * metrics.horizontalAdvance(QLatin1Char(' '));
+    QTextDocument *document = CreditsText->document();
+    document->clear();
+    QTextCursor cursor(document);
+    bool first = true;
+    for (const QString &line : kAcknowledgements.split(QLatin1Char('\n'))) {
+        qsizetype tabs = 0;
+        while (tabs < line.size() && line.at(tabs) == QLatin1Char('\t'))
+            ++tabs;
+        const QString text = line.mid(tabs);
+        qreal mark = 0;
+        for (const QString &prefix : {QStringLiteral("- "), QStringLiteral("=> ")})
+            if (text.startsWith(prefix))
+                mark = metrics.horizontalAdvance(prefix);
+        QTextBlockFormat format;
+        format.setLeftMargin(qreal(tabs) * tab + mark);
+        format.setTextIndent(-mark);
+        if (first)
+            cursor.setBlockFormat(format);
+        else
+            cursor.insertBlock(format);
+        cursor.insertText(text);
+        first = false;
+    }
+    CreditsText->moveCursor(QTextCursor::Start);
 }
 
 void TCredits::BtnFermerClick()

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace orvelink {
@@ -23,13 +23,15 @@ public Q_SLOTS:
 
 public:
     QLabel *CreditsIntro = nullptr;
-    QPlainTextEdit *CreditsText = nullptr;
+    QTextEdit *CreditsText = nullptr;
     QPushButton *BtnFermer = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void fillCredits();
+
     Editor &m_editor;
 };
 

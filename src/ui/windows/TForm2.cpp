@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -43,6 +44,21 @@ void setLook(QLabel *label, const QColor &colour, int pixelSize, bool bold, bool
     label->setPalette(palette);
 }
 
+// Widens a one-line label about its centre until its whole text fits, within [left, right) of
+// the window; a text still too long there gets a smaller font, down to 9 pixels.
+void fitText(QLabel *label, int left, int right)
+{
+    QFont font = label->font();
+    const auto needed = [&] { return QFontMetrics(font).horizontalAdvance(label->text()) + 4; };
+    while (needed() > right - left && font.pixelSize() > 9)
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+    const QRect planned = label->geometry();
+    const int width = qMax(planned.width(), qMin(needed(), right - left));
+    const int x = qBound(left, planned.center().x() + 1 - width / 2, right - width);
+    label->setGeometry(x, planned.y(), width, planned.height());
+}
+
 } // namespace
 
 TForm2::TForm2(Editor &editor, QWidget *mainWindow)
@@ -67,7 +83,8 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
     Mew = label(QStringLiteral("Mew"), QString(), this, {-6, 0, 249, 185});
     const QImage picture = pictures::load(QStringLiteral(":/pictures/about.bmp")).image;
     if (!picture.isNull())
-        Mew->setPixmap(QPixmap::fromImage(picture));
+        // Shown transparent: the emblem lies on the background, its own dark ground cut away.
+        Mew->setPixmap(QPixmap::fromImage(pictures::withClearBackground(picture)));
 
     About = label(QStringLiteral("About"), kAboutText, this, {232, 0, 177, 129});
     setLook(About, palette().color(QPalette::ToolTipBase), 15, true, false);
@@ -94,6 +111,13 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
+
+    // The planned boxes are narrower than these texts in most fonts: centred, they would lose
+    // their first and last letters. The link and its shadow keep their one-pixel offset.
+    fitText(Link, 232, width() - 1);
+    Link2->setFont(Link->font());
+    Link2->setGeometry(Link->geometry().translated(1, 1));
+    fitText(Notice, 0, CloseBevel->x() - 4);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

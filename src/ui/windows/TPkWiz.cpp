@@ -62,14 +62,14 @@ protected:
     }
 };
 
-// Used when the pointer picture is not there: a white wedge towards the professor.
+// Used when the pointer picture is not there: a white wedge down towards the professor.
 QPixmap drawnPointer()
 {
     QPixmap pixmap(17, 17);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QPoint wedge[] = {{0, 3}, {16, 8}, {0, 13}};
+    const QPoint wedge[] = {{0, 0}, {16, 16}, {0, 8}};
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
     painter.drawPolygon(wedge, 3);

@@ -17,6 +17,7 @@ namespace orvelink {
 namespace {
 constexpr int kWidth = 127;
 constexpr int kHeight = 216;
+
 } // namespace
 
 TPreview::TPreview(Editor &editor, QWidget *mainWindow)
@@ -60,8 +61,9 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow)
     BtnClose->setFixedWidth(75);
     connect(BtnClose, &QPushButton::clicked, this, &TPreview::BtnCloseClick);
 
-    // Laid out rather than placed, so the texts never overlap whatever the font; the window
-    // keeps its width and is as tall as its texts need, at least its planned height.
+    // Laid out rather than placed, so the texts never overlap whatever the font. The window
+    // keeps its planned width (wider only for a wider picture) and is exactly as tall as what it
+    // shows: without the Spinda note no empty band is left under the picture.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 6);
     layout->setSpacing(4);
@@ -69,10 +71,20 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow)
     layout->addWidget(PkMn, 0, Qt::AlignHCenter);
     layout->addWidget(Note);
     layout->addWidget(Spinda);
-    layout->addStretch(1);
     layout->addWidget(BtnClose, 0, Qt::AlignHCenter);
-    setFixedWidth(kWidth);
-    setMinimumHeight(kHeight);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    resize(kWidth, kHeight);
+}
+
+void TPreview::fitToContent()
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int width = qMax(kWidth, PkMn->width() + margins.left() + margins.right());
+    layout()->invalidate();
+    layout()->activate();
+    const int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalSizeHint().height();
+    setFixedSize(width, height);
 }
 
 void TPreview::showFor(int national, quint32 pid)
@@ -83,10 +95,7 @@ void TPreview::showFor(int national, quint32 pid)
     m_pid = pid;
     if (!FormShow())
         return;
-    layout()->activate();
-    const int needed =
-        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : layout()->totalSizeHint().height();
-    resize(kWidth, qMax(kHeight, needed));
+    fitToContent();
     if (const QWidget *mainWindow = parentWidget())
         move(mainWindow->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     show();
@@ -146,7 +155,10 @@ void TPreview::setPicture(const QImage &image, bool bitmap)
 {
     m_picture = image;
     m_isBitmap = bitmap;
-    PkMn->setPixmap(QPixmap::fromImage(image));
+    // The probe still reads the bitmap as painted; only what shows loses its background.
+    PkMn->setPixmap(QPixmap::fromImage(bitmap ? pictures::withClearBackground(image) : image));
+    // The picture's own size: a smaller one leaves no empty room beside it.
+    PkMn->setFixedSize(image.size());
 }
 
 void TPreview::BtnCloseClick()

@@ -54,6 +54,7 @@ private:
     bool FormShow();
     void FormClose();
     void setPicture(const QImage &image, bool bitmap);
+    void fitToContent();
 
     Editor &m_editor;
     int m_national = 0;

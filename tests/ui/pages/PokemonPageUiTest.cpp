@@ -227,6 +227,7 @@ void PokemonPageUiTest::showingSlotsWritesNothing()
     QVERIFY(harness.workBytes() == before);
     QVERIFY(harness.dialogs->messages.isEmpty());
     QVERIFY(harness.dialogs->textPrompts.isEmpty());
+    QVERIFY(harness.dialogs->choiceItems.isEmpty());
 }
 
 void PokemonPageUiTest::trainerIdChangeKeepsDecodedData()
@@ -243,27 +244,28 @@ void PokemonPageUiTest::trainerIdChangeKeepsDecodedData()
 
 void PokemonPageUiTest::speciesChangeAsksUnownLetter_data()
 {
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("letter");
-    QTest::newRow("lower-case b") << "b"
-                                  << "B";
-    QTest::newRow("digit") << "7"
-                           << "A";
-    QTest::newRow("empty") << ""
-                           << "A";
-    QTest::newRow("question mark first") << "?xy"
-                                         << "?";
+    QTest::newRow("second form") << 1 << "B";
+    QTest::newRow("last letter") << 25 << "Z";
+    QTest::newRow("exclamation mark") << 26 << "!";
+    QTest::newRow("question mark") << 27 << "?";
+    QTest::newRow("cancelled") << -1 << "A";
 }
 
 void PokemonPageUiTest::speciesChangeAsksUnownLetter()
 {
-    QFETCH(QString, answer);
+    QFETCH(int, answer);
     QFETCH(QString, letter);
     UiHarness harness;
     harness.open(patternParty());
-    harness.dialogs->textAnswers << answer;
+    harness.dialogs->choiceAnswers << answer;
     pick(harness.control<QComboBox>("PokemonGenreEdit"), 201);
-    QCOMPARE(harness.dialogs->textPrompts.size(), 1);
+    // The 28 forms in the game's order, the first one preselected.
+    QCOMPARE(harness.dialogs->choiceItems.size(), 1);
+    QCOMPARE(harness.dialogs->choiceItems.first().join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ!?"));
+    QCOMPARE(harness.dialogs->choiceCurrents, QList<int>{0});
+    QVERIFY(harness.dialogs->textPrompts.isEmpty());
     QCOMPARE(harness.form->editor().unownLetter, letter);
 
     const QByteArray bytes = harness.workBytes();

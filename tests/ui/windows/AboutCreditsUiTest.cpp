@@ -2,14 +2,18 @@
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QUrl>
 
 using namespace orvelink;
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void link_data();
     void link();
     void creditsHoldTheMainWindow();
+    void creditsWrapUnderTheirIndent();
 
 private:
     UrlRecorder m_browser;
@@ -163,7 +168,6 @@ void AboutCreditsUiTest::creditsHoldTheMainWindow()
     QCOMPARE(form->Tabs->currentIndex(), 2);
 
     const QString text = credits->CreditsText->toPlainText();
-    QVERIFY(text.contains(QStringLiteral("\n\t=> ")));
     QVERIFY(!text.contains(QLatin1Char('@')));
     // Read only: typing changes nothing.
     QTest::keyClicks(credits->CreditsText, QStringLiteral("x"));
@@ -196,6 +200,29 @@ void AboutCreditsUiTest::creditsHoldTheMainWindow()
     QVERIFY(credits->close());
     QVERIFY(!credits->isVisible());
     QVERIFY(!modalHolding(form));
+}
+
+void AboutCreditsUiTest::creditsWrapUnderTheirIndent()
+{
+    UiHarness harness;
+    // So narrow that every explanation wraps.
+    const std::unique_ptr<QTextDocument> document(harness.form->credits()->CreditsText->document()->clone());
+    document->setTextWidth(140);
+    document->documentLayout()->documentSize();
+    int explanations = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (!block.text().startsWith(QStringLiteral("=> ")))
+            continue;
+        ++explanations;
+        const QTextLayout *layout = block.layout();
+        QVERIFY2(layout->lineCount() > 1, qPrintable(block.text()));
+        // Indented under its item, and the wrapped lines go on under the text after "=>".
+        const qreal first = layout->lineAt(0).x();
+        QVERIFY2(first > 0, qPrintable(block.text()));
+        for (int i = 1; i < layout->lineCount(); ++i)
+            QVERIFY2(layout->lineAt(i).x() > first, qPrintable(block.text()));
+    }
+    QVERIFY(explanations > 0);
 }
 
 QTEST_MAIN(AboutCreditsUiTest)

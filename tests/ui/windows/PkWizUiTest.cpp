@@ -251,6 +251,13 @@ void PkWizUiTest::keyColourIsCutAway()
     QVERIFY(mask.contains(bubble.center()));
     QVERIFY(mask.contains(QPoint(bubble.left(), bubble.center().y()))); // its outline
     QVERIFY(mask.contains(wiz->WizText->geometry().center()));
+    // The tail shows beside the bubble, its tip lower than where it leaves the bubble, towards
+    // the professor.
+    const QRect tail = mask.intersected(wiz->WizFleche->geometry()).subtracted(bubble).boundingRect();
+    QVERIFY(!tail.isEmpty());
+    QCOMPARE(tail.left(), bubble.right() + 1);
+    QVERIFY(tail.bottom() >= tail.top() + 10);
+    QVERIFY(wiz->WizImage->geometry().top() > tail.top());
 }
 
 void PkWizUiTest::longEntryStaysInsideTheBubble()

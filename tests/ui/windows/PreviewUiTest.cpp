@@ -11,6 +11,7 @@ namespace {
 
 constexpr QRgb kBody = 0xFFC0B080;
 constexpr QRgb kSpot = 0xFFB05828;
+constexpr QRgb kWhite = 0xFFFFFFFF;
 
 // A 2 x 1 GIF whose first pixel has this colour (palette: colour, white; LZW codes clear, 0, 1, end).
 QByteArray gif(QRgb colour)
@@ -37,7 +38,12 @@ struct Window : UiHarness
     void writeSpinda(int spots) const
     {
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("PkMnPics/Spinda")));
-        QVERIFY(filled(64, 64, kBody).save(form->editor().data.spindaBase(), "BMP"));
+        // The body on a white background, with a white eye inside it.
+        QImage base = filled(64, 64, kWhite);
+        for (int y = 1; y < 63; ++y)
+            for (int x = 1; x < 63; ++x)
+                base.setPixel(x, y, x == 10 && y == 10 ? kWhite : kBody);
+        QVERIFY(base.save(form->editor().data.spindaBase(), "BMP"));
         for (int k = 1; k <= spots; ++k)
             QVERIFY(filled(2, 2, 0xFF000000).save(form->editor().data.spindaSpot(k), "BMP"));
     }
@@ -79,6 +85,10 @@ void PreviewUiTest::spindaSpotsAndColourProbe()
         QCOMPARE(picture.pixel(corner + QPoint(1, 1)) & RGB_MASK, kSpot & RGB_MASK);
     }
     QCOMPARE(picture.pixel(40, 40) & RGB_MASK, kBody & RGB_MASK);
+    // No white box: the background shows the window through, the white inside the body stays.
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(63, 40)), 0);
+    QCOMPARE(picture.pixel(10, 10), kWhite);
 
     // The probe reads blue, green, red.
     QTest::mouseClick(window.preview()->PkMn, Qt::LeftButton, {}, QPoint(41, 40));
@@ -117,6 +127,10 @@ void PreviewUiTest::unownForms()
     QVERIFY(window.preview()->Spinda->isHidden());
     QCOMPARE(window.picture().pixel(0, 0), colour);
     QVERIFY(window.dialogs->messages.isEmpty());
+    // Sized to what it shows: the picture takes its own size, and without the Spinda note no
+    // empty band is left between the note and the button.
+    QCOMPARE(window.preview()->PkMn->size(), QSize(2, 1));
+    QVERIFY(window.preview()->BtnClose->geometry().top() - window.preview()->Note->geometry().bottom() < 12);
 
     // A GIF holds no bitmap to probe.
     QTest::mouseClick(window.preview()->PkMn, Qt::LeftButton, {}, QPoint(0, 0));
