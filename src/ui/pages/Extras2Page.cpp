@@ -48,6 +48,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     specialLayout->setSpacing(1);
 
     auto *menus = new QHBoxLayout;
+    menus->setSpacing(6); // the group's own spacing would set the caption against the first box
     menus->addWidget(new QLabel(QStringLiteral("Menus supplémentaires du jeu débloqués\u00A0:"), special));
     MenuNav = checkBox("MenuNav", QStringLiteral("Pokénav"), special);
     MenuDex = checkBox("MenuDex", QStringLiteral("Pokédex"), special);

@@ -38,20 +38,19 @@ void TabOrderUiTest::pagesFollowReadingOrder_data()
     QTest::addColumn<QStringList>("order"); // the page's named controls that take the Tab key
 
     // Pokémon: the party strip and its file buttons, then the identity column, the stats group
-    // (values row by row, then the item, ranks and ribbons row by row) and the moves group.
+    // (values row by row, then friendship, the item, ranks and ribbons row by row) and the moves group.
     QStringList pokemon = numbered(QStringLiteral("PokemonPartySlot%1"), 1, 6);
-    pokemon << names({"PokemonExportBtn",     "PokemonImportBtn",      "PokemonPosEdit",    "PokemonNameBtn",
-                      "PokemonDrNameBtn",     "PokemonDrIDEdit",       "PokemonDrSIDEdit",  "PokemonDrSexeEdit",
-                      "PokemonGenreEdit",     "PokemonShiney",         "PokemonVirus",      "PokemonAbility",
-                      "PokemonLevelEdit",     "PokemonExpEdit",        "PokemonNatureEdit", "PokemonInfosLvlEdit",
-                      "PokemonInfosLieuEdit", "PokemonInfosBallEdit",  "PokemonHappyEdit",  "PokemonSexeEdit",
-                      "PokemonOeuf",          "PokemonStatsPVsEdit",   "PokemonEffPVs",     "PokemonStatsAtkEdit",
-                      "PokemonEffAtk",        "PokemonStatsDefEdit",   "PokemonEffDef",     "PokemonStatsAtkSpEdit",
-                      "PokemonEffAtkSp",      "PokemonStatsDefSpEdit", "PokemonEffDefSp",   "PokemonStatsVitEdit",
-                      "PokemonEffVit",        "PokemonItemEdit",       "RubansTypeEdit",    "RubansLvlEdit"});
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 3; ++column)
-            pokemon << QStringLiteral("Rubans%1chk").arg(4 * column + row + 1, 2, 10, QLatin1Char('0'));
+    pokemon << names({"PokemonExportBtn",      "PokemonImportBtn",     "PokemonPosEdit",        "PokemonNameBtn",
+                      "PokemonDrNameBtn",      "PokemonDrIDEdit",      "PokemonDrSIDEdit",      "PokemonDrSexeEdit",
+                      "PokemonGenreEdit",      "PokemonShiney",        "PokemonVirus",          "PokemonAbility",
+                      "PokemonLevelEdit",      "PokemonExpEdit",       "PokemonNatureEdit",     "PokemonInfosLvlEdit",
+                      "PokemonInfosLieuEdit",  "PokemonInfosBallEdit", "PokemonSexeEdit",       "PokemonOeuf",
+                      "PokemonStatsPVsEdit",   "PokemonEffPVs",        "PokemonStatsAtkEdit",   "PokemonEffAtk",
+                      "PokemonStatsDefEdit",   "PokemonEffDef",        "PokemonStatsAtkSpEdit", "PokemonEffAtkSp",
+                      "PokemonStatsDefSpEdit", "PokemonEffDefSp",      "PokemonStatsVitEdit",   "PokemonEffVit",
+                      "PokemonHappyEdit",      "PokemonItemEdit",      "RubansTypeEdit",        "RubansLvlEdit"});
+    for (int ribbon = 1; ribbon <= 12; ++ribbon)
+        pokemon << QStringLiteral("Rubans%1chk").arg(ribbon, 2, 10, QLatin1Char('0'));
     for (int move = 1; move <= 4; ++move)
         pokemon << QStringLiteral("PokemonAtk%1Edit").arg(move) << QStringLiteral("PokemonPP%1Edit").arg(move)
                 << QStringLiteral("PokemonPPsPlus%1").arg(move);
