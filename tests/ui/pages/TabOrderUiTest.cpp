@@ -63,6 +63,34 @@ void TabOrderUiTest::pagesFollowReadingOrder_data()
                                           "PersoArgentEdit", "PersoHorlogeHrsEdit", "PersoHorlogeMinsEdit",
                                           "PersoTempsHrsEdit", "PersoTempsMinsEdit"});
 
+    // Inventaire: the pocket and its count, then the slots row by row, odd on the left.
+    QStringList bag = names({"ItemsMenuEdit", "ItemsNombreEdit"});
+    for (int row = 1; row <= 20; ++row)
+        bag << QStringLiteral("ItemsEdit%1").arg(row, 2, 10, QLatin1Char('0'))
+            << QStringLiteral("ItemsNum%1").arg(row, 2, 10, QLatin1Char('0'));
+    QTest::newRow("Inventaire") << QStringLiteral("PageItems") << bag;
+
+    // Pokédex: each pair of arrows between the lists it moves species between.
+    QTest::newRow("Pokédex") << QStringLiteral("PageDex")
+                             << names({"DexNational", "DexVus", "DexVusAdd", "DexVusRem", "DexDispos", "DexEusAdd",
+                                       "DexEusRem", "DexEus"});
+
+    // Extras: the fly destinations are listed down four columns but read row by row.
+    QStringList extras = numbered(QStringLiteral("Badge%1chk"), 1, 8);
+    extras << names({"Ville08", "Ville13",  "Ville19",   "Ville24",    "Ville09",  "Ville14",       "Ville20",
+                     "Ville25", "Ville10",  "Ville15",   "Ville21",    "Ville11",  "Ville16",       "Ville22",
+                     "Ville12", "Ville18",  "Ville23",   "CasinoEdit", "SuieEdit", "SafariPasEdit", "SafariBallEdit",
+                     "LinkWin", "LinkLoss", "TradeEdit", "Lv50pre",    "Lv50rec",  "Lv100pre",      "Lv100rec"});
+    QTest::newRow("Extras") << QStringLiteral("PageExtras") << extras;
+
+    QTest::newRow("Extras (2) & Décos") << QStringLiteral("PageExtras2")
+                                        << names({"MenuNav", "MenuDex", "MenuMon", "SouthEdit", "UltimeEdit",
+                                                  "IleMirageChk", "PokeblocksEdit", "ContestEdit", "DecosEdit",
+                                                  "DecosGame"});
+
+    QTest::newRow("Dresseurs") << QStringLiteral("PageDresseurs")
+                               << names({"DrsDispos", "DrsAdd", "DrsRem", "DrsEdit"});
+
     QStringList feebas{QStringLiteral("BarpauID")};
     feebas << numbered(QStringLiteral("BarpauTile%1"), 1, 6) << QStringLiteral("BarpauScroll");
     QTest::newRow("Barpau") << QStringLiteral("PageBarpau") << feebas;
