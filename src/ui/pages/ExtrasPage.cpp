@@ -53,7 +53,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 
 ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageExtras"), parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Quelques extras \"classiques\"\u00A0:"), this);
+    auto *group = new QGroupBox(QStringLiteral("Quelques extras «\u00A0classiques\u00A0»\u00A0:"), this);
     group->setObjectName(QStringLiteral("ExtrasGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
