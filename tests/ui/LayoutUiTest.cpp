@@ -2,9 +2,12 @@
 #include "core/state/WorkFile.h"
 #include "support/UiHarness.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -112,6 +115,54 @@ QStringList clippedTexts(QWidget *page)
     return clipped;
 }
 
+// Where a label draws its text: a label is often wider than its text, which its alignment places.
+QRect textRect(const QLabel *label)
+{
+    const QRect room = label->contentsRect();
+    const QSize text =
+        label->wordWrap() ? room.size() : label->fontMetrics().size(0, label->text()).boundedTo(room.size());
+    const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    return QStyle::alignedRect(label->layoutDirection(), alignment, text, room);
+}
+
+bool isControl(const QWidget *widget)
+{
+    // A spin box's or combo box's inner editor is part of its owner.
+    if (qobject_cast<const QLineEdit *>(widget))
+        return !qobject_cast<const QAbstractSpinBox *>(widget->parentWidget()) &&
+               !qobject_cast<const QComboBox *>(widget->parentWidget());
+    return qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget) ||
+           qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+// Every caption whose text touches a control: beside it closer than kSideGap pixels, or over or
+// under it without a free pixel between.
+QStringList touchingCaptions(QWidget *page)
+{
+    constexpr int kSideGap = 3;
+    QList<QPair<QWidget *, QRect>> controls;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (widget->isVisible() && isControl(widget))
+            controls.append({widget, QRect(widget->mapTo(page, QPoint(0, 0)), widget->size())});
+    }
+    QStringList touching;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect text = textRect(label).translated(label->mapTo(page, QPoint(0, 0)));
+        for (const auto &[control, box] : controls) {
+            const int dx = std::max(box.left() - text.right(), text.left() - box.right()) - 1;
+            const int dy = std::max(box.top() - text.bottom(), text.top() - box.bottom()) - 1;
+            if ((dy < 0 && dx < kSideGap) || (dx < 0 && dy < 1))
+                touching << QStringLiteral("%1 and %2: %3 px apart across, %4 px down")
+                                .arg(nameOf(label, label->text()), nameOf(control, QString()))
+                                .arg(dx)
+                                .arg(dy);
+        }
+    }
+    return touching;
+}
+
 } // namespace
 
 class LayoutUiTest : public QObject
@@ -157,6 +208,44 @@ private Q_SLOTS:
         const QStringList clipped = clippedTexts(tabs->currentWidget());
         QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("page \"%1\" clips:\n  %2")
                                                    .arg(tabs->tabText(tab), clipped.join(QStringLiteral("\n  ")))));
+    }
+
+    // Beside or above its control, a caption keeps a little room from it.
+    void captionsStandClearOfControls_data() { pageShowsEveryTextWhole_data(); }
+
+    void captionsStandClearOfControls()
+    {
+        QFETCH(int, tab);
+        QFETCH(QSize, size);
+        resizeTo(size);
+        QTabWidget *tabs = ui->form->Tabs;
+        tabs->setCurrentIndex(tab);
+        QTest::qWait(20);
+        const QStringList touching = touchingCaptions(tabs->currentWidget());
+        QVERIFY2(
+            touching.isEmpty(),
+            qPrintable(
+                QStringLiteral("page \"%1\":\n  %2").arg(tabs->tabText(tab), touching.join(QStringLiteral("\n  ")))));
+    }
+
+    // Every item name, the longest move names of the technical machines among them, shows whole
+    // in the bag's lists at the window's designed size.
+    void bagListsShowEveryItemWhole()
+    {
+        resizeTo({});
+        ui->form->Tabs->setCurrentWidget(pageOf("ItemsEdit01"));
+        QTest::qWait(20);
+        for (int row = 1; row <= 20; ++row) {
+            const auto *box = ui->control<QComboBox>(QStringLiteral("ItemsEdit%1").arg(row, 2, 10, QLatin1Char('0')));
+            const int room = comboTextRoom(box);
+            for (int i = 0; i < box->count(); ++i) {
+                const int needed = box->fontMetrics().horizontalAdvance(box->itemText(i));
+                QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                                        .arg(box->objectName(), box->itemText(i))
+                                                        .arg(needed)
+                                                        .arg(room)));
+            }
+        }
     }
 
     // The window never shrinks below its designed size; enlarged, the long lists take the room.

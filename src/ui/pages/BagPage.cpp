@@ -94,13 +94,15 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
         connect(spin, &SpinEdit::shownTextChanged, this,
                 [this, row](const QString &text) { ItemsNumChange(row, text); });
     }
-    grid->setColumnMinimumWidth(3, 6);
+    // The columns stand close enough for the longest item names ("CT19: Giga-Sangsues") to
+    // show whole in their lists at the window's designed width.
+    grid->setColumnMinimumWidth(3, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 1);
     grid->setRowStretch(kRows / 2 + 1, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     layout->addLayout(top);
     layout->addWidget(group, 1);

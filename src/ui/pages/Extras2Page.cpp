@@ -40,7 +40,8 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     pageLayout->setSpacing(4);
 
     // Upper group: the start menus and the world switches.
-    auto *special = new QGroupBox(QStringLiteral("Encore des Extras! Plus \"spéciaux\" cependant\u00A0:"), this);
+    auto *special =
+        new QGroupBox(QStringLiteral("Encore des extras\u00A0! Plus «\u00A0spéciaux\u00A0» cependant\u00A0:"), this);
     special->setObjectName(QStringLiteral("ExtrasSpecialGroup"));
     pageLayout->addWidget(special);
     auto *specialLayout = new QVBoxLayout(special);
@@ -48,6 +49,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     specialLayout->setSpacing(1);
 
     auto *menus = new QHBoxLayout;
+    menus->setSpacing(6); // the group's own spacing would set the caption against the first box
     menus->addWidget(new QLabel(QStringLiteral("Menus supplémentaires du jeu débloqués\u00A0:"), special));
     MenuNav = checkBox("MenuNav", QStringLiteral("Pokénav"), special);
     MenuDex = checkBox("MenuDex", QStringLiteral("Pokédex"), special);
@@ -60,13 +62,13 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     specialLayout->addLayout(menus);
 
     SouthEdit = checkBox("SouthEdit", QStringLiteral("Île du Sud activée (Passe Eon requis)."), special);
-    UltimeEdit = checkBox("UltimeEdit",
-                          QStringLiteral("Latios/Latias accessible (nécessite l'Île du Sud, voir à gauche)."), special);
+    UltimeEdit = checkBox(
+        "UltimeEdit", QStringLiteral("Latios/Latias accessible (nécessite l'Île du Sud, voir ci-dessus)."), special);
     specialLayout->addWidget(SouthEdit);
     specialLayout->addWidget(UltimeEdit);
     IleMirageChk = checkBox(
         "IleMirageChk",
-        QStringLiteral("L'île mirage est visible (tant que le 1er Pokémon de votre équipe reste avec vous)."), special);
+        QStringLiteral("L'Île Mirage est visible (tant que le 1er Pokémon de votre équipe reste avec vous)."), special);
     specialLayout->addWidget(IleMirageChk);
     connect(SouthEdit, &QCheckBox::toggled, this, &Extras2Page::SouthEditClick);
     connect(UltimeEdit, &QCheckBox::toggled, this, &Extras2Page::UltimeEditClick);

@@ -53,7 +53,7 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 
 ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageExtras"), parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Quelques extras \"classiques\"\u00A0:"), this);
+    auto *group = new QGroupBox(QStringLiteral("Quelques extras «\u00A0classiques\u00A0»\u00A0:"), this);
     group->setObjectName(QStringLiteral("ExtrasGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
@@ -97,6 +97,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
                                                   "badge pour fonctionner). L'accès à Eternara 2 (Ligue Pokémon) "
                                                   "nécessite Eternara 1."),
                                    group));
+    constexpr int kCityRows = 5;
     auto *cities = new QGridLayout;
     cities->setHorizontalSpacing(6);
     cities->setVerticalSpacing(0);
@@ -105,11 +106,17 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         auto *box = new QCheckBox(QString::fromUtf8(d.caption), group);
         box->setObjectName(QStringLiteral("Ville%1").arg(d.number, 2, 10, QLatin1Char('0')));
         Ville[static_cast<std::size_t>(d.number - 8)] = box;
-        cities->addWidget(box, position % 5, position / 5);
+        cities->addWidget(box, position % kCityRows, position / kCityRows);
         ++position;
         connect(box, &QCheckBox::toggled, this, [this, number = d.number](bool open) { VilleClick(number, open); });
     }
     layout->addLayout(cities);
+    // The boxes are listed down the columns, but Tab reads them row by row, as the badges above.
+    QList<QWidget *> chain{Badgechk.back()};
+    for (int row = 0; row < kCityRows; ++row)
+        for (int at = row; at < position; at += kCityRows)
+            chain << cities->itemAtPosition(row, at / kCityRows)->widget();
+    setTabChain(chain);
 
     // Counters, created in reading order (which is their Tab order): each spin edit is bound here to the counter it
     // shows and to its handler.

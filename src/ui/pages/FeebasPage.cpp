@@ -52,13 +52,13 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     layout->setSpacing(4);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Identifiant de l'emplacement de Barpau:"), this));
+    top->addWidget(new QLabel(QStringLiteral("Identifiant de l'emplacement de Barpau\u00A0:"), this));
     BarpauID = new SpinEdit(QStringLiteral("BarpauID"), 65535, 255, 5, this);
     BarpauID->setFixedWidth(64);
     top->addWidget(BarpauID);
     top->addStretch(1);
     layout->addLayout(top);
-    layout->addWidget(new QLabel(QStringLiteral("-  Positions de Barpau correspondantes: (Route 119)"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Positions de Barpau correspondantes (Route 119)\u00A0:"), this));
 
     // The six tiles, in two rows of three: a click shows that tile on the map.
     auto *tiles = new QGridLayout;

@@ -94,6 +94,8 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
     for (int column : {0, 2, 4})
         grid->setColumnStretch(column, 1);
     grid->setRowStretch(2, 1);
+    // Tab reads the lists and the buttons between them from left to right.
+    setTabChain({DexNational, DexVus, DexVusAdd, DexVusRem, DexDispos, DexEusAdd, DexEusRem, DexEus});
 
     connect(DexVusAdd, &QPushButton::clicked, this, &PokedexPage::DexVusAddClick);
     connect(DexVusRem, &QPushButton::clicked, this, &PokedexPage::DexVusRemClick);

@@ -66,6 +66,8 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     right->setSpacing(2);
     right->addWidget(m_stats);
     right->addWidget(m_moves);
+    // Enlarged, the groups keep their height and the room goes below them.
+    right->addStretch(1);
     auto *groups = new QHBoxLayout;
     groups->setSpacing(3);
     // At its narrowest, so the groups on the right get every pixel left.

@@ -87,7 +87,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     PersoTypeImg->setObjectName(QStringLiteral("PersoTypeImg"));
     PersoTypeImg->setFixedSize(64, 64);
     PersoTypeNote = wrappedLabel(QStringLiteral("PersoTypeNote"),
-                                 QStringLiteral("Le type mixte n'est ni garçon ni fille: selon l'écran, le jeu "
+                                 QStringLiteral("Le type mixte n'est ni garçon ni fille\u00A0: selon l'écran, le jeu "
                                                 "montre alors tantôt le garçon, tantôt la fille."),
                                  group);
 
@@ -102,11 +102,11 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
         new SpinEdit(QStringLiteral("PersoHorlogeMinsEdit"), trainer::kClockMinutes.maximum, 1, 2, group);
     PersoTempsHrsEdit = new SpinEdit(QStringLiteral("PersoTempsHrsEdit"), trainer::kPlayHours.maximum, 255, 5, group);
     PersoTempsMinsEdit = new SpinEdit(QStringLiteral("PersoTempsMinsEdit"), trainer::kPlayMinutes.maximum, 1, 2, group);
-    PersoNote =
-        wrappedLabel(QStringLiteral("PersoNote"),
-                     QStringLiteral("Note: l'heure indiquée ici est celle enregistrée par le jeu. Néanmoins, "
-                                    "si vous avez activé la Real Time Clock de l'émulateur, elle sera faussée!"),
-                     group);
+    PersoNote = wrappedLabel(
+        QStringLiteral("PersoNote"),
+        QStringLiteral("Note\u00A0: l'heure indiquée ici est celle enregistrée par le jeu. Néanmoins, "
+                       "si vous avez activé l'horloge temps réel (RTC) de l'émulateur, elle sera faussée\u00A0!"),
+        group);
 
     auto *grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
@@ -131,20 +131,20 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     pictures->addWidget(PersoTypeImg, 0, Qt::AlignHCenter);
     pictures->addStretch(1);
 
-    grid->addWidget(label(QStringLiteral("Votre nom est:")), 0, 0);
+    grid->addWidget(label(QStringLiteral("Votre nom est\u00A0:")), 0, 0);
     grid->addLayout(row({PersoNomEdit, PersoNomBtn}), 0, 1);
     grid->addLayout(pictures, 0, 3, 7, 1);
     grid->addWidget(PersoNomHow, 1, 0, 1, 3);
-    grid->addWidget(label(QStringLiteral("Vous êtes:")), 2, 0);
+    grid->addWidget(label(QStringLiteral("Vous êtes\u00A0:")), 2, 0);
     grid->addLayout(row({PersoTypeEdit}), 2, 1, 1, 2);
     grid->addWidget(PersoTypeNote, 3, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("Votre ID est:")), 4, 0);
-    grid->addLayout(row({PersoIDEdit, label(QStringLiteral("Votre ID Secret est:")), PersoSIDEdit}), 4, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("Vous disposez de:")), 5, 0);
+    grid->addWidget(label(QStringLiteral("Votre ID est\u00A0:")), 4, 0);
+    grid->addLayout(row({PersoIDEdit, label(QStringLiteral("Votre ID Secret est\u00A0:")), PersoSIDEdit}), 4, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("Vous disposez de\u00A0:")), 5, 0);
     grid->addLayout(row({PersoArgentEdit, pictureLabel(QStringLiteral("PersoArgentImg"),
                                                        QStringLiteral(":/pictures/money.gif"), group)}),
                     5, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("L'Horloge du jeu indique:")), 6, 0);
+    grid->addWidget(label(QStringLiteral("L'horloge du jeu indique\u00A0:")), 6, 0);
     grid->addLayout(row({PersoHorlogeHrsEdit, label(QStringLiteral("Heures")), PersoHorlogeMinsEdit,
                          label(QStringLiteral("Minutes"))}),
                     6, 1, 1, 2);

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/LoadStep.h"
 
+#include <QList>
 #include <QWidget>
 
 namespace orvelink {
@@ -25,6 +26,18 @@ public:
 
 protected:
     Editor &editor() const { return m_editor; }
+
+    // Makes Tab walk the controls in the given order. Creation order stays as it is: it is what
+    // numbers the controls for context help.
+    static void setTabChain(const QList<QWidget *> &controls)
+    {
+        QWidget *previous = nullptr;
+        for (QWidget *control : controls) {
+            if (previous)
+                setTabOrder(previous, control);
+            previous = control;
+        }
+    }
 
 private:
     Editor &m_editor;

@@ -38,20 +38,19 @@ void TabOrderUiTest::pagesFollowReadingOrder_data()
     QTest::addColumn<QStringList>("order"); // the page's named controls that take the Tab key
 
     // Pokémon: the party strip and its file buttons, then the identity column, the stats group
-    // (values row by row, then the item, ranks and ribbons row by row) and the moves group.
+    // (values row by row, then friendship, the item, ranks and ribbons row by row) and the moves group.
     QStringList pokemon = numbered(QStringLiteral("PokemonPartySlot%1"), 1, 6);
-    pokemon << names({"PokemonExportBtn",     "PokemonImportBtn",      "PokemonPosEdit",    "PokemonNameBtn",
-                      "PokemonDrNameBtn",     "PokemonDrIDEdit",       "PokemonDrSIDEdit",  "PokemonDrSexeEdit",
-                      "PokemonGenreEdit",     "PokemonShiney",         "PokemonVirus",      "PokemonAbility",
-                      "PokemonLevelEdit",     "PokemonExpEdit",        "PokemonNatureEdit", "PokemonInfosLvlEdit",
-                      "PokemonInfosLieuEdit", "PokemonInfosBallEdit",  "PokemonHappyEdit",  "PokemonSexeEdit",
-                      "PokemonOeuf",          "PokemonStatsPVsEdit",   "PokemonEffPVs",     "PokemonStatsAtkEdit",
-                      "PokemonEffAtk",        "PokemonStatsDefEdit",   "PokemonEffDef",     "PokemonStatsAtkSpEdit",
-                      "PokemonEffAtkSp",      "PokemonStatsDefSpEdit", "PokemonEffDefSp",   "PokemonStatsVitEdit",
-                      "PokemonEffVit",        "PokemonItemEdit",       "RubansTypeEdit",    "RubansLvlEdit"});
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 3; ++column)
-            pokemon << QStringLiteral("Rubans%1chk").arg(4 * column + row + 1, 2, 10, QLatin1Char('0'));
+    pokemon << names({"PokemonExportBtn",      "PokemonImportBtn",     "PokemonPosEdit",        "PokemonNameBtn",
+                      "PokemonDrNameBtn",      "PokemonDrIDEdit",      "PokemonDrSIDEdit",      "PokemonDrSexeEdit",
+                      "PokemonGenreEdit",      "PokemonShiney",        "PokemonVirus",          "PokemonAbility",
+                      "PokemonLevelEdit",      "PokemonExpEdit",       "PokemonNatureEdit",     "PokemonInfosLvlEdit",
+                      "PokemonInfosLieuEdit",  "PokemonInfosBallEdit", "PokemonSexeEdit",       "PokemonOeuf",
+                      "PokemonStatsPVsEdit",   "PokemonEffPVs",        "PokemonStatsAtkEdit",   "PokemonEffAtk",
+                      "PokemonStatsDefEdit",   "PokemonEffDef",        "PokemonStatsAtkSpEdit", "PokemonEffAtkSp",
+                      "PokemonStatsDefSpEdit", "PokemonEffDefSp",      "PokemonStatsVitEdit",   "PokemonEffVit",
+                      "PokemonHappyEdit",      "PokemonItemEdit",      "RubansTypeEdit",        "RubansLvlEdit"});
+    for (int ribbon = 1; ribbon <= 12; ++ribbon)
+        pokemon << QStringLiteral("Rubans%1chk").arg(ribbon, 2, 10, QLatin1Char('0'));
     for (int move = 1; move <= 4; ++move)
         pokemon << QStringLiteral("PokemonAtk%1Edit").arg(move) << QStringLiteral("PokemonPP%1Edit").arg(move)
                 << QStringLiteral("PokemonPPsPlus%1").arg(move);
@@ -63,6 +62,34 @@ void TabOrderUiTest::pagesFollowReadingOrder_data()
                                 << names({"PersoNomBtn", "PersoTypeEdit", "PersoIDEdit", "PersoSIDEdit",
                                           "PersoArgentEdit", "PersoHorlogeHrsEdit", "PersoHorlogeMinsEdit",
                                           "PersoTempsHrsEdit", "PersoTempsMinsEdit"});
+
+    // Inventaire: the pocket and its count, then the slots row by row, odd on the left.
+    QStringList bag = names({"ItemsMenuEdit", "ItemsNombreEdit"});
+    for (int row = 1; row <= 20; ++row)
+        bag << QStringLiteral("ItemsEdit%1").arg(row, 2, 10, QLatin1Char('0'))
+            << QStringLiteral("ItemsNum%1").arg(row, 2, 10, QLatin1Char('0'));
+    QTest::newRow("Inventaire") << QStringLiteral("PageItems") << bag;
+
+    // Pokédex: each pair of arrows between the lists it moves species between.
+    QTest::newRow("Pokédex") << QStringLiteral("PageDex")
+                             << names({"DexNational", "DexVus", "DexVusAdd", "DexVusRem", "DexDispos", "DexEusAdd",
+                                       "DexEusRem", "DexEus"});
+
+    // Extras: the fly destinations are listed down four columns but read row by row.
+    QStringList extras = numbered(QStringLiteral("Badge%1chk"), 1, 8);
+    extras << names({"Ville08", "Ville13",  "Ville19",   "Ville24",    "Ville09",  "Ville14",       "Ville20",
+                     "Ville25", "Ville10",  "Ville15",   "Ville21",    "Ville11",  "Ville16",       "Ville22",
+                     "Ville12", "Ville18",  "Ville23",   "CasinoEdit", "SuieEdit", "SafariPasEdit", "SafariBallEdit",
+                     "LinkWin", "LinkLoss", "TradeEdit", "Lv50pre",    "Lv50rec",  "Lv100pre",      "Lv100rec"});
+    QTest::newRow("Extras") << QStringLiteral("PageExtras") << extras;
+
+    QTest::newRow("Extras (2) & Décos") << QStringLiteral("PageExtras2")
+                                        << names({"MenuNav", "MenuDex", "MenuMon", "SouthEdit", "UltimeEdit",
+                                                  "IleMirageChk", "PokeblocksEdit", "ContestEdit", "DecosEdit",
+                                                  "DecosGame"});
+
+    QTest::newRow("Dresseurs") << QStringLiteral("PageDresseurs")
+                               << names({"DrsDispos", "DrsAdd", "DrsRem", "DrsEdit"});
 
     QStringList feebas{QStringLiteral("BarpauID")};
     feebas << numbered(QStringLiteral("BarpauTile%1"), 1, 6) << QStringLiteral("BarpauScroll");

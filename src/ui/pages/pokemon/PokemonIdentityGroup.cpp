@@ -27,7 +27,8 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     // One caption column; rows whose caption or field is wider than the columns allow are
     // rows of their own.
     QGridLayout *grid = tightGrid(this);
-    grid->setVerticalSpacing(3);
+    // Rows stand one pixel apart, as in the other groups: more, and the flags beside the picture
+    // would have no room.
     int row = 0;
 
     PokemonPosEdit = combo(QStringLiteral("PokemonPosEdit"), this);
@@ -113,7 +114,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     level->addWidget(PokemonLevelEdit);
     level->addStretch();
     auto *flags = new QVBoxLayout;
-    flags->setSpacing(0);
+    flags->setSpacing(1);
     flags->addStretch();
     flags->addWidget(PokemonShiney);
     flags->addWidget(PokemonVirus);

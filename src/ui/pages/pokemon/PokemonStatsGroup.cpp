@@ -26,23 +26,27 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     QGridLayout *grid = tightGrid(this);
     grid->setHorizontalSpacing(3);
 
-    // Left: friendship and gender, then individual and effort values, one row per stat, all
-    // under one caption column.
+    // Left: gender, then individual and effort values, one row per stat, all under one caption
+    // column.
     auto *values = new QGridLayout;
-    values->setHorizontalSpacing(2);
+    values->setHorizontalSpacing(3);
     values->setVerticalSpacing(1);
     PokemonHappyEdit = new SpinEdit(QStringLiteral("PokemonHappyEdit"), 255, 5, 3, this);
     PokemonSexeEdit =
         combo(QStringLiteral("PokemonSexeEdit"), {QStringLiteral("Mâle"), QStringLiteral("Femelle")}, this);
-    values->addWidget(caption(QStringLiteral("Bonheur:"), this), 0, 0);
-    values->addWidget(PokemonHappyEdit, 0, 1, 1, 2, Qt::AlignLeft);
-    values->addWidget(caption(QStringLiteral("Sexe:"), this), 1, 0);
-    values->addWidget(PokemonSexeEdit, 1, 1, 1, 2, Qt::AlignLeft);
+    values->addWidget(caption(QStringLiteral("Sexe:"), this), 0, 0);
     PokemonOeuf = check(QStringLiteral("PokemonOeuf"), QStringLiteral("Œuf"), this);
-    values->addWidget(PokemonOeuf, 2, 0);
-    values->addWidget(caption(QStringLiteral("DVs/IVs:"), this), 2, 1);
-    values->addWidget(caption(QStringLiteral("Efforts:"), this), 2, 2);
-    values->addWidget(caption(QStringLiteral("Stat"), this), 2, 3);
+    // The egg flag beside the gender leaves the headings' row to the captions alone, which
+    // keeps the column within the group's height.
+    auto *gender = new QHBoxLayout;
+    gender->setSpacing(3);
+    gender->addWidget(PokemonSexeEdit);
+    gender->addStretch();
+    gender->addWidget(PokemonOeuf);
+    values->addLayout(gender, 0, 1, 1, 3);
+    values->addWidget(caption(QStringLiteral("DVs/IVs:"), this), 1, 1);
+    values->addWidget(caption(QStringLiteral("Efforts:"), this), 1, 2);
+    values->addWidget(caption(QStringLiteral("Stat"), this), 1, 3);
     struct StatRow
     {
         const char *caption, *iv, *ev, *stat;
@@ -60,7 +64,7 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         {"VIT:", "PokemonStatsVitEdit", "PokemonEffVit", "PokemonStatVit", &PokemonStatsVitEdit, &PokemonEffVit, 3},
     };
     const int statWidth = fontMetrics().horizontalAdvance(QStringLiteral("999"));
-    int row = 3;
+    int row = 2;
     for (const StatRow &stat : rows) {
         *stat.ivEdit = new SpinEdit(QString::fromLatin1(stat.iv), 31, 1, 2, this);
         *stat.evEdit = new SpinEdit(QString::fromLatin1(stat.ev), 255, 5, 3, this);
@@ -81,12 +85,20 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     values->setRowStretch(row, 1);
     grid->addLayout(values, 0, 0);
 
-    // Right: the held item, the contest ranks by category, then the twelve single ribbons.
+    // Right: friendship and the held item, the contest ranks by category, then the twelve single
+    // ribbons. Friendship stands here, on the caption's line, because the values' column has no
+    // row to spare.
     auto *side = new QVBoxLayout;
     side->setSpacing(1);
     PokemonItemEdit = sharedCombo(QStringLiteral("PokemonItemEdit"), lists.items, 8, this);
     // The caption over its list leaves room for the computed stats beside the values.
-    side->addWidget(caption(QStringLiteral("Objet tenu\u00A0:"), this));
+    auto *friendship = new QHBoxLayout;
+    friendship->setSpacing(3);
+    friendship->addWidget(caption(QStringLiteral("Objet tenu\u00A0:"), this), 0, Qt::AlignBottom);
+    friendship->addStretch();
+    friendship->addWidget(caption(QStringLiteral("Bonheur:"), this));
+    friendship->addWidget(PokemonHappyEdit);
+    side->addLayout(friendship);
     side->addWidget(PokemonItemEdit);
 
     RubansTypeEdit = combo(QStringLiteral("RubansTypeEdit"), vocab::ribbonCategories(), this);
@@ -126,21 +138,17 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         const QString hint = i < 5 ? hints[i] : specialHint;
         Ruban[i]->setToolTip(hint);
         Rubanschk[i]->setToolTip(hint);
-        // Three columns of four, a little apart.
-        const int column = 3 * (i / 4), at = i % 4;
+        // Three rows of four, a little apart: four rows would not fit the group's height.
+        const int column = 3 * (i % 4), at = i / 4;
         ribbons->addWidget(Ruban[i], at, column);
         ribbons->addWidget(Rubanschk[i], at, column + 1);
     }
-    // Tab walks the ribbons row by row, as they read.
-    QWidget *previous = RubansLvlEdit;
-    for (int at = 0; at < 4; ++at)
-        for (int column = 0; column < 3; ++column) {
-            setTabOrder(previous, Rubanschk[4 * column + at]);
-            previous = Rubanschk[4 * column + at];
-        }
-    ribbons->setColumnMinimumWidth(2, 3);
-    ribbons->setColumnMinimumWidth(5, 3);
-    ribbons->setColumnStretch(8, 1);
+    for (int column : {2, 5, 8})
+        ribbons->setColumnMinimumWidth(column, 3);
+    ribbons->setColumnStretch(11, 1);
+    // Tab reads the values' column, then this side from friendship down.
+    setTabOrder(PokemonEffVit, PokemonHappyEdit);
+    setTabOrder(PokemonHappyEdit, PokemonItemEdit);
     side->addLayout(ribbons);
     side->addStretch();
     grid->addLayout(side, 0, 1);
@@ -148,7 +156,13 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
 
     fitToEntries({PokemonSexeEdit, RubansTypeEdit, RubansLvlEdit});
     fitToWidestEntry({PokemonItemEdit});
-    fitRows(this);
+    // The six stat rows are a pixel lower than the other rows: at full height they would touch
+    // one another within the group's height.
+    const int rowHeight = fitRows(this);
+    for (const StatRow &stat : rows) {
+        (*stat.ivEdit)->setFixedHeight(rowHeight - 1);
+        (*stat.evEdit)->setFixedHeight(rowHeight - 1);
+    }
 }
 
 } // namespace orvelink
