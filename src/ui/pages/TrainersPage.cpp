@@ -24,6 +24,13 @@ QListWidget *trainerList(const char *name, QWidget *parent)
     return list;
 }
 
+// Some names are longer than the list is wide at the designed size: each shows whole in its tooltip.
+void addTrainers(QListWidget *list, const QStringList &names)
+{
+    for (const QString &name : names)
+        (new QListWidgetItem(name, list))->setToolTip(name);
+}
+
 } // namespace
 
 TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageDresseurs"), parent)
@@ -37,7 +44,7 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
     layout->setContentsMargins(6, 2, 6, 6);
 
     DrsDispos = trainerList("DrsDispos", group);
-    DrsDispos->addItems(vocab::trainerListSorted());
+    addTrainers(DrsDispos, vocab::trainerListSorted());
     layout->addWidget(DrsDispos, 1);
 
     auto *middle = new QVBoxLayout;
@@ -86,7 +93,7 @@ void TrainersPage::showDefeated(QStringList names)
 {
     vocab::sortFrench(names);
     DrsEdit->clear();
-    DrsEdit->addItems(names);
+    addTrainers(DrsEdit, names);
 }
 
 void TrainersPage::DrsAddClick()
