@@ -59,8 +59,6 @@
 namespace orvelink {
 namespace {
 
-constexpr int kClientWidth = 570;
-constexpr int kClientHeight = 388;
 constexpr int kStatusBarHeight = 19;
 constexpr int kHelpNumberNone = 0;
 const char *const kHelpNumberProperty = "helpNumber";
@@ -220,7 +218,7 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     setAcceptDrops(true);
     showRecentFiles();
 
-    const QSize size(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    const QSize size = Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height());
     // The designed size at start and as the least; larger, the pages' long lists take the room.
     setMinimumSize(size);
     resize(size);

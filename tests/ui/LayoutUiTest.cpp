@@ -273,6 +273,52 @@ private Q_SLOTS:
         resizeTo({});
     }
 
+    // Maximised on a large screen, the groups of fields and the pictures beside them stay at
+    // their places and about their designed size: only the long lists and the map take the room.
+    void enlargedWindowKeepsGroupsInPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("keepsHeight"); // a group's frame may reach down the page
+        const std::pair<const char *, bool> rows[] = {
+            {"PersoImg", true},          {"PersoTypeImg", true},      {"ItemsGroup", false},
+            {"PokemonInfosGroup", true}, {"PokemonStatsGroup", true}, {"PokemonAtkGroup", true},
+            {"ExtrasGroup", false},      {"Ville25", true},           {"DecosEdit", true},
+        };
+        for (const auto &[name, keepsHeight] : rows)
+            QTest::newRow(name) << QString::fromLatin1(name) << keepsHeight;
+    }
+
+    void enlargedWindowKeepsGroupsInPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, keepsHeight);
+        constexpr int kSlack = 20; // a little more than designed is allowed
+        auto *widget = ui->control<QWidget>(name);
+        QWidget *page = pageOf(qPrintable(name));
+        ui->form->Tabs->setCurrentWidget(page);
+        const auto placeOnPage = [&] {
+            QTest::qWait(20);
+            return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+        };
+        resizeTo({});
+        const QRect designed = placeOnPage();
+        resizeTo({1600, 1000});
+        const QRect enlarged = placeOnPage();
+        resizeTo({});
+        const QString where = QStringLiteral("designed %1,%2 %3x%4, enlarged %5,%6 %7x%8")
+                                  .arg(designed.x())
+                                  .arg(designed.y())
+                                  .arg(designed.width())
+                                  .arg(designed.height())
+                                  .arg(enlarged.x())
+                                  .arg(enlarged.y())
+                                  .arg(enlarged.width())
+                                  .arg(enlarged.height());
+        QVERIFY2((enlarged.topLeft() - designed.topLeft()).manhattanLength() <= kSlack, qPrintable(where));
+        QVERIFY2(enlarged.width() <= designed.width() + kSlack, qPrintable(where));
+        QVERIFY2(!keepsHeight || enlarged.height() <= designed.height() + kSlack, qPrintable(where));
+    }
+
 private:
     void resizeTo(const QSize &size)
     {

@@ -106,6 +106,9 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     layout->setSpacing(2);
     layout->addLayout(top);
     layout->addWidget(group, 1);
+    // Enlarged, the item lists keep about their width: a list wider than its longest name only
+    // sets each name farther from its quantity.
+    group->setMaximumWidth(kDesignedArea.width());
 
     connect(ItemsMenuEdit, &QComboBox::activated, this, &BagPage::ItemsMenuEditChange);
     m_itemShown.fill(0);

@@ -141,6 +141,10 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     balls->addWidget(picture);
     balls->addStretch(1);
     left->addLayout(balls);
+    // Enlarged, the text and the list of decorations stay about as wide as the designed window
+    // shows them, over the pictures; the list of the player's decorations takes the room.
+    for (QWidget *widget : {static_cast<QWidget *>(DecosText), static_cast<QWidget *>(DecosEdit)})
+        widget->setMaximumWidth(kDesignedArea.width() * 3 / 5);
     left->addStretch(1);
     // Enlarged, the text side and the list share the room, the list a third of it.
     decoLayout->addLayout(left, 2);

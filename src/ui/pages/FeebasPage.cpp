@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -60,12 +61,15 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     layout->addLayout(top);
     layout->addWidget(new QLabel(QStringLiteral("Positions de Barpau correspondantes (Route 119)\u00A0:"), this));
 
-    // The six tiles, in two rows of three: a click shows that tile on the map.
-    auto *tiles = new QGridLayout;
+    // The six tiles, in two rows of three: a click shows that tile on the map. Their box keeps
+    // them over the map when the window is enlarged.
+    auto *tileBox = new QWidget(this);
+    auto *tiles = new QGridLayout(tileBox);
+    tiles->setContentsMargins(0, 0, 0, 0);
     tiles->setHorizontalSpacing(4);
     tiles->setVerticalSpacing(2);
     for (std::size_t k = 0; k < BarpauTile.size(); ++k) {
-        auto *button = new QPushButton(this);
+        auto *button = new QPushButton(tileBox);
         button->setObjectName(QStringLiteral("BarpauTile%1").arg(k + 1));
         button->setToolTip(QStringLiteral("Montre cette case sur la carte."));
         button->setEnabled(false);
@@ -73,7 +77,7 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         tiles->addWidget(button, int(k) / 3, int(k) % 3);
         BarpauTile[k] = button;
     }
-    layout->addLayout(tiles);
+    layout->addWidget(tileBox);
 
     BarpauScroll = new QScrollArea(this);
     BarpauScroll->setObjectName(QStringLiteral("BarpauScroll"));
@@ -93,6 +97,12 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     }
     BarpauScroll->setWidget(BarpauPanel);
     layout->addWidget(BarpauScroll, 1);
+    // Enlarged, the map takes the height; it is never wider than the route, so no empty band
+    // stands beside it.
+    const int mapWidth = kPanelSize.width() + 2 * BarpauScroll->frameWidth() +
+                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, BarpauScroll);
+    BarpauScroll->setMaximumWidth(mapWidth);
+    tileBox->setMaximumWidth(mapWidth);
 
     connect(BarpauID, &SpinEdit::shownTextChanged, this, &FeebasPage::BarpauIDChange);
 }
@@ -143,6 +153,13 @@ void FeebasPage::scrollToTile(int index)
     QLabel *marker = BarpauPos[std::size_t(index)];
     if (marker->isHidden())
         return;
+    // A view not shown yet has no size to centre the tile in (the load fills this page behind
+    // another): the page scrolls once it shows.
+    if (!BarpauScroll->isVisible()) {
+        m_pendingTile = index;
+        return;
+    }
+    m_pendingTile = -1;
     const QPoint centre = marker->geometry().center();
     // Centred in the view, as far as the map's edges allow.
     BarpauScroll->ensureVisible(centre.x(), centre.y(), BarpauScroll->viewport()->width() / 2,
@@ -156,6 +173,8 @@ void FeebasPage::showEvent(QShowEvent *event)
     if (!m_routeLoaded)
         loadRoutePicture();
     Page::showEvent(event);
+    if (m_pendingTile >= 0)
+        scrollToTile(m_pendingTile);
 }
 
 void FeebasPage::loadRoutePicture()

@@ -41,6 +41,7 @@ private:
     void loadRoutePicture();
     void scrollToTile(int index);
     bool m_routeLoaded = false;
+    int m_pendingTile = -1; // the tile to show once the map is shown, or -1
 };
 
 } // namespace orvelink

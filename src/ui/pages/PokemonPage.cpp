@@ -72,8 +72,14 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     groups->setSpacing(3);
     // At its narrowest, so the groups on the right get every pixel left.
     m_identity->setFixedWidth(m_identity->minimumSizeHint().width());
-    groups->addWidget(m_identity);
+    // Enlarged, the groups keep about the size the designed window gives them, at their places,
+    // so their fields stay together; only the party strip takes the width.
+    const int rightWidth = kDesignedArea.width() - m_identity->width() - 2 * 2 - 3;
+    m_stats->setMaximumWidth(rightWidth);
+    m_moves->setMaximumWidth(rightWidth);
+    groups->addWidget(m_identity, 0, Qt::AlignTop);
     groups->addLayout(right, 1);
+    groups->addStretch();
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);
     page->setSpacing(2);

@@ -62,6 +62,8 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
     pageLayout->addWidget(group);
+    // Enlarged, the pictures stay beside the fields they show rather than in a far corner.
+    group->setMaximumWidth(kDesignedArea.width());
 
     // Name
     PersoNomEdit = new QLineEdit(group);

@@ -3,6 +3,7 @@
 #include "ui/widgets/LoadStep.h"
 
 #include <QList>
+#include <QSize>
 #include <QWidget>
 
 namespace orvelink {
@@ -16,6 +17,11 @@ class Page : public QWidget
     Q_OBJECT
 
 public:
+    // The main window's client area at its designed size, which is also its least size. Enlarged,
+    // a page keeps its groups of fields within about this room, at their places, and gives the
+    // rest to what holds much (long lists, the route map).
+    static constexpr QSize kDesignedArea{570, 388};
+
     Page(Editor &editor, const QString &name, QWidget *parent = nullptr) : QWidget(parent), m_editor(editor)
     {
         setObjectName(name);

@@ -29,6 +29,14 @@ class FeebasUiTest : public QObject
     QSpinBox *identifier() const { return m_ui->control<QSpinBox>(QStringLiteral("BarpauID")); }
     QByteArray work() const { return m_ui->workBytes(); }
     void open(int value) { m_ui->open(StateFixture().putNumber(kIdentifier, 2, value)); }
+    QPushButton *tile(int k) const { return m_ui->control<QPushButton>(QStringLiteral("BarpauTile%1").arg(k)); }
+    QScrollArea *map() const { return m_ui->control<QScrollArea>(QStringLiteral("BarpauScroll")); }
+    // The load ends on another page: the player comes back to this one.
+    void showPage() const
+    {
+        m_ui->form->Tabs->setCurrentWidget(m_ui->control<QWidget>(QStringLiteral("PageBarpau")));
+        QTest::qWait(10);
+    }
     void type(const QString &text) { typeInto(identifier(), text); }
 
 private Q_SLOTS:
@@ -76,12 +84,8 @@ private Q_SLOTS:
 
     void tileListShowsAndScrollsToEachTile()
     {
-        auto *tabs = m_ui->form->findChild<QTabWidget *>();
-        QVERIFY(tabs);
-        tabs->setCurrentWidget(m_ui->form->findChild<QWidget *>(QStringLiteral("PageBarpau")));
         open(0);
-        auto tile = [&](int k) { return m_ui->form->findChild<QPushButton *>(QStringLiteral("BarpauTile%1").arg(k)); };
-        QVERIFY(tile(1) && tile(6));
+        showPage();
         // Tile values 4 and 5 are water tiles 1 and 2: column 18 of rows 0 and 1.
         QCOMPARE(tile(1)->text(), QStringLiteral("1 : ligne 0, colonne 18"));
         QCOMPARE(tile(6)->text(), QStringLiteral("6 : ligne 1, colonne 18"));
@@ -90,15 +94,39 @@ private Q_SLOTS:
         QVERIFY(!tile(2)->isEnabled());
 
         // A button brings its tile into view, and so does a new load.
-        QScrollBar *vertical =
-            m_ui->form->findChild<QScrollArea *>(QStringLiteral("BarpauScroll"))->verticalScrollBar();
+        QScrollBar *vertical = map()->verticalScrollBar();
         QVERIFY(vertical->maximum() > 0);
         vertical->setValue(vertical->maximum());
         QTest::mouseClick(tile(6), Qt::LeftButton);
         QCOMPARE(vertical->value(), 0);
         vertical->setValue(vertical->maximum());
         m_ui->form->LastVersion1Click();
+        showPage();
         QCOMPARE(vertical->value(), 0);
+        QVERIFY(m_ui->dialogs->messages.isEmpty());
+    }
+
+    // A tile inside the route stands well within the view, with room for the markers of the
+    // tiles around it: after a load made while another page is in front, and from its button.
+    void tileShowsClearOfTheViewEdges()
+    {
+        // Identifier 0, index 0 holds 81: water tile 78, the last of row 23 (word 007F0000,
+        // bit 16): column 22. The other five hold 0.
+        StateFixture::writeFile(m_ui->dir.filePath(QStringLiteral("PkMnPics/Feebas/Hinbasu.sid")),
+                                QByteArray("\x28\x80\x00\x00\x00\x00\x00", 7));
+        open(0);
+        QCOMPARE(tile(1)->text(), QStringLiteral("1 : ligne 23, colonne 22"));
+        QCOMPARE(marker(1)->geometry().center(), QPoint(359, 401)); // left 354, top 396
+        const auto clearOfEdges = [this] {
+            const QRect seen(marker(1)->mapTo(map()->viewport(), QPoint(0, 0)), marker(1)->size());
+            return map()->viewport()->rect().adjusted(40, 40, -40, -40).contains(seen);
+        };
+        showPage();
+        QVERIFY(clearOfEdges());
+        map()->verticalScrollBar()->setValue(0);
+        map()->horizontalScrollBar()->setValue(0);
+        QTest::mouseClick(tile(1), Qt::LeftButton);
+        QVERIFY(clearOfEdges());
         QVERIFY(m_ui->dialogs->messages.isEmpty());
     }
 

@@ -49,6 +49,7 @@ class PokemonPageUiTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void pageShowsNothingBeforeAFileIsOpen();
     void handlerWritesOnlyItsField_data();
     void handlerWritesOnlyItsField();
     void slotDisplayShowsTheRecord();
@@ -62,6 +63,37 @@ private Q_SLOTS:
     void levelAndExperienceFollowEachOther();
     void partyStripFollowsPosition();
 };
+
+// Before a file is open, no control of the page shows a value of its own: no entry chosen, no
+// number, no ticked box, no computed value and no species picture.
+void PokemonPageUiTest::pageShowsNothingBeforeAFileIsOpen()
+{
+    UiHarness harness;
+    auto *page = harness.control<QWidget>(QStringLiteral("PagePokemon"));
+    QStringList shown;
+    for (const QComboBox *box : page->findChildren<QComboBox *>())
+        if (box->currentIndex() != -1)
+            shown << box->objectName() + QStringLiteral(": ") + box->currentText();
+    for (const QSpinBox *spin : page->findChildren<QSpinBox *>())
+        if (!spin->text().isEmpty())
+            shown << spin->objectName() + QStringLiteral(": ") + spin->text();
+    for (const QCheckBox *box : page->findChildren<QCheckBox *>())
+        if (box->isChecked())
+            shown << box->objectName() + QStringLiteral(": ticked");
+    for (const QLineEdit *edit : page->findChildren<QLineEdit *>())
+        if (!qobject_cast<QAbstractSpinBox *>(edit->parentWidget()) && !edit->text().isEmpty())
+            shown << edit->objectName() + QStringLiteral(": ") + edit->text();
+    // Named labels are values and pictures; "A I D E" is the assistant's link and the ribbons
+    // are the ribbons' own pictures.
+    for (const QLabel *label : page->findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (name.isEmpty() || name == QLatin1String("AideText") || name.startsWith(QLatin1String("Ruban")))
+            continue;
+        if (!label->text().isEmpty() || !label->pixmap().isNull())
+            shown << name + QStringLiteral(": \"") + label->text() + QLatin1Char('"');
+    }
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(QStringLiteral("\n  "))));
+}
 
 void PokemonPageUiTest::handlerWritesOnlyItsField_data()
 {
