@@ -32,23 +32,27 @@ constexpr QSize kPictureBox(96, 36);
 
 BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageItems"), parent)
 {
-    auto *menuLabel = new QLabel(QStringLiteral("Emplacement à modifier\u00A0:"), this);
-    ItemsMenuEdit = new QComboBox(this);
+    // The top row lies in a box no wider than the item group, so the bag picture stays above the
+    // lists when the window is enlarged. Created first, it keeps the controls' order for help.
+    auto *topRow = new QWidget(this);
+    auto *menuLabel = new QLabel(QStringLiteral("Emplacement à modifier\u00A0:"), topRow);
+    ItemsMenuEdit = new QComboBox(topRow);
     ItemsMenuEdit->setObjectName(QStringLiteral("ItemsMenuEdit"));
     ItemsMenuEdit->addItems(vocab::pockets());
-    auto *countLabel = new QLabel(QStringLiteral("Nombre d'objets\u00A0:"), this);
-    ItemsNombreEdit = new QLineEdit(this);
+    auto *countLabel = new QLabel(QStringLiteral("Nombre d'objets\u00A0:"), topRow);
+    ItemsNombreEdit = new QLineEdit(topRow);
     ItemsNombreEdit->setObjectName(QStringLiteral("ItemsNombreEdit"));
     ItemsNombreEdit->setReadOnly(true);
     ItemsNombreEdit->setEnabled(false);
     ItemsNombreEdit->setProperty("plainEdit", true); // only a display: never enabled
     ItemsNombreEdit->setFixedWidth(36);
-    RubySapp = new QLabel(this);
+    RubySapp = new QLabel(topRow);
     RubySapp->setObjectName(QStringLiteral("RubySapp"));
     RubySapp->setFixedSize(kPictureBox);
     RubySapp->setAlignment(Qt::AlignCenter);
 
-    auto *top = new QHBoxLayout;
+    auto *top = new QHBoxLayout(topRow);
+    top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(6);
     top->addWidget(menuLabel);
     top->addWidget(ItemsMenuEdit);
@@ -104,11 +108,12 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    layout->addLayout(top);
+    layout->addWidget(topRow);
     layout->addWidget(group, 1);
     // Enlarged, the item lists keep about their width: a list wider than its longest name only
     // sets each name farther from its quantity.
     group->setMaximumWidth(kDesignedArea.width());
+    topRow->setMaximumWidth(kDesignedArea.width());
 
     connect(ItemsMenuEdit, &QComboBox::activated, this, &BagPage::ItemsMenuEditChange);
     m_itemShown.fill(0);
