@@ -108,17 +108,22 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     pageLayout->addWidget(decorations, 1);
     auto *decoLayout = new QHBoxLayout(decorations);
     decoLayout->setContentsMargins(6, 2, 6, 4);
-    auto *left = new QVBoxLayout;
+    // The text side lies in a box no wider than the designed window gives it: enlarged, the list
+    // of the player's decorations takes the room beside it. Created first, it keeps the controls'
+    // order for help.
+    auto *leftBox = new QWidget(decorations);
+    auto *left = new QVBoxLayout(leftBox);
+    left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(4);
     DecosText = new QLabel(QStringLiteral("Choisissez la décoration à éditer dans la liste de droite. Puis "
                                           "sélectionnez la nouvelle décoration à l'aide du menu déroulant se "
                                           "trouvant ci-dessous. Note\u00A0: les décorations n'apparaîtront peut-être "
                                           "pas exactement dans cet ordre, car le jeu les trie."),
-                           decorations);
+                           leftBox);
     DecosText->setObjectName(QStringLiteral("DecosText"));
     DecosText->setWordWrap(true);
     left->addWidget(DecosText);
-    DecosEdit = new QComboBox(decorations);
+    DecosEdit = new QComboBox(leftBox);
     DecosEdit->setObjectName(QStringLiteral("DecosEdit"));
     DecosEdit->addItems(vocab::decorations());
     DecosEdit->setMaxVisibleItems(20);
@@ -127,12 +132,12 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     auto *balls = new QHBoxLayout;
     balls->setSpacing(4);
     for (std::size_t i = 0; i < DecorsBall.size(); ++i) {
-        DecorsBall[i] = new QLabel(decorations);
+        DecorsBall[i] = new QLabel(leftBox);
         DecorsBall[i]->setObjectName(QStringLiteral("DecorsBall%1").arg(i + 1));
         DecorsBall[i]->setFixedSize(kBallSize);
         balls->addWidget(DecorsBall[i]);
     }
-    auto *picture = new QLabel(decorations);
+    auto *picture = new QLabel(leftBox);
     picture->setObjectName(QStringLiteral("DecosImg"));
     picture->setFixedHeight(kBallSize.height());
     const QImage image = pictures::load(QStringLiteral(":/pictures/decorations.jpg")).image;
@@ -141,13 +146,9 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     balls->addWidget(picture);
     balls->addStretch(1);
     left->addLayout(balls);
-    // Enlarged, the text and the list of decorations stay about as wide as the designed window
-    // shows them, over the pictures; the list of the player's decorations takes the room.
-    for (QWidget *widget : {static_cast<QWidget *>(DecosText), static_cast<QWidget *>(DecosEdit)})
-        widget->setMaximumWidth(kDesignedArea.width() * 3 / 5);
     left->addStretch(1);
-    // Enlarged, the text side and the list share the room, the list a third of it.
-    decoLayout->addLayout(left, 2);
+    leftBox->setMaximumWidth(kDesignedArea.width() * 3 / 5);
+    decoLayout->addWidget(leftBox, 2);
 
     DecosGame = new QListWidget(decorations);
     DecosGame->setObjectName(QStringLiteral("DecosGame"));
