@@ -38,6 +38,9 @@ public:
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
     QString getText(const QString &, const QString &, const QString &initial) override { return initial; }
+    // The runs edit the open state: closing at the end must not wait for an answer.
+    SaveChanges askSaveChanges(const QString &) override { return SaveChanges::Discard; }
+    bool ask(Kind, const QString &) override { return true; }
 };
 
 struct Stats

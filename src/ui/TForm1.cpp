@@ -392,10 +392,6 @@ void TForm1::buildPages()
         Tabs->addTab(page, caption);
         m_pages.push_back(page);
     }
-    // Every list box holds one line of text per entry: uniform sizes spare laying out the
-    // hundreds of species and trainers entry by entry.
-    for (QListWidget *list : findChildren<QListWidget *>())
-        list->setUniformItemSizes(true);
 }
 
 void TForm1::FormCreate()

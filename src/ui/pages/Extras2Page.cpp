@@ -154,6 +154,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     DecosGame->setObjectName(QStringLiteral("DecosGame"));
     DecosGame->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DecosGame->setMinimumWidth(210);
+    DecosGame->setUniformItemSizes(true); // one line of text per entry, all narrower than the list
     decoLayout->addWidget(DecosGame, 1);
     connect(DecosGame, &QListWidget::itemSelectionChanged, this, &Extras2Page::DecosGameClick);
     connect(DecosGame, &QListWidget::clicked, this, &Extras2Page::DecosGameClick);

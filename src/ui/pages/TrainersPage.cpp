@@ -20,7 +20,9 @@ QListWidget *trainerList(const char *name, QWidget *parent)
     auto *list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setTextElideMode(Qt::ElideNone); // long names scroll rather than lose their end
+    // Long names scroll rather than lose their end. Entries are laid out one by one (no uniform
+    // sizes): a uniform size is the first entry's, which would cut every longer name.
+    list->setTextElideMode(Qt::ElideNone);
     return list;
 }
 
