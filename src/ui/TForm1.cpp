@@ -637,9 +637,13 @@ void TForm1::openWithoutDialog(const QString &fileName)
 void TForm1::rememberRecent(const QString &fileName)
 {
     const QString path = QFileInfo(fileName).absoluteFilePath();
-    QStringList files = recentFiles();
+    const QStringList before = recentFiles();
+    QStringList files = before;
     files.removeAll(path);
     files.prepend(path);
+    // Reopening the newest file changes nothing: the settings file is not rewritten.
+    if (files == before)
+        return;
     storeRecentFiles(files);
     showRecentFiles();
 }
