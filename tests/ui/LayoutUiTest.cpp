@@ -201,11 +201,8 @@ private Q_SLOTS:
     {
         QFETCH(int, tab);
         QFETCH(QSize, size);
-        resizeTo(size);
         QTabWidget *tabs = ui->form->Tabs;
-        tabs->setCurrentIndex(tab);
-        QTest::qWait(20);
-        const QStringList clipped = clippedTexts(tabs->currentWidget());
+        const QStringList clipped = clippedTexts(showPage(tab, size));
         QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("page \"%1\" clips:\n  %2")
                                                    .arg(tabs->tabText(tab), clipped.join(QStringLiteral("\n  ")))));
     }
@@ -217,11 +214,8 @@ private Q_SLOTS:
     {
         QFETCH(int, tab);
         QFETCH(QSize, size);
-        resizeTo(size);
         QTabWidget *tabs = ui->form->Tabs;
-        tabs->setCurrentIndex(tab);
-        QTest::qWait(20);
-        const QStringList touching = touchingCaptions(tabs->currentWidget());
+        const QStringList touching = touchingCaptions(showPage(tab, size));
         QVERIFY2(
             touching.isEmpty(),
             qPrintable(
@@ -324,6 +318,14 @@ private:
     {
         ui->form->resize(size.isEmpty() ? ui->form->minimumSize() : size);
         QTest::qWait(20);
+    }
+    // The window at this size (empty: the designed one) with page tab in front.
+    QWidget *showPage(int tab, const QSize &size)
+    {
+        resizeTo(size);
+        ui->form->Tabs->setCurrentIndex(tab);
+        QTest::qWait(20);
+        return ui->form->Tabs->currentWidget();
     }
     QWidget *pageOf(const char *name) const
     {

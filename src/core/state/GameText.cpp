@@ -120,6 +120,61 @@ bool isAccepted(QChar c)
     return encodeChar(c) != 0x00;
 }
 
+// One walk over a typed name, as the game will take it: what it shows (at most limit units, an
+// unknown tag or character as "?", a soft hyphen as "-", an unclosed tag dropped) and what of the
+// typed text does not reach it.
+struct NameWalk
+{
+    QString shown;
+    QStringList replaced; // characters and tags shown as "?", each once
+    QString cut;          // the text past the limit
+    QString openTag;      // an unclosed tag at the end, dropped
+};
+
+NameWalk walkName(const QString &text, int limit)
+{
+    NameWalk walk;
+    int units = 0;
+    bool inTag = false;
+    QString tagBuffer;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (units >= limit) {
+            walk.cut = text.mid(i);
+            break;
+        }
+        if (inTag && c != QLatin1Char('>')) {
+            tagBuffer += c;
+        } else if (c == QLatin1Char('<')) {
+            inTag = true;
+            tagBuffer.clear();
+        } else if (c == QLatin1Char('>')) {
+            inTag = false;
+            if (const Tag *tag = tagOfText(tagBuffer)) {
+                walk.shown += QString::fromUtf8(tag->canonical);
+            } else {
+                walk.shown += QLatin1Char('?');
+                walk.replaced.append(QLatin1Char('<') + tagBuffer + QLatin1Char('>'));
+            }
+            ++units;
+        } else if (c == QChar(0x00AD)) { // soft hyphen
+            walk.shown += QLatin1Char('-');
+            ++units;
+        } else if (isAccepted(c)) {
+            walk.shown += c;
+            ++units;
+        } else {
+            walk.shown += QLatin1Char('?');
+            walk.replaced.append(c);
+            ++units;
+        }
+    }
+    if (walk.cut.isEmpty() && inTag)
+        walk.openTag = QLatin1Char('<') + tagBuffer;
+    walk.replaced.removeDuplicates();
+    return walk;
+}
+
 } // namespace
 
 QString decode(const QByteArray &bytes)
@@ -193,83 +248,25 @@ QByteArray encode(const QString &text, int width)
 
 QString CheckName(const QString &text, int limit)
 {
-    QString out;
-    int units = 0;
-    bool inTag = false;
-    QString tagBuffer;
-    for (const QChar c : text) {
-        if (units >= limit)
-            break;
-        if (inTag && c != QLatin1Char('>')) {
-            tagBuffer += c;
-        } else if (c == QLatin1Char('<')) {
-            inTag = true;
-            tagBuffer.clear();
-        } else if (c == QLatin1Char('>')) {
-            inTag = false;
-            const Tag *tag = tagOfText(tagBuffer);
-            out += tag ? QString::fromUtf8(tag->canonical) : QStringLiteral("?");
-            ++units;
-        } else if (c == QChar(0x00AD)) { // soft hyphen
-            out += QLatin1Char('-');
-            ++units;
-        } else if (isAccepted(c)) {
-            out += c;
-            ++units;
-        } else {
-            out += QLatin1Char('?');
-            ++units;
-        }
-    }
-    return out;
+    return walkName(text, limit).shown;
 }
 
 NameEntry enterName(const QString &typed, int limit)
 {
     const QString text = typed.normalized(QString::NormalizationForm_C);
-    NameEntry entry{CheckName(text, limit), {}};
-
-    // The same walk as CheckName, noting what does not reach the game as typed.
-    QStringList replaced;
-    QString cut;
-    QString openTag;
-    int units = 0;
-    bool inTag = false;
-    QString tagBuffer;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (units >= limit) {
-            cut = text.mid(i);
-            break;
-        }
-        if (inTag && c != QLatin1Char('>')) {
-            tagBuffer += c;
-        } else if (c == QLatin1Char('<')) {
-            inTag = true;
-            tagBuffer.clear();
-        } else if (c == QLatin1Char('>')) {
-            inTag = false;
-            if (!tagOfText(tagBuffer))
-                replaced.append(QLatin1Char('<') + tagBuffer + QLatin1Char('>'));
-            ++units;
-        } else {
-            if (c != QChar(0x00AD) && !isAccepted(c))
-                replaced.append(c);
-            ++units;
-        }
-    }
-    if (cut.isEmpty() && inTag)
-        openTag = QLatin1Char('<') + tagBuffer;
-    replaced.removeDuplicates();
+    const NameWalk walk = walkName(text, limit);
+    NameEntry entry{walk.shown, {}};
 
     QStringList lines;
-    if (!replaced.isEmpty())
-        lines.append(QStringLiteral("Le jeu ne peut pas afficher %1\u00A0: remplacé par \"?\".")
-                         .arg(QStringLiteral("\"") + replaced.join(QStringLiteral("\", \"")) + QStringLiteral("\"")));
-    if (!cut.isEmpty())
-        lines.append(QStringLiteral("Le nom est limité à %1 caractères\u00A0: \"%2\" est retiré.").arg(limit).arg(cut));
-    if (!openTag.isEmpty())
-        lines.append(QStringLiteral("Le tag \"%1\" n'est pas fermé par \">\"\u00A0: il est retiré.").arg(openTag));
+    if (!walk.replaced.isEmpty())
+        lines.append(
+            QStringLiteral("Le jeu ne peut pas afficher %1\u00A0: remplacé par \"?\".")
+                .arg(QStringLiteral("\"") + walk.replaced.join(QStringLiteral("\", \"")) + QStringLiteral("\"")));
+    if (!walk.cut.isEmpty())
+        lines.append(
+            QStringLiteral("Le nom est limité à %1 caractères\u00A0: \"%2\" est retiré.").arg(limit).arg(walk.cut));
+    if (!walk.openTag.isEmpty())
+        lines.append(QStringLiteral("Le tag \"%1\" n'est pas fermé par \">\"\u00A0: il est retiré.").arg(walk.openTag));
     if (lines.isEmpty())
         return entry;
     if (entry.name.isEmpty())

@@ -392,9 +392,12 @@ void PokemonPage::showInStrip(int slotNumber, const PartyRecord &party)
     entry.name = gametext::decode(party.nickname()).trimmed();
     if (national > 0) {
         entry.level = stats::levelForExperience(vocab::growthRate(national), party.experience());
-        const QImage image = pictures::load(editor().data.speciesPicture(national)).image;
-        if (!image.isNull())
-            entry.picture = QPixmap::fromImage(image);
+        auto cached = m_stripPictures.constFind(national);
+        if (cached == m_stripPictures.constEnd()) {
+            const QImage image = pictures::load(editor().data.speciesPicture(national)).image;
+            cached = m_stripPictures.insert(national, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+        }
+        entry.picture = *cached;
     }
     m_strip->setEntry(slotNumber, entry);
     if (slotNumber == slot())

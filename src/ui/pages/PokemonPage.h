@@ -4,6 +4,7 @@
 #include "ui/widgets/Page.h"
 
 #include <QHash>
+#include <QPixmap>
 
 #include <functional>
 
@@ -152,6 +153,9 @@ private:
     PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours:"
     int m_filling = 0;
     QHash<QComboBox *, int> m_shown;
+    // The strip's pictures by National number, each read from the data directory once: the strip
+    // is redrawn after every edit of the shown Pokémon.
+    QHash<int, QPixmap> m_stripPictures;
 };
 
 } // namespace orvelink
