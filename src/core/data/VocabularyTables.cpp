@@ -88,7 +88,7 @@ const std::array<const char *, 347> kItemNames = {
     "?\?\?", "?\?\?", "?\?\?", "?\?\?", "?\?\?", "?\?\?",
     "?\?\?", "?\?\?", "?\?\?", "PV Plus", "Protéine", "Fer",
     "Carbone", "Calcium", "Super Bonbon", "PP Plus", "Zinc", "PP Max",
-    "?\?\?", "Défense Spec", "Muscle +", "Attaque +", "Défense +", "Vitesse +",
+    "?\?\?", "Défense Spé.", "Muscle +", "Attaque +", "Défense +", "Vitesse +",
     "Précision +", "Spécial +", "Poképoupée", "Queue Skitty", "?\?\?", "Superepousse",
     "Max Repousse", "Corde Sortie", "Repousse", "?\?\?", "?\?\?", "?\?\?",
     "?\?\?", "?\?\?", "?\?\?", "Pierresoleil", "Pierre Lune", "Pierre Feu",

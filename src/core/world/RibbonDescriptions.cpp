@@ -1,6 +1,6 @@
-#include "core/world/SpecialRibbons.h"
+#include "core/world/RibbonDescriptions.h"
 
-namespace orvelink::specialribbons {
+namespace orvelink::ribbondescriptions {
 
 int readDescription(const WorkFile &work, int k)
 {
@@ -13,4 +13,4 @@ void writeDescription(const WorkFile &work, int k, int value)
         work.writeNumber(kDescriptionsOffset + k, 1, value);
 }
 
-} // namespace orvelink::specialribbons
+} // namespace orvelink::ribbondescriptions
