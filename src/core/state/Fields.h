@@ -1,0 +1,215 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Every value of the game state the editor reads or writes, declared once: the region of the
+// game's memory that holds it (named and placed as the game's own symbols), its offset from that
+// region's start, its width or bits, what kind of value it is and the limits the game keeps.
+//
+// Regions are found from the game's RAM addresses (Ruby and Sapphire 1.0-1.2, English and
+// German builds alike); only the party moves with the language of the cartridge.
+namespace orvelink {
+
+enum class Region : quint8 {
+    SaveBlock2, // gSaveBlock2: the player, the Pokédex, the clock, the Battle Tower
+    SaveBlock1, // gSaveBlock1: money, bag, flags, variables, decorations, game statistics
+    Flags,      // gSaveBlock1.flags: one bit per game flag, least significant first
+    Vars,       // gSaveBlock1.vars: 16-bit game variables from 0x4000
+    GameStats,  // gSaveBlock1.gameStats: 32-bit counters
+    Party,      // gPlayerParty: six 100-byte records
+    PcStorage,  // gPokemonStorage: current box, 14 boxes of 30 records, names, wallpapers
+    Safari,     // gNumSafariBalls, then gSafariZoneStepCounter
+};
+inline constexpr int kRegionCount = int(Region::Safari) + 1;
+
+// What a field holds, and so how a control shows it.
+enum class FieldKind : quint8 {
+    Number, // little-endian unsigned number of 1 to 4 bytes, or a bit range of one
+    Text,   // game text, 0xFF-terminated, of `width` bytes
+    Flag,   // one bit
+    Bits,   // several bits read and written together (a bit set)
+    Record, // a block of bytes with its own codec (a Pokémon record)
+};
+
+struct Field
+{
+    Region region;
+    int offset; // from the region's start
+    int width;  // bytes covered
+    FieldKind kind = FieldKind::Number;
+    int minimum = 0;
+    int maximum = 0; // the largest value the game keeps (numbers), or the letters it holds (text)
+    int shift = 0;   // Flag and Bits: the lowest bit, in the little-endian value of the bytes
+    int bits = 0;    // Flag and Bits: how many; 0: the whole bytes
+
+    // The bits of the little-endian value that belong to this field.
+    constexpr quint32 mask() const
+    {
+        if (bits > 0)
+            return (bits >= 32 ? 0xFFFFFFFFU : ((1U << bits) - 1U)) << shift;
+        return width >= 4 ? 0xFFFFFFFFU : ((1U << (8 * width)) - 1U);
+    }
+    // Element k of an array of fields `stride` bytes apart.
+    constexpr Field at(int k, int stride) const
+    {
+        Field element = *this;
+        element.offset += k * stride;
+        return element;
+    }
+    bool operator==(const Field &) const = default;
+};
+
+namespace ram {
+// Where the game keeps its regions (the public decompilation's symbol files).
+inline constexpr quint32 kSaveBlock2 = 0x02024EA4;
+inline constexpr quint32 kSaveBlock1 = 0x02025734;
+inline constexpr quint32 kFlags = kSaveBlock1 + 0x1220;
+inline constexpr quint32 kVars = kSaveBlock1 + 0x1340;
+inline constexpr quint32 kGameStats = kSaveBlock1 + 0x1540;
+inline constexpr quint32 kPokemonStorage = 0x020300A0;
+inline constexpr quint32 kSafari = 0x02038808;
+// gPlayerParty by the language letter of the cartridge header.
+inline constexpr quint32 kPartyEnglish = 0x03004360;
+inline constexpr quint32 kPartyJapanese = 0x03004290;
+inline constexpr quint32 kPartyOther = 0x03004370;
+
+inline constexpr int kSaveBlock2Size = 0x890;
+inline constexpr int kSaveBlock1Size = 0x3AC0;
+inline constexpr int kFlagsSize = 0x120;
+inline constexpr int kVarsSize = 0x200;
+inline constexpr int kGameStatsSize = 0x100;
+inline constexpr int kPartySize = 600;
+inline constexpr int kPokemonStorageSize = 0x83D0;
+inline constexpr int kSafariSize = 4;
+} // namespace ram
+
+namespace fields {
+
+constexpr Field number(Region region, int offset, int width, int maximum)
+{
+    return {region, offset, width, FieldKind::Number, 0, maximum};
+}
+constexpr Field text(Region region, int offset, int width)
+{
+    return {region, offset, width, FieldKind::Text, 0, width};
+}
+constexpr Field flag(Region region, int offset, int bit)
+{
+    return {region, offset, 1, FieldKind::Flag, 0, 1, bit, 1};
+}
+constexpr Field bitSet(Region region, int offset, int width, int shift, int bits)
+{
+    return {region, offset, width, FieldKind::Bits, 0, int((1U << bits) - 1U), shift, bits};
+}
+// Game flag n of the flag area, and game variable id (0x4000 and up).
+constexpr Field gameFlag(int n)
+{
+    return flag(Region::Flags, n / 8, n % 8);
+}
+constexpr Field gameVar(int id, int maximum = 65535)
+{
+    return number(Region::Vars, 2 * (id - 0x4000), 2, maximum);
+}
+// The low 16 bits of game statistic n; the game counts further, the pages show two bytes.
+constexpr Field gameStat(int n)
+{
+    return number(Region::GameStats, 4 * n, 2, 65535);
+}
+
+// ---- The player (SaveBlock2) ----
+inline constexpr Field PlayerName = text(Region::SaveBlock2, 0x00, 7);        // playerName
+inline constexpr Field PlayerGender = number(Region::SaveBlock2, 0x08, 1, 2); // 0 boy, 1 girl, above: mixed
+inline constexpr Field TrainerId = number(Region::SaveBlock2, 0x0A, 2, 65535);
+inline constexpr Field SecretId = number(Region::SaveBlock2, 0x0C, 2, 65535);
+inline constexpr Field PlayHours = number(Region::SaveBlock2, 0x0E, 2, 65535);
+inline constexpr Field PlayMinutes = number(Region::SaveBlock2, 0x10, 1, 59);
+// localTimeOffset.hours and .minutes, counted down by the game (shown as 24 - h and 119 - m).
+inline constexpr Field ClockHours = number(Region::SaveBlock2, 0x9A, 1, 23);
+inline constexpr Field ClockMinutes = number(Region::SaveBlock2, 0x9B, 1, 59);
+
+// ---- The Pokédex ----
+inline constexpr Field DexNationalMagic = number(Region::SaveBlock2, 0x1A, 1, 255); // 0xDA once national
+inline constexpr int kDexNationalMagic = 0xDA;
+inline constexpr Field DexOwned = {Region::SaveBlock2, 0x28, 49, FieldKind::Record}; // 386 flags
+inline constexpr Field DexSeen = {Region::SaveBlock2, 0x5C, 49, FieldKind::Record};  // first copy
+inline constexpr Field DexSeen2 = {Region::SaveBlock1, 0x938, 49, FieldKind::Record};
+inline constexpr Field DexSeen3 = {Region::SaveBlock1, 0x3A8C, 49, FieldKind::Record};
+inline constexpr Field DexNationalFlag = gameFlag(0x836); // FLAG_SYS_NATIONAL_DEX
+inline constexpr Field DexNationalVar = gameVar(0x4046);  // VAR_NATIONAL_DEX
+inline constexpr int kDexNationalVarValue = 0x302;
+
+// ---- Money and items (SaveBlock1) ----
+// Three bytes of money (the game shows and keeps at most 999999).
+inline constexpr Field Money = number(Region::SaveBlock1, 0x490, 3, 999999);
+inline constexpr Field CasinoCoins = number(Region::SaveBlock1, 0x494, 2, 65535);
+// The first slot of each item storage (code, then quantity, two bytes each), in the order of the
+// bag page's list: items, key items, berries, Poké Balls, the three TM pages, the PC.
+inline constexpr int kItemStorages[] = {0x560, 0x5B0, 0x740, 0x600, 0x640, 0x690, 0x6E0, 0x498};
+constexpr Field itemSlot(int storage, int row) // row 0 is the first slot
+{
+    return {Region::SaveBlock1, kItemStorages[storage] + 4 * row, 4, FieldKind::Record};
+}
+
+// ---- Progress flags ----
+inline constexpr Field PokemonMenu = gameFlag(0x800); // FLAG_SYS_POKEMON_GET
+inline constexpr Field PokedexMenu = gameFlag(0x801); // FLAG_SYS_POKEDEX_GET
+inline constexpr Field PokenavMenu = gameFlag(0x802); // FLAG_SYS_POKENAV_GET
+constexpr Field badge(int k)                          // 0-7: FLAG_BADGE01_GET ...
+{
+    return gameFlag(0x807 + k);
+}
+// Fly destinations, as their check boxes number them (8 to 24; 25 is the League flight). The
+// pages have always read them most significant bit first from the byte of Bourg-En-Vol's flag.
+constexpr Field flyDestination(int number)
+{
+    return number == 8 ? flag(Region::Flags, 0x101, 7)
+                       : flag(Region::Flags, 0x101 + (number - 1) / 8, 7 - (number - 1) % 8);
+}
+inline constexpr Field LeagueFlight = gameFlag(0x854);
+inline constexpr Field SouthernIsland = bitSet(Region::Flags, 0x10A, 1, 0, 4); // all four set: open
+inline constexpr Field LatiMet = gameFlag(0xCE);                               // the roamer was met
+// Mirage Island shows while this variable equals the low half of a party personality value.
+inline constexpr Field MirageValue = gameVar(0x4024); // VAR_MIRAGE_RND_H
+// The trainers fought: one flag per trainer table entry from TRAINER_FLAG_START (0x500); the
+// pages number them most significant bit first within each byte.
+inline constexpr Field DefeatedTrainers = {Region::Flags, 0xA0, 87, FieldKind::Record};
+
+// ---- Counters of the extras pages ----
+inline constexpr Field SafariBalls = number(Region::Safari, 0, 1, 255);
+inline constexpr Field SafariSteps = number(Region::Safari, 2, 2, 65535);
+inline constexpr Field Soot = gameVar(0x4048);    // VAR_ASH_GATHER_COUNT
+inline constexpr Field Trades = gameStat(21);     // GAME_STAT_POKEMON_TRADES
+inline constexpr Field LinkWins = gameStat(23);   // GAME_STAT_LINK_BATTLE_WINS
+inline constexpr Field LinkLosses = gameStat(24); // GAME_STAT_LINK_BATTLE_LOSSES
+inline constexpr Field TowerLv50Record = number(Region::SaveBlock2, 0x560, 2, 65535);
+inline constexpr Field TowerLv100Record = number(Region::SaveBlock2, 0x562, 2, 65535);
+inline constexpr Field TowerLv50Previous = number(Region::SaveBlock2, 0x574, 2, 65535);
+inline constexpr Field TowerLv100Previous = number(Region::SaveBlock2, 0x576, 2, 65535);
+
+// ---- Decorations, Feebas, special ribbons ----
+inline constexpr int kDecorationSlots = 150;
+constexpr Field decoration(int slot) // 1-150: decorDesk ... decorDoll, one code each
+{
+    return number(Region::SaveBlock1, 0x26A0 + slot - 1, 1, 255);
+}
+inline constexpr Field FeebasSeed = number(Region::SaveBlock1, 0x2DD6, 2, 65535);
+constexpr Field ribbonDescription(int k) // special ribbon 0-6: giftRibbons
+{
+    return number(Region::SaveBlock1, 0x3110 + k, 1, 255);
+}
+
+// ---- Pokémon ----
+inline constexpr int kPartySlots = 6;
+inline constexpr int kPartyRecordSize = 100;
+constexpr Field partySlot(int slot) // 0-5
+{
+    return {Region::Party, kPartyRecordSize * slot, kPartyRecordSize, FieldKind::Record};
+}
+// The low half of a party record's personality value, which Mirage Island compares.
+constexpr Field partyPersonalityLow(int slot)
+{
+    return number(Region::Party, kPartyRecordSize * slot, 2, 65535);
+}
+
+} // namespace fields
+} // namespace orvelink

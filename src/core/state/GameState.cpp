@@ -1,0 +1,140 @@
+#include "core/state/GameState.h"
+
+#include "core/state/FieldError.h"
+#include "core/state/GameText.h"
+#include "core/state/StateContainer.h"
+
+namespace orvelink {
+namespace {
+
+namespace layout = statefile::layout;
+
+// The layout holds internal RAM (0x03000000) and work RAM (0x02000000) at fixed places.
+qint64 layoutOffsetOf(quint32 address)
+{
+    if (address >= 0x03000000)
+        return layout::kIramOffset + (address - 0x03000000);
+    return layout::kWramOffset + (address - 0x02000000);
+}
+
+quint32 partyAddress(char languageLetter)
+{
+    if (languageLetter == 'E')
+        return ram::kPartyEnglish;
+    if (languageLetter == 'J')
+        return ram::kPartyJapanese;
+    return ram::kPartyOther;
+}
+
+} // namespace
+
+GameState::GameState(QObject *parent) : QObject(parent) {}
+
+int GameState::regionSize(Region region)
+{
+    switch (region) {
+    case Region::SaveBlock2:
+        return ram::kSaveBlock2Size;
+    case Region::SaveBlock1:
+        return ram::kSaveBlock1Size;
+    case Region::Flags:
+        return ram::kFlagsSize;
+    case Region::Vars:
+        return ram::kVarsSize;
+    case Region::GameStats:
+        return ram::kGameStatsSize;
+    case Region::Party:
+        return ram::kPartySize;
+    case Region::PcStorage:
+        return ram::kPokemonStorageSize;
+    case Region::Safari:
+        return ram::kSafariSize;
+    }
+    return 0;
+}
+
+void GameState::reset(QByteArray layoutBytes, char languageLetter)
+{
+    m_bytes = std::move(layoutBytes);
+    const auto place = [this](Region region, quint32 address) {
+        m_regionStart[std::size_t(region)] = layoutOffsetOf(address);
+    };
+    place(Region::SaveBlock2, ram::kSaveBlock2);
+    place(Region::SaveBlock1, ram::kSaveBlock1);
+    place(Region::Flags, ram::kFlags);
+    place(Region::Vars, ram::kVars);
+    place(Region::GameStats, ram::kGameStats);
+    place(Region::Party, partyAddress(languageLetter));
+    place(Region::PcStorage, ram::kPokemonStorage);
+    place(Region::Safari, ram::kSafari);
+    Q_EMIT wasReset();
+}
+
+void GameState::clear()
+{
+    m_bytes.clear();
+    Q_EMIT wasReset();
+}
+
+bool GameState::touches(const Field &field, qint64 offset, qint64 length) const
+{
+    const qint64 start = offsetOf(field);
+    return offset < start + field.width && start < offset + length;
+}
+
+qint64 GameState::checkedStart(Region region, qint64 offset, qint64 width) const
+{
+    const qint64 start = regionStart(region) + offset;
+    if (offset < 0 || width < 0 || start + width > m_bytes.size())
+        throw FieldError::pastEnd();
+    return start;
+}
+
+QByteArray GameState::read(Region region, qint64 offset, qint64 width) const
+{
+    return m_bytes.mid(checkedStart(region, offset, width), width);
+}
+
+void GameState::write(Region region, qint64 offset, const QByteArray &bytes)
+{
+    const qint64 start = checkedStart(region, offset, bytes.size());
+    if (m_bytes.mid(start, bytes.size()) == bytes)
+        return;
+    m_bytes.replace(start, bytes.size(), bytes);
+    Q_EMIT changed(start, bytes.size());
+}
+
+quint32 GameState::value(const Field &field) const
+{
+    const qint64 start = checkedStart(field.region, field.offset, field.width);
+    quint32 stored = 0;
+    for (int i = qMin(field.width, 4) - 1; i >= 0; --i)
+        stored = (stored << 8) | static_cast<unsigned char>(m_bytes[start + i]);
+    return (stored & field.mask()) >> field.shift;
+}
+
+void GameState::setValue(const Field &field, quint32 value)
+{
+    const qint64 start = checkedStart(field.region, field.offset, field.width);
+    const int width = qMin(field.width, 4);
+    quint32 stored = 0;
+    for (int i = width - 1; i >= 0; --i)
+        stored = (stored << 8) | static_cast<unsigned char>(m_bytes[start + i]);
+    stored = (stored & ~field.mask()) | ((value << field.shift) & field.mask());
+    QByteArray bytes(width, '\0');
+    for (int i = 0; i < width; ++i)
+        bytes[i] = static_cast<char>((stored >> (8 * i)) & 0xFF);
+    write(field.region, field.offset, bytes);
+}
+
+QString GameState::text(const Field &field) const
+{
+    return gametext::decode(bytes(field));
+}
+
+void GameState::setText(const Field &field, const QString &text)
+{
+    setBytes(field, gametext::encode(text, field.width));
+}
+
+} // namespace orvelink
