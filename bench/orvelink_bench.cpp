@@ -232,16 +232,13 @@ int main(int argc, char *argv[])
         QByteArray out;
         statefile::inflateBytes(file.readAll(), out);
     });
-    const Stats openLoad = measure(runs, [&] {
-        form.editor().loaded = false;
-        form.FileOpen1Accept(statePath);
-    });
+    const Stats openLoad = measure(runs, [&] { form.FileOpen1Accept(statePath); });
     report("open and full load", openLoad, bareInflate, 3.0);
 
     // Save, against a bare level-9 deflate of the same bytes into memory.
     const QString target = dir.path() + QStringLiteral("/saved.sgm");
     const Stats bareDeflate = measure(runs, [&] { statefile::deflateBytes(inflated); });
-    const Stats save = measure(runs, [&] { form.Changements(target); });
+    const Stats save = measure(runs, [&] { form.FileSaveAs1Accept(target); });
     report("save (deflate and atomic replace)", save, bareDeflate, 1.5);
     // For reference: the same replace without flushing the new file to the disk first, which
     // the editor does so that a crash or power cut never leaves a half-written state behind.
@@ -298,13 +295,10 @@ int main(int argc, char *argv[])
         writeFile(c.path, c.file);
         std::printf("%s: %lld bytes\n", c.name, static_cast<long long>(c.file.size()));
         const Stats bareOpen = measure(runs, c.bareOpen);
-        const Stats open = measure(runs, [&] {
-            form.editor().loaded = false;
-            form.FileOpen1Accept(c.path);
-        });
+        const Stats open = measure(runs, [&] { form.FileOpen1Accept(c.path); });
         report("  open and full load", open, bareOpen, 2.0);
         const Stats bareSave = measure(runs, c.bareSave);
-        const Stats saving = measure(runs, [&] { form.Changements(c.path); });
+        const Stats saving = measure(runs, [&] { form.FileSaveAs1Accept(c.path); });
         report("  save", saving, bareSave, 1.5);
     }
     std::printf("\n");

@@ -64,18 +64,7 @@ constexpr int kHelpNumberNone = 0;
 const char *const kHelpNumberProperty = "helpNumber";
 
 constexpr int kSavedNoticeMs = 4000;
-constexpr int kRecentCount = 5;
-const QString kRecentKey = QStringLiteral("recentFiles");
-
-QStringList recentFiles()
-{
-    return QSettings().value(kRecentKey).toStringList().mid(0, kRecentCount);
-}
-
-void storeRecentFiles(const QStringList &files)
-{
-    QSettings().setValue(kRecentKey, files.mid(0, kRecentCount));
-}
+constexpr int kRecentCount = Session::kRecentCount;
 
 // The one local file a drag carries, or nothing.
 QString droppedFile(const QMimeData *data)
@@ -152,7 +141,7 @@ private:
 } // namespace
 
 TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDir)
-    : QMainWindow(parent), m_editor(workDirOr(workDir), programDirOr(programDir))
+    : QMainWindow(parent), m_session(workDirOr(workDir)), m_editor(m_session, programDirOr(programDir))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -160,19 +149,11 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     m_editor.dialogs->setParentWidget(this);
 
     // One copy of the program per work file: a second copy must not touch the first one's.
-    const QString workFolder = QFileInfo(m_editor.work.path()).absolutePath();
-    const statefile::Result folderReady = workfolder::prepare(workFolder);
-    m_lock = std::make_unique<QLockFile>(m_editor.work.path() + QStringLiteral(".lock"));
-    m_lock->setStaleLockTime(0); // stale only when its owner is gone
-    m_ownsWorkFile = folderReady.ok && m_lock->tryLock(0);
-    // Anything but another copy holding the lock is a folder that cannot hold the work file.
-    QString folderProblem = folderReady.message;
-    if (folderReady.ok && !m_ownsWorkFile && m_lock->error() != QLockFile::LockFailedError) {
-        folderProblem = workfolder::problemWith(workFolder);
-        if (folderProblem.isEmpty())
-            folderProblem = m_lock->error() == QLockFile::PermissionError ? QStringLiteral("accès refusé")
-                                                                          : QStringLiteral("erreur inconnue");
-    }
+    const QString workProblem = m_session.claimWorkFile();
+    connect(&m_session, &Session::modifiedChanged, this, &TForm1::updateTitle);
+    connect(&m_session, &Session::pathChanged, this, &TForm1::updateTitle);
+    connect(&m_session, &Session::workFileFailed, this,
+            [this](const QString &message) { m_editor.showError(message); });
 
     // Lists shared by the combo boxes of several pages, built once.
     m_editor.lists.species = new QStringListModel(vocab::speciesList(), this);
@@ -227,12 +208,9 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
 
     qApp->installEventFilter(this);
     DecorsBallTimer->start();
-    if (!m_ownsWorkFile) {
+    if (!workProblem.isEmpty()) {
         Ouvrir1->setEnabled(false);
-        if (folderProblem.isEmpty())
-            QTimer::singleShot(0, this, &TForm1::refuseSecondCopy);
-        else
-            QTimer::singleShot(0, this, [this, folderProblem] { refuseWorkFolder(folderProblem); });
+        QTimer::singleShot(0, this, [this, workProblem] { refuseWorkFile(workProblem); });
     }
 }
 
@@ -335,8 +313,8 @@ void TForm1::buildMenu()
     connect(Apropos1, &QAction::triggered, this, &TForm1::Apropos1Click);
     connect(Credits1, &QAction::triggered, this, &TForm1::Credits1Click);
     connect(FileSaveAs1, &QAction::triggered, this, [this] {
-        const QString name = m_editor.dialogs->saveStateFile(m_editor.savePath, m_editor.container.emulator() ==
-                                                                                    statefile::Emulator::Mgba);
+        const QString name =
+            m_editor.dialogs->saveStateFile(m_session.path(), m_session.emulator() == statefile::Emulator::Mgba);
         if (!name.isEmpty())
             FileSaveAs1Accept(name);
     });
@@ -397,11 +375,6 @@ void TForm1::buildPages()
 void TForm1::FormCreate()
 {
     assignHelpNumbers();
-    m_editor.savePath.clear();
-    m_editor.loaded = false;
-    m_editor.modified = false;
-    // Every write into the work file, whichever page or window makes it, is an unsaved edit.
-    m_editor.work.setWriteObserver([this] { workFileWritten(); });
     updateTitle();
     m_savedNotice = new QTimer(this);
     m_savedNotice->setSingleShot(true);
@@ -410,8 +383,6 @@ void TForm1::FormCreate()
     // A spin edit's refused text is shown as any other number that is not one.
     for (SpinEdit *spin : findChildren<SpinEdit *>())
         connect(spin, &SpinEdit::refused, this, [this](const QString &message) { m_editor.showError(message); });
-    m_editor.ballState = 0;
-    Extras2->ChangeBalls();
     UpSavePath();
 
     // Nothing is editable until a state file is loaded, but the decorations view and the
@@ -468,57 +439,43 @@ void TForm1::setSaveCommandsEnabled(bool enabled)
     FileSaveAs1->setEnabled(enabled);
 }
 
-void TForm1::refuseWorkFolder(const QString &reason)
+void TForm1::refuseWorkFile(const QString &reason)
 {
-    m_editor.dialogs->message(
-        Dialogs::Kind::Error,
-        QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de travail\r\n"
-                       "%1\r\nne peut pas recevoir le fichier de travail\u00A0: %2.")
-            .arg(QDir::toNativeSeparators(QFileInfo(m_editor.work.path()).absolutePath()), reason));
+    const QString work = m_session.workFile().path();
+    m_editor.showError(
+        reason == Session::kAnotherCopy
+            ? QStringLiteral("Orvelink Editor est déjà ouvert.\r\n\r\nUne autre copie du programme utilise le "
+                             "fichier de travail\r\n%1\r\nFermez-la avant d'en ouvrir une nouvelle.")
+                  .arg(QDir::toNativeSeparators(work))
+            : QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de travail\r\n"
+                             "%1\r\nne peut pas recevoir le fichier de travail\u00A0: %2.")
+                  .arg(QDir::toNativeSeparators(QFileInfo(work).absolutePath()), reason));
     close();
 }
 
 void TForm1::updateTitle()
 {
     QString title = QStringLiteral("Orvelink Editor v0.90");
-    if (!m_editor.savePath.isEmpty())
-        title += QStringLiteral(" - ") + QFileInfo(m_editor.savePath).fileName();
-    if (m_editor.modified)
+    if (!m_session.path().isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(m_session.path()).fileName();
+    if (m_session.isModified())
         title += QStringLiteral(" *");
     setWindowTitle(title);
 }
 
-void TForm1::workFileWritten()
-{
-    if (m_editor.modified)
-        return;
-    m_editor.modified = true;
-    updateTitle();
-}
-
 bool TForm1::settleUnsavedEdits()
 {
-    if (!m_editor.modified || m_editor.savePath.isEmpty())
+    if (!m_session.isModified() || m_session.path().isEmpty())
         return true;
-    switch (m_editor.dialogs->askSaveChanges(QFileInfo(m_editor.savePath).fileName())) {
+    switch (m_editor.dialogs->askSaveChanges(QFileInfo(m_session.path()).fileName())) {
     case Dialogs::SaveChanges::Save:
-        return Changements(m_editor.savePath);
+        return saveTo(m_session.path(), false);
     case Dialogs::SaveChanges::Discard:
         return true;
     case Dialogs::SaveChanges::Cancel:
         break;
     }
     return false;
-}
-
-void TForm1::refuseSecondCopy()
-{
-    m_editor.dialogs->message(Dialogs::Kind::Error,
-                              QStringLiteral("Orvelink Editor est déjà ouvert.\r\n\r\nUne autre copie du programme "
-                                             "utilise le fichier de travail\r\n%1\r\nFermez-la avant d'en ouvrir "
-                                             "une nouvelle.")
-                                  .arg(QDir::toNativeSeparators(m_editor.work.path())));
-    close();
 }
 
 // ---- Opening ---------------------------------------------------------------------------
@@ -534,123 +491,51 @@ void TForm1::Ouvrir1Click()
 
 void TForm1::FileOpen1Accept(const QString &fileName)
 {
-    if (!m_ownsWorkFile)
-        return;
-    // Nothing of the session changes until the new file has passed every check: a refused
-    // file leaves the one that was open, with its unsaved edits, as it was.
-    const QString shown = QDir::toNativeSeparators(fileName);
-    if (!QFile::exists(fileName)) {
-        m_editor.showError(QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(shown));
-        return;
-    }
-    if (!statefile::hasStateExtension(fileName)) {
-        m_editor.showError(QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M) ou *.ss0 à *.ss9 "
-                                          "(mGBA)\r\n\r\nFichier\u00A0: %1")
-                               .arg(shown));
-        return;
-    }
-    auto opened = std::make_unique<statefile::OpenedState>();
+    // A refused file leaves the one that was open, with its unsaved edits, as it was.
+    Session::Opened opened;
     {
         ProgressFeedback feedback(this, QStringLiteral("Ouverture de la sauvegarde..."));
-        *opened = statefile::openState(fileName, feedback.callback());
+        opened = m_session.open(fileName, feedback.callback());
     }
-    if (!opened->result.ok) {
-        m_editor.showError(opened->result.message);
+    if (!opened.result.ok) {
+        if (!opened.result.message.isEmpty())
+            m_editor.showError(opened.result.message);
         return;
     }
-    m_openDialogFileName = fileName;
-    m_opened = std::move(opened);
-    TimerTimer();
-}
-
-void TForm1::TimerTimer()
-{
-    if (!m_opened)
-        return;
-    const std::unique_ptr<statefile::OpenedState> opened = std::move(m_opened);
-    // The header and the size were checked with the file; an unknown language is only a warning.
-    if (!opened->knownLanguage) {
+    if (!opened.knownLanguage) {
         m_editor.dialogs->message(
             Dialogs::Kind::Warning,
             QStringLiteral("Avertissement\u00A0:\r\n\r\nBien que cette sauvegarde soit valide, la langue du jeu semble "
                            "inconnue de cet éditeur. Néanmoins, ce dernier va tout de même tenter de la charger."
                            "\r\n\r\nL'auteur ne pourra être tenu pour responsable en cas de problèmes..."));
     }
-    // Replaced whole: if it cannot be written, the previous work file and session stay.
-    const statefile::Result written = statefile::replaceWorkFile(m_editor.work.path(), opened->layout);
-    if (!written.ok) {
-        m_editor.showError(written.message);
-        return;
-    }
-    m_editor.loaded = false;
-    m_editor.pokemonFill = true;
-    m_editor.container = std::move(opened->container);
-    m_editor.savePath = m_openDialogFileName;
-    m_editor.partyBase = opened->partyBase;
+    showOpenedState();
+    Session::rememberRecent(fileName);
+    showRecentFiles();
+}
+
+void TForm1::showOpenedState()
+{
     m_savedNotice->stop();
     UpSavePath();
     setSaveCommandsEnabled(true);
     CanBeEdited(true);
-    LitOptions();
-    m_editor.pokemonFill = false;
-    // What the load itself wrote back (a bag row shown with quantity 1) is not the player's edit.
-    m_editor.modified = false;
-    if (!m_editor.loaded) {
-        // A load that stopped half-way must not leave controls that look editable.
-        CanBeEdited(false);
-        setSaveCommandsEnabled(false);
-        m_editor.savePath.clear();
-        StatusBar1->clear();
-    } else {
-        rememberRecent(m_editor.savePath);
-        focusFirstControl();
-    }
-    updateTitle();
-}
-
-void TForm1::LitOptions()
-{
-    m_editor.guard([this] {
-        for (int n = int(kFirstLoadStep); n <= int(kLastLoadStep); ++n) {
-            const auto step = static_cast<LoadStep>(n);
-            if (step == LoadStep::Loaded) {
-                m_editor.loaded = true;
-                continue;
-            }
-            if (step == LoadStep::FrontPage) {
-                Tabs->setCurrentIndex(0);
-                continue;
-            }
-            for (Page *page : m_pages)
-                page->load(step);
-        }
-    });
+    for (Page *page : m_pages)
+        m_editor.guard([page] { page->load(); });
+    Tabs->setCurrentIndex(0);
+    focusFirstControl();
 }
 
 void TForm1::openWithoutDialog(const QString &fileName)
 {
-    if (!m_ownsWorkFile || !settleUnsavedEdits())
+    if (!m_session.ownsWorkFile() || !settleUnsavedEdits())
         return;
     FileOpen1Accept(fileName);
 }
 
-void TForm1::rememberRecent(const QString &fileName)
-{
-    const QString path = QFileInfo(fileName).absoluteFilePath();
-    const QStringList before = recentFiles();
-    QStringList files = before;
-    files.removeAll(path);
-    files.prepend(path);
-    // Reopening the newest file changes nothing: the settings file is not rewritten.
-    if (files == before)
-        return;
-    storeRecentFiles(files);
-    showRecentFiles();
-}
-
 void TForm1::showRecentFiles()
 {
-    const QStringList files = recentFiles();
+    const QStringList files = Session::recentFiles();
     for (int i = 0; i < kRecentCount; ++i) {
         QAction *action = m_recent[static_cast<std::size_t>(i)];
         const bool used = i < files.size();
@@ -669,13 +554,12 @@ void TForm1::showRecentFiles()
 
 void TForm1::openRecent(int index)
 {
-    QStringList files = recentFiles();
+    const QStringList files = Session::recentFiles();
     if (index < 0 || index >= files.size())
         return;
     const QString path = files[index];
     if (!QFile::exists(path)) {
-        files.removeAt(index);
-        storeRecentFiles(files);
+        Session::forgetRecent(index);
         showRecentFiles();
         m_editor.dialogs->message(Dialogs::Kind::Warning,
                                   QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1\r\n\r\nElle est retirée de la "
@@ -688,7 +572,7 @@ void TForm1::openRecent(int index)
 
 void TForm1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (m_ownsWorkFile && !droppedFile(event->mimeData()).isEmpty())
+    if (m_session.ownsWorkFile() && !droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
@@ -715,17 +599,17 @@ void TForm1::focusFirstControl()
 
 void TForm1::LastVersion1Click()
 {
-    if (m_editor.savePath.isEmpty() || !settleUnsavedEdits())
+    if (m_session.path().isEmpty() || !settleUnsavedEdits())
         return;
-    FileOpen1Accept(m_editor.savePath);
+    FileOpen1Accept(m_session.path());
 }
 
 // ---- Saving ----------------------------------------------------------------------------
 
 void TForm1::Enregistrer1Click()
 {
-    if (!m_editor.savePath.isEmpty())
-        Changements(m_editor.savePath);
+    if (!m_session.path().isEmpty())
+        saveTo(m_session.path(), false);
 }
 
 void TForm1::EnregistrerSous1Click()
@@ -735,105 +619,52 @@ void TForm1::EnregistrerSous1Click()
 
 void TForm1::FileSaveAs1Accept(const QString &fileName)
 {
-    if (refuseWorkPlaceTarget(fileName))
-        return;
-    // A state holds one emulator's machine: it cannot be given to the other one by a rename.
-    const statefile::Emulator target = statefile::emulatorOfExtension(fileName);
-    const statefile::Emulator own = m_editor.container.emulator();
-    if (target != statefile::Emulator::None && target != own) {
-        m_editor.showError(
-            own == statefile::Emulator::Mgba
-                ? QStringLiteral("Enregistrement impossible!\r\nCet état vient de mGBA\u00A0: il ne peut être "
-                                 "enregistré que sous *.ss0 à *.ss9, pas sous *.sgm (VBA-M).")
-                : QStringLiteral("Enregistrement impossible!\r\nCet état vient de VBA-M\u00A0: il ne peut être "
-                                 "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA)."));
+    const QString refusal = m_session.saveAsRefusal(fileName);
+    if (!refusal.isEmpty()) {
+        m_editor.showError(refusal);
         return;
     }
-    if (target == statefile::Emulator::None && own == statefile::Emulator::Mgba) {
-        m_editor.dialogs->message(Dialogs::Kind::Information,
-                                  QStringLiteral("Avertissement\u00A0:\r\n\r\nLes états mGBA ont pour extension\r\n"
-                                                 "\"ss0\" à \"ss9\", vous devrez peut-être\r\n"
-                                                 "renommer la sauvegarde ultérieurement..."),
-                                  Dialogs::Button::Yes);
-    } else if (target == statefile::Emulator::None) {
-        m_editor.dialogs->message(Dialogs::Kind::Information,
-                                  QStringLiteral("Avertissement\u00A0:\r\n\r\nLes fichiers de sauvegardes GBA ont "
-                                                 "généralement\r\npour extension \"sgm\", vous devrez peut-être\r\n"
-                                                 "renommer la sauvegarde ultérieurement..."),
-                                  Dialogs::Button::Yes);
-    }
+    const QString notice = m_session.saveAsNotice(fileName);
+    if (!notice.isEmpty())
+        m_editor.dialogs->message(Dialogs::Kind::Information, notice, Dialogs::Button::Yes);
     // A save that failed does not become the file "Enregistrer" and "Dernière version" use.
-    // (The status bar says the save is done, then shows the new path.)
-    if (Changements(fileName)) {
-        m_editor.savePath = fileName;
-        updateTitle();
-    }
+    saveTo(fileName, true);
 }
 
-bool TForm1::refuseWorkPlaceTarget(const QString &target)
+bool TForm1::saveTo(const QString &target, bool asSaveAs)
 {
-    const QString work = m_editor.work.path();
-    for (const QString &own : {work, work + QStringLiteral(".lock"), work + QStringLiteral(".part")}) {
-        if (workfolder::isSameFile(target, own)) {
-            m_editor.showError(QStringLiteral("Enregistrement impossible!\r\n%1 est un fichier de travail de "
-                                              "l'éditeur, pas une sauvegarde\u00A0: choisissez un autre nom.")
-                                   .arg(QDir::toNativeSeparators(target)));
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TForm1::backUpBeforeOverwrite(const QString &target)
-{
-    const QFileInfo info(target);
-    if (!info.exists() || m_backedUp.contains(info.canonicalFilePath()))
-        return true;
-    const statefile::Result backup = workfolder::backUp(target);
-    if (backup.ok) {
-        m_backedUp.append(info.canonicalFilePath());
-        return true;
-    }
-    return m_editor.dialogs->ask(Dialogs::Kind::Warning,
-                                 backup.message + QStringLiteral("\r\n\r\nEnregistrer quand même, sans copie de "
-                                                                 "secours?"));
-}
-
-bool TForm1::Changements(const QString &target)
-{
-    if (refuseWorkPlaceTarget(target) || !backUpBeforeOverwrite(target))
-        return false;
     setSaveCommandsEnabled(false);
     statefile::Result result;
     {
         ProgressFeedback feedback(this, QStringLiteral("Enregistrement de la sauvegarde..."));
-        result = statefile::saveFromWorkFile(m_editor.container, m_editor.work.path(), target, feedback.callback());
+        const auto saveWithoutBackup = [this](const QString &message) {
+            return m_editor.dialogs->ask(Dialogs::Kind::Warning,
+                                         message + QStringLiteral("\r\n\r\nEnregistrer quand même, sans copie de "
+                                                                  "secours?"));
+        };
+        result = m_session.save(target, saveWithoutBackup, feedback.callback(), asSaveAs);
     }
-    if (!result.ok)
-        m_editor.dialogs->message(Dialogs::Kind::Error, result.message, Dialogs::Button::Abort);
-    Timer2Timer();
-    if (!result.ok)
+    setSaveCommandsEnabled(true);
+    if (!result.ok) {
+        if (!result.message.isEmpty())
+            m_editor.dialogs->message(Dialogs::Kind::Error, result.message, Dialogs::Button::Abort);
         return false;
-    // From now on the file on disk is this run's own save: a later backup would keep nothing older.
-    const QString saved = QFileInfo(target).canonicalFilePath();
-    if (!m_backedUp.contains(saved))
-        m_backedUp.append(saved);
-    m_editor.modified = false;
-    updateTitle();
+    }
+    // The status bar says the save is done, then shows the path again.
     StatusBar1->setText(
         QStringLiteral("Sauvegarde enregistrée à %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
     m_savedNotice->start();
     return true;
 }
 
-void TForm1::Timer2Timer()
-{
-    setSaveCommandsEnabled(true);
-}
-
 void TForm1::UpSavePath()
 {
-    const QString path = QDir::toNativeSeparators(m_editor.savePath);
+    showPathInStatusBar(m_session.path());
+}
+
+void TForm1::showPathInStatusBar(const QString &savePath)
+{
+    const QString path = QDir::toNativeSeparators(savePath);
     if (path.isEmpty())
         return;
     const QChar sep = QDir::separator();
@@ -930,13 +761,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::FormClose()
 {
-    // The work file is this copy's own only when it holds the lock.
-    if (m_ownsWorkFile && QFile::exists(m_editor.work.path()))
-        QFile::remove(m_editor.work.path());
-    if (m_ownsWorkFile) {
-        m_lock->unlock();
-        m_ownsWorkFile = false;
-    }
+    m_session.release();
 }
 
 // ---- Command line ------------------------------------------------------------------------
@@ -944,7 +769,6 @@ void TForm1::FormClose()
 void TForm1::openFromCommandLine(const QString &fileName)
 {
     // What "&Ouvrir" does once its dialog has given a name, so both opens check the same things.
-    m_editor.loaded = false;
     FileOpen1Accept(fileName);
 }
 

@@ -4,14 +4,12 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
 
 class QAction;
 class QLabel;
-class QLockFile;
 class QMenu;
 class QTabWidget;
 class QTimer;
@@ -34,7 +32,8 @@ class TrainerPage;
 class TrainersPage;
 
 // The editor's main window: menu, status bar, the notebook of eight pages and the side windows.
-// It owns the program-wide state (Editor) that every page shares.
+// It owns the session and what every page shares (Editor), and only shows and asks: the
+// session decides what an open or a save does.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -50,20 +49,13 @@ public:
     // Replaces the dialogs (tests answer them without showing anything).
     void setDialogs(std::unique_ptr<Dialogs> dialogs);
 
-    // Field access on the work file; failures throw FieldError.
-    QString ReadBytes(int mode, qint64 offset, int width) const { return m_editor.work.ReadBytes(mode, offset, width); }
-    void WriteBytes(int mode, qint64 offset, const QString &text, int width) const
-    {
-        m_editor.work.WriteBytes(mode, offset, text, width);
-    }
-
     // Enables or disables every editable control of the window (combo boxes, spin edits,
     // labelled edits, check boxes, list boxes, radio buttons and push buttons).
     void CanBeEdited(bool enable);
 
     // False when another copy of the program already holds the work file, or when its folder
     // cannot hold it.
-    bool ownsWorkFile() const { return m_ownsWorkFile; }
+    bool ownsWorkFile() const { return m_session.ownsWorkFile(); }
 
     TPkWiz *pkWiz() const;
     TForm2 *about() const;
@@ -88,17 +80,9 @@ public Q_SLOTS:
     // Help number given to a control at start (0 when it has none).
     int helpNumberOf(const QWidget *control) const;
 
-    // Validation of the state read by FileOpen1Accept, then the work file replaced by it and
-    // the load of all pages. A refusal leaves the session as it was.
-    void TimerTimer();
-    // Load of all pages from the work file, in its fixed order.
-    void LitOptions();
-    // Deflates the work file into target; true when the state file was written.
-    bool Changements(const QString &target);
-    // End of a save: the save commands come back.
-    void Timer2Timer();
     // Shows the current save path, shortened to fit, in the status bar.
     void UpSavePath();
+    void showPathInStatusBar(const QString &path);
     // Opens a state file named on the command line as "&Ouvrir" opens the one chosen in its dialog.
     void openFromCommandLine(const QString &fileName);
 
@@ -116,8 +100,11 @@ private:
     void buildPages();
     void assignHelpNumbers();
     void setSaveCommandsEnabled(bool enabled);
-    void refuseSecondCopy();
-    void refuseWorkFolder(const QString &reason);
+    void refuseWorkFile(const QString &reason);
+    // Every page shows the state just opened; the first page comes to the front.
+    void showOpenedState();
+    // Saves the state into target; true when the state file was written.
+    bool saveTo(const QString &target, bool asSaveAs);
     // The caption: the program, the open file's name and a mark while edits are unsaved.
     void updateTitle();
     // Puts the keyboard on the first control of the page in front.
@@ -125,26 +112,15 @@ private:
     // What "&Ouvrir" does once a name is known without its dialog (a drop, a recent file):
     // the unsaved-edits question, then the same checks.
     void openWithoutDialog(const QString &fileName);
-    void rememberRecent(const QString &fileName);
     void showRecentFiles();
     void openRecent(int index);
     // Asks what becomes of unsaved edits before they would be lost; false when the player
     // cancels or the save they asked for failed.
     bool settleUnsavedEdits();
-    // True (after saying so) when target is the work file or its lock: no state goes there.
-    bool refuseWorkPlaceTarget(const QString &target);
-    // Keeps the state file as "<name>.bak" before this run first overwrites it; false when the
-    // copy failed and the player chose not to save without it.
-    bool backUpBeforeOverwrite(const QString &target);
-    void workFileWritten();
 
+    Session m_session;
     Editor m_editor;
-    std::unique_ptr<QLockFile> m_lock;
-    bool m_ownsWorkFile = false;
-    QString m_openDialogFileName;                     // file name held by the open dialog
-    std::unique_ptr<statefile::OpenedState> m_opened; // read by FileOpen1Accept, for TimerTimer
-    QStringList m_backedUp;                           // state files already kept as .bak this run
-    QTimer *m_savedNotice = nullptr;                  // shows the path again after "saved at"
+    QTimer *m_savedNotice = nullptr; // shows the path again after "saved at"
 
 public:
     // Controls and components, named as the help file and the tests know them.

@@ -121,7 +121,7 @@ QString UiHarness::workPath() const
     return form->editor().work.path();
 }
 
-QByteArray UiHarness::workBytes() const
+QByteArray UiHarness::stateBytes() const
 {
     return StateFixture::readFile(workPath());
 }

@@ -134,7 +134,7 @@ public:
     QString openFile(const QByteArray &file, const QString &name);
 
     QString workPath() const;
-    QByteArray workBytes() const;
+    QByteArray stateBytes() const;
 
     // A control by objectName; a missing or mistyped name ends the test with a clear message.
     template <typename T> T *control(const QString &name) const

@@ -75,7 +75,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         UiHarness ui;
         const QString path = ui.openFile(file, name);
-        QVERIFY2(ui.form->editor().loaded, qPrintable(ui.dialogs->lastText()));
+        QVERIFY2(ui.form->editor().session.isOpen(), qPrintable(ui.dialogs->lastText()));
         auto *money = ui.control<QSpinBox>("PersoArgentEdit");
         QCOMPARE(money->value(), 1000);
 
@@ -100,7 +100,7 @@ private Q_SLOTS:
         }
 
         ui.form->LastVersion1->trigger();
-        QVERIFY(ui.form->editor().loaded);
+        QVERIFY(ui.form->editor().session.isOpen());
         QCOMPARE(money->value(), 123456);
     }
 
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         UiHarness ui;
         const QString path = ui.openFile(file, opened);
-        QVERIFY(ui.form->editor().loaded);
+        QVERIFY(ui.form->editor().session.isOpen());
 
         ui.dialogs->saveAnswer = ui.dir.filePath(target);
         ui.form->EnregistrerSous1->trigger();
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QCOMPARE(ui.dialogs->saveAsked.second, opened.endsWith(QLatin1String(".ss0")));
         QCOMPARE(ui.dialogs->lastText(), message);
         QVERIFY(!QFile::exists(ui.dialogs->saveAnswer));
-        QCOMPARE(ui.form->editor().savePath, path);
+        QCOMPARE(ui.form->editor().session.path(), path);
     }
 
     void otherGamesAreRefusedInEveryForm_data()
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         UiHarness ui;
         const QString path = ui.openFile(file, name);
-        QVERIFY(!ui.form->editor().loaded);
+        QVERIFY(!ui.form->editor().session.isOpen());
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de "
                                                         "Pokémon Rubis ou Saphir!\r\n\r\nFichier\u00A0: %1")
                                              .arg(path));

@@ -144,7 +144,7 @@ private Q_SLOTS:
         auto *money = ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit"));
         typeInto(money, QStringLiteral("123456"));
         const QByteArray goodFile = StateFixture::readFile(good);
-        const QByteArray editedWork = ui.workBytes();
+        const QByteArray editedWork = ui.stateBytes();
         QCOMPARE(editedWork.mid(188835, 3), StateFixture::byteList({0x40, 0xE2, 0x01}));
         const QString title = QStringLiteral("Orvelink Editor v0.90 - state.sgm *");
         QCOMPARE(ui.form->windowTitle(), title);
@@ -184,14 +184,14 @@ private Q_SLOTS:
         // "Ouvrir" asked first and was told "Ne pas enregistrer": the refused file loses nothing all the same.
         const bool opened = Then(then) != Then::SavesAs && Then(then) != Then::TypesMoney;
         QCOMPARE(ui.dialogs->saveChangesAsked, opened ? QStringList{QStringLiteral("state.sgm")} : QStringList());
-        QVERIFY(ui.form->editor().loaded);
-        QVERIFY(ui.form->editor().modified);
-        QCOMPARE(ui.form->editor().savePath, good);
+        QVERIFY(ui.form->editor().session.isOpen());
+        QVERIFY(ui.form->editor().session.isModified());
+        QCOMPARE(ui.form->editor().session.path(), good);
         QCOMPARE(ui.form->windowTitle(), title);
         QCOMPARE(ui.form->StatusBar1->text(), status);
         QCOMPARE(money->text(), QStringLiteral("123456"));
         QVERIFY(money->isEnabled() && ui.form->Enregistrer1->isEnabled() && ui.form->LastVersion1->isEnabled());
-        QVERIFY(ui.workBytes() == editedWork);
+        QVERIFY(ui.stateBytes() == editedWork);
         QCOMPARE(StateFixture::readFile(ui.workPath() + QStringLiteral(".lock")), lock);
         if (Then(then) == Then::Opens)
             QVERIFY(StateFixture::readFile(chosen) == content);
@@ -245,60 +245,45 @@ private Q_SLOTS:
         QVERIFY(!form.Ouvrir1->isEnabled());
     }
 
-    // The work file disappears, or a folder takes its place, while a state is loaded: every
-    // edit through the window says so in the error box and nothing is written anywhere.
+    // The work file disappears, or a folder takes its place, while a state is open: the edits
+    // live in memory and carry on, a work file that cannot be written again is reported once,
+    // and "Enregistrer" saves every edit.
     void workFileGoneWhileEditing_data()
     {
         QTest::addColumn<bool>("replacedByFolder");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("deleted") << false << QStringLiteral("Fichier introuvable");
-        QTest::newRow("replaced by a folder") << true << QStringLiteral("Accès au fichier refusé");
+        QTest::newRow("deleted") << false;
+        QTest::newRow("replaced by a folder") << true;
     }
     void workFileGoneWhileEditing()
     {
         QFETCH(bool, replacedByFolder);
-        QFETCH(QString, message);
         UiHarness ui;
         const QString state = ui.open(StateFixture());
-        QVERIFY(ui.form->editor().loaded);
-        const QByteArray stateFile = StateFixture::readFile(state);
+        QVERIFY(ui.form->editor().session.isOpen());
         const QString work = ui.workPath();
         QVERIFY(QFile::remove(work));
         if (replacedByFolder)
             QVERIFY(QDir().mkdir(work));
-
-        QRandomGenerator random(8);
-        PlayerHands hands(*ui.form, *ui.dialogs, random);
-        QStringList boxed;
-        for (QWidget *control : hands.controls()) {
-            const qsizetype before = ui.dialogs->messages.size();
-            const QString what = hands.edit(control);
-            const qsizetype shown = ui.dialogs->messages.size() - before;
-            if (shown > 0) { // one a keystroke when a value is typed
-                QVERIFY2(ui.dialogs->lastText() == message,
-                         qPrintable(what + QStringLiteral(": ") + ui.dialogs->lastText()));
-                QCOMPARE(ui.dialogs->messages.last().kind, Kind::Error);
-                boxed.append(control->objectName());
-            }
-        }
-        // Controls of each page that store at once; an edit of theirs that showed nothing
-        // would have been lost without a word.
-        for (const char *name : {"PersoTypeEdit",  "PersoArgentEdit", "PersoTempsMinsEdit", "PersoNomBtn",
-                                 "ItemsMenuEdit",  "ItemsEdit01",     "DexNational",        "DexVusAdd",
-                                 "Badge3chk",      "Ville12",         "CasinoEdit",         "SafariBallEdit",
-                                 "MenuDex",        "SouthEdit",       "PokemonPosEdit",     "PokemonNatureEdit",
-                                 "PokemonExpEdit", "PokemonAtk1Edit", "Rubans06chk",        "PokemonNameBtn"})
-            QVERIFY2(boxed.contains(QLatin1String(name)), name);
-        QCOMPARE(QFileInfo(work).isDir(), replacedByFolder); // no edit made a new file of it
-
-        // Saving has nothing to save: it says so and leaves the state file alone.
         ui.dialogs->messages.clear();
+
+        typeInto(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit")), QStringLiteral("123456"));
+        typeInto(ui.control<QSpinBox>(QStringLiteral("CasinoEdit")), QStringLiteral("77"));
+        ui.form->editor().session.flushWorkFile();
+        if (replacedByFolder) {
+            QCOMPARE(ui.dialogs->messages.size(), 1);
+            QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Impossible de créer le fichier %1").arg(work));
+            QVERIFY(QFileInfo(work).isDir());
+        } else {
+            QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
+            QCOMPARE(StateFixture::readFile(work), ui.stateBytes());
+        }
+
         ui.form->Enregistrer1->trigger();
-        QCOMPARE(ui.dialogs->messages.size(), 1);
-        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Impossible d'ouvrir le fichier %1").arg(work));
-        QCOMPARE(ui.dialogs->messages.first().button, Dialogs::Button::Abort);
-        QVERIFY(ui.form->Enregistrer1->isEnabled());
-        QVERIFY(StateFixture::readFile(state) == stateFile);
+        QCOMPARE(ui.dialogs->messages.size(), replacedByFolder ? 1 : 0);
+        const QByteArray saved = StateFixture::gunzip(StateFixture::readFile(state));
+        QCOMPARE(saved, ui.stateBytes());
+        QCOMPARE(saved.mid(188835, 5), StateFixture::byteList({0x40, 0xE2, 0x01, 77, 0}));
+        QVERIFY(!ui.form->editor().session.isModified());
     }
 
     // A value changed with the arrows is shown; it must be stored too, or the save loses it.
@@ -331,7 +316,7 @@ private Q_SLOTS:
         QCOMPARE(ui.control<QSpinBox>(control)->value(), after);
         StateFixture expected(fixture);
         expected.putNumber(offset, width, quint32(after));
-        QCOMPARE(ui.workBytes().mid(offset, width), expected.bytes.mid(offset, width));
+        QCOMPARE(ui.stateBytes().mid(offset, width), expected.bytes.mid(offset, width));
     }
 
     // The disk fills up while the previous state is kept as .bak, or while the new one is
@@ -359,10 +344,11 @@ private Q_SLOTS:
         if (duringBackup)
             fixture.put(300000, noise);
         const QString state = ui.open(fixture);
-        QVERIFY(ui.form->editor().loaded);
+        QVERIFY(ui.form->editor().session.isOpen());
         const QByteArray stateFile = StateFixture::readFile(state);
-        ui.form->editor().work.writeRaw(300000, noise); // edits worth saving, and too large for the room
-        ui.form->editor().work.writeNumber(188835, 3, 999999);
+        ui.editState(300000, noise);                         // edits worth saving, and too large for the room
+        ui.editState(188835, QByteArray::fromHex("3f420f")); // 999999
+        ui.form->editor().session.flushWorkFile();           // the work file has room; the state file will not
         const QString other = ui.dir.path() + QStringLiteral("/copie.sgm");
         const QString target = saveAs ? other : state;
         const QStringList filesBefore = QDir(ui.dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -402,17 +388,17 @@ private Q_SLOTS:
             filesAfter.removeOne(QStringLiteral("state.sgm.bak"));
         }
         QCOMPARE(filesAfter, filesBefore);
-        QCOMPARE(ui.form->editor().savePath, state);
-        QVERIFY(ui.form->editor().modified);
+        QCOMPARE(ui.form->editor().session.path(), state);
+        QVERIFY(ui.form->editor().session.isModified());
 
         // The commands came back and work once there is room again.
         QVERIFY(ui.form->Enregistrer1->isEnabled() && ui.form->EnregistrerSous1->isEnabled() &&
                 ui.form->LastVersion1->isEnabled());
         ui.form->Enregistrer1->trigger();
         QCOMPARE(ui.dialogs->messages.size(), 1);
-        QVERIFY(StateFixture::gunzip(StateFixture::readFile(state)) == ui.workBytes());
+        QVERIFY(StateFixture::gunzip(StateFixture::readFile(state)) == ui.stateBytes());
         QVERIFY(StateFixture::readFile(state + QStringLiteral(".bak")) == stateFile);
-        QVERIFY(!ui.form->editor().modified);
+        QVERIFY(!ui.form->editor().session.isModified());
     }
 };
 

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(form.Apropos1->shortcut(), QKeySequence(QStringLiteral("Alt+A")));
         QCOMPARE(form.Credits1->shortcut(), QKeySequence(QStringLiteral("Alt+C")));
         QVERIFY(form.StatusBar1->text().isEmpty());
-        QVERIFY(!form.editor().loaded);
+        QVERIFY(!form.editor().session.isOpen());
     }
 
     void oneKeyDoesOneThing()
@@ -111,7 +111,7 @@ private Q_SLOTS:
         UiHarness ui;
         const QString first = ui.open(StateFixture());
         typeInto(ui.control<QSpinBox>(QStringLiteral("CasinoEdit")), QStringLiteral("77"));
-        QVERIFY(ui.form->editor().modified);
+        QVERIFY(ui.form->editor().session.isModified());
         const QString second = StateFixture().writeStateFile(ui.dir.path(), QStringLiteral("other.sgm"));
         ui.dialogs->saveChangesAnswers = {Dialogs::SaveChanges::Cancel, Dialogs::SaveChanges::Discard};
 
@@ -128,14 +128,14 @@ private Q_SLOTS:
         };
         drop(second); // cancelled at the question: the first file stays
         QCOMPARE(ui.dialogs->saveChangesAsked, QStringList{QStringLiteral("state.sgm")});
-        QCOMPARE(ui.form->editor().savePath, first);
+        QCOMPARE(ui.form->editor().session.path(), first);
         drop(second);
-        QCOMPARE(ui.form->editor().savePath, second);
+        QCOMPARE(ui.form->editor().session.path(), second);
         drop(ui.dir.filePath(QStringLiteral("missing.sgm"))); // refused as "Ouvrir" refuses it
         QCOMPARE(ui.dialogs->lastText(),
                  QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1")
                      .arg(QDir::toNativeSeparators(ui.dir.filePath(QStringLiteral("missing.sgm")))));
-        QCOMPARE(ui.form->editor().savePath, second);
+        QCOMPARE(ui.form->editor().session.path(), second);
     }
 
     // "Fichier" lists the last five files opened, newest first; a missing one is removed when chosen.
@@ -156,7 +156,7 @@ private Q_SLOTS:
             QCOMPARE(recent(n)->text(), QStringLiteral("&%1 %2").arg(n).arg(expected[n - 1]));
         }
         recent(4)->trigger(); // state3.sgm
-        QCOMPARE(ui.form->editor().savePath, paths[2]);
+        QCOMPARE(ui.form->editor().session.path(), paths[2]);
         QCOMPARE(recent(1)->text(), QStringLiteral("&1 state3.sgm"));
 
         QVERIFY(QFile::remove(paths[1])); // state2.sgm, now the fifth
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(ui.dialogs->messages.size(), messages + 1);
         QVERIFY(ui.dialogs->lastText().contains(QDir::toNativeSeparators(paths[1])));
         QVERIFY(!recent(5)->isVisible());
-        QCOMPARE(ui.form->editor().savePath, paths[2]);
+        QCOMPARE(ui.form->editor().session.path(), paths[2]);
     }
 
     void opensAndValidates_data()
@@ -202,18 +202,18 @@ private Q_SLOTS:
             QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde "
                                                             "de Pokémon Rubis ou Saphir!\r\n\r\nFichier\u00A0: %1")
                                                  .arg(path));
-            QVERIFY(form.editor().savePath.isEmpty());
+            QVERIFY(form.editor().session.path().isEmpty());
             QVERIFY(saveCommandsDisabled(form));
-            QVERIFY(!form.editor().loaded);
+            QVERIFY(!form.editor().session.isOpen());
             return;
         }
-        QCOMPARE(form.editor().partyBase, partyBase);
-        QCOMPARE(form.editor().savePath, path);
-        QVERIFY(form.editor().loaded);
+        QCOMPARE(form.editor().state.regionStart(Region::Party), partyBase);
+        QCOMPARE(form.editor().session.path(), path);
+        QVERIFY(form.editor().session.isOpen());
         QVERIFY(!form.editor().pokemonFill);
         QVERIFY(saveCommandsEnabled(form));
         QCOMPARE(form.Tabs->currentIndex(), 0);
-        QCOMPARE(ui.workBytes().size(), StateFixture::kSize);
+        QCOMPARE(ui.stateBytes().size(), StateFixture::kSize);
     }
 
     void cancellingOpenKeepsTheLoadedState()
@@ -222,7 +222,7 @@ private Q_SLOTS:
         ui.open(StateFixture());
         ui.dialogs->openAnswer.clear();
         ui.form->Ouvrir1Click();
-        QVERIFY(ui.form->editor().loaded);
+        QVERIFY(ui.form->editor().session.isOpen());
         QVERIFY(saveCommandsEnabled(*ui.form));
     }
 
@@ -233,12 +233,12 @@ private Q_SLOTS:
         fixture.putNumber(300000, 4, 0xDEADBEEF);
         const QString path = ui.open(fixture);
         TForm1 &form = *ui.form;
-        const QByteArray loadedWork = ui.workBytes();
+        const QByteArray loadedWork = ui.stateBytes();
 
         QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
 
         // An edit, then "Enregistrer": the state file holds the work file, with the fixed header.
-        form.editor().work.writeNumber(300000, 1, 0x42);
+        ui.editState(300000, QByteArray(1, 0x42));
         QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm *"));
         form.Enregistrer1Click();
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
@@ -257,10 +257,10 @@ private Q_SLOTS:
         QCOMPARE(StateFixture::gunzip(saved), expected);
 
         // Another edit, then "Dernière version": back to what was saved.
-        form.editor().work.writeNumber(300001, 1, 0x99);
+        ui.editState(300001, QByteArray(1, char(0x99)));
         form.LastVersion1Click();
-        QCOMPARE(ui.workBytes(), expected);
-        QVERIFY(form.editor().loaded);
+        QCOMPARE(ui.stateBytes(), expected);
+        QVERIFY(form.editor().session.isOpen());
     }
 
     void saveAsWarnsAboutTheExtensionAndFollowsTheNewFile()
@@ -273,8 +273,8 @@ private Q_SLOTS:
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QCOMPARE(ui.dialogs->messages.first().kind, Kind::Information);
         QCOMPARE(ui.dialogs->messages.first().button, Dialogs::Button::Yes);
-        QCOMPARE(StateFixture::gunzip(StateFixture::readFile(other)), ui.workBytes());
-        QCOMPARE(ui.form->editor().savePath, other);
+        QCOMPARE(StateFixture::gunzip(StateFixture::readFile(other)), ui.stateBytes());
+        QCOMPARE(ui.form->editor().session.path(), other);
     }
 
     void failedSaveKeepsTheOldFileAndTheCommands()
@@ -288,7 +288,7 @@ private Q_SLOTS:
         ui.form->EnregistrerSous1Click();
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Impossible d'ouvrir le fichier %1").arg(impossible));
         QCOMPARE(ui.dialogs->messages.last().button, Dialogs::Button::Abort);
-        QCOMPARE(ui.form->editor().savePath, path); // "Enregistrer" still targets the opened file
+        QCOMPARE(ui.form->editor().session.path(), path); // "Enregistrer" still targets the opened file
         QVERIFY(saveCommandsEnabled(*ui.form));
         QCOMPARE(StateFixture::readFile(path), before);
     }
@@ -302,10 +302,10 @@ private Q_SLOTS:
         QCOMPARE(ui.dialogs->messages.last().kind, Kind::Error);
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(path));
         // What is loaded stays, and can be saved again under its name.
-        QVERIFY(ui.form->editor().loaded);
+        QVERIFY(ui.form->editor().session.isOpen());
         QVERIFY(saveCommandsEnabled(*ui.form));
         ui.form->Enregistrer1->trigger();
-        QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)), ui.workBytes());
+        QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)), ui.stateBytes());
     }
 
     // Quit, "Ouvrir" and "Dernière version" with unsaved edits ask first. Enregistrer saves and
@@ -359,16 +359,16 @@ private Q_SLOTS:
             QVERIFY(StateFixture::readFile(path) == before);
         if (!goesOn) {
             QVERIFY(QFile::exists(ui.workPath()));
-            QCOMPARE(form.editor().savePath, path);
+            QCOMPARE(form.editor().session.path(), path);
             QCOMPARE(money->value(), 123456);
             QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm *"));
-            QCOMPARE(ui.workBytes().mid(188835, 3), StateFixture::byteList({0x40, 0xE2, 0x01}));
+            QCOMPARE(ui.stateBytes().mid(188835, 3), StateFixture::byteList({0x40, 0xE2, 0x01}));
             return;
         }
         if (then == QLatin1String("quit")) {
             QVERIFY(!QFile::exists(ui.workPath()));
         } else if (then == QLatin1String("open")) {
-            QCOMPARE(form.editor().savePath, other);
+            QCOMPARE(form.editor().session.path(), other);
             QCOMPARE(money->value(), 777);
             QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - autre.sgm"));
         } else {
@@ -433,7 +433,7 @@ private Q_SLOTS:
                      StateFixture::byteList({0xE8, 0x03, 0x00}));
         else
             QVERIFY(StateFixture::readFile(path) == original);
-        QCOMPARE(ui.form->editor().modified, !agrees);
+        QCOMPARE(ui.form->editor().session.isModified(), !agrees);
     }
 
     // The real save dialog opens in the current state's folder with its name filled in.
@@ -468,22 +468,19 @@ private Q_SLOTS:
     {
         UiHarness ui;
         TForm1 &form = *ui.form;
-        form.editor().savePath = QStringLiteral("/home/joueur/ruby.sgm");
-        form.UpSavePath();
+        form.showPathInStatusBar(QStringLiteral("/home/joueur/ruby.sgm"));
         QCOMPARE(form.StatusBar1->text(), QStringLiteral("/home/joueur/ruby.sgm"));
 
         QString longPath = QStringLiteral("/home/joueur");
         for (int i = 0; i < 30; ++i)
             longPath += QStringLiteral("/dossier%1").arg(i);
         longPath += QStringLiteral("/Saves/ruby.sgm");
-        form.editor().savePath = longPath;
-        form.UpSavePath();
+        form.showPathInStatusBar(longPath);
         const QString shown = form.StatusBar1->text();
         QVERIFY2(shown.startsWith(QStringLiteral("/.../")), qPrintable(shown));
         QVERIFY(shown.endsWith(QStringLiteral("/Saves/ruby.sgm")));
         QVERIFY(longPath.endsWith(shown.mid(4)));
         QVERIFY(QFontMetrics(form.StatusBar1->font()).horizontalAdvance(shown.mid(4)) <= form.width() - 10);
-        QCOMPARE(form.editor().savePath, longPath); // the stored path still names the file
     }
 
     void closingDeletesTheWorkFileAndASecondCopyLeavesItAlone()

@@ -175,8 +175,8 @@ private Q_SLOTS:
         fixture.bytes = realisticState(ui.dir.path());
         const QString state = ui.open(fixture);
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
-        QVERIFY(form.editor().loaded);
-        QCOMPARE(form.editor().partyBase, kPartyBase);
+        QVERIFY(form.editor().session.isOpen());
+        QCOMPARE(form.editor().state.regionStart(Region::Party), kPartyBase);
 
         const std::vector<Range> owned = ownedRanges();
         QRandomGenerator random(kSeed);
@@ -191,12 +191,12 @@ private Q_SLOTS:
             if (step % kReopenEvery == 0) {
                 form.LastVersion1->trigger();
                 what = QStringLiteral("Dernière version");
-                QVERIFY2(form.editor().loaded, qPrintable(what));
+                QVERIFY2(form.editor().session.isOpen(), qPrintable(what));
             } else if (step % kSaveEvery == 0) {
                 form.Enregistrer1->trigger();
                 what = QStringLiteral("Enregistrer");
                 saved = StateFixture::gunzip(StateFixture::readFile(state));
-                QVERIFY2(saved == ui.workBytes(), "the saved state is not the work file");
+                QVERIFY2(saved == ui.stateBytes(), "the saved state is not the work file");
             } else {
                 const QList<QWidget *> controls = hands.controls();
                 QVERIFY(!controls.isEmpty());
@@ -225,7 +225,7 @@ private Q_SLOTS:
                          qPrintable(what + QStringLiteral(": unexpected box: ") + message.text));
             ui.dialogs->messages.clear();
 
-            const QByteArray now = ui.workBytes();
+            const QByteArray now = ui.stateBytes();
             QVERIFY2(now.size() == StateFixture::kSize, qPrintable(what + QStringLiteral(": size %1").arg(now.size())));
             const qint64 foreign = firstForeignChange(fixture.bytes, now, owned);
             QVERIFY2(foreign < 0, qPrintable(what + QStringLiteral(": byte %1 changed, no page owns it").arg(foreign)));

@@ -137,16 +137,15 @@ void BagPage::showBagPicture()
     RubySapp->setPixmap(picture);
 }
 
-void BagPage::load(LoadStep step)
+void BagPage::load()
 {
-    if (step == LoadStep::BagPocket) {
-        // The rows are shown at step 20, once edits are stored.
+    {
         const QSignalBlocker blocker(ItemsMenuEdit);
         ItemsMenuEdit->setCurrentIndex(0);
-        m_page = -1;
-    } else if (step == LoadStep::BagPocketSlots) {
-        ItemsMenuEditChange(ItemsMenuEdit->currentIndex());
     }
+    // The first pocket was stored in its shown form when the state was opened.
+    m_page = -1;
+    ItemsMenuEditChange(0);
 }
 
 void BagPage::selectItem(int row, int index)
@@ -172,10 +171,10 @@ void BagPage::setCount(int count)
 
 void BagPage::ItemsMenuEditChange(int index)
 {
-    if (index == m_page || !editor().loaded || !bag::Pocket::isValid(index))
+    if (index == m_page || !editor().state.isOpen() || !bag::Pocket::isValid(index))
         return;
     editor().guard([&] {
-        const bag::Pocket pocket(editor().work, index);
+        const bag::Pocket pocket(editor().state, index);
         const bag::Shown shown = pocket.show();
         m_page = index;
         m_usable = pocket.usableRows();
@@ -203,13 +202,13 @@ void BagPage::ItemsEditChange(int b, int index)
     if (index == previous)
         return;
     m_itemShown[k] = index;
-    if (!editor().loaded || m_page < 0)
+    if (!editor().state.isOpen() || m_page < 0)
         return;
     const std::optional<int> code = vocab::itemNumber(ItemsEdit[k]->itemText(index));
     if (!code)
         return;
     const bool stored = editor().guard([&] {
-        const bag::Pocket pocket(editor().work, m_page);
+        const bag::Pocket pocket(editor().state, m_page);
         if (b == m_count + 1 && *code != 0) {
             // The list grows by one: the new item comes with a quantity of 1.
             pocket.setItem(b, *code);
@@ -240,7 +239,7 @@ void BagPage::ItemsEditChange(int b, int index)
 
 void BagPage::ItemsNumChange(int r, const QString &text)
 {
-    if (r < 1 || r > kRows || text.isEmpty() || !editor().loaded || m_page < 0)
+    if (r < 1 || r > kRows || text.isEmpty() || !editor().state.isOpen() || m_page < 0)
         return;
     SpinEdit *spin = ItemsNum[static_cast<std::size_t>(r - 1)];
     int value = spin->value();
@@ -249,7 +248,7 @@ void BagPage::ItemsNumChange(int r, const QString &text)
         value = 1;
         setQuantityShown(r, value);
     }
-    editor().guard([&] { bag::Pocket(editor().work, m_page).setQuantity(r, value); });
+    editor().guard([&] { bag::Pocket(editor().state, m_page).setQuantity(r, value); });
 }
 
 } // namespace orvelink

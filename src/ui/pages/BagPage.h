@@ -22,8 +22,7 @@ public:
 
     BagPage(Editor &editor, QWidget *parent = nullptr);
 
-    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(LoadStep step) override;
+    void load() override;
 
 public Q_SLOTS:
     void ItemsMenuEditChange(int index);

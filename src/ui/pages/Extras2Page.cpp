@@ -1,9 +1,12 @@
 #include "ui/pages/Extras2Page.h"
 
 #include "core/data/Vocabulary.h"
+#include "core/state/Fields.h"
+#include "core/state/GameState.h"
 #include "core/state/Pictures.h"
 #include "core/world/Decorations.h"
 #include "core/world/Progress.h"
+#include "ui/widgets/Binder.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -56,7 +59,6 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     MenuMon = checkBox("MenuMon", QStringLiteral("Pokémon"), special);
     for (QCheckBox *box : {MenuNav, MenuDex, MenuMon}) {
         menus->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, &Extras2Page::ExtrasChecksClick);
     }
     menus->addStretch(1);
     specialLayout->addLayout(menus);
@@ -70,8 +72,25 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
         "IleMirageChk",
         QStringLiteral("L'Île Mirage est visible (tant que le 1er Pokémon de votre équipe reste avec vous)."), special);
     specialLayout->addWidget(IleMirageChk);
-    connect(SouthEdit, &QCheckBox::toggled, this, &Extras2Page::SouthEditClick);
-    connect(UltimeEdit, &QCheckBox::toggled, this, &Extras2Page::UltimeEditClick);
+    m_binder = new Binder(editor, this);
+    m_binder->bind(MenuMon, m_binder->field(fields::PokemonMenu));
+    m_binder->bind(MenuDex, m_binder->field(fields::PokedexMenu));
+    m_binder->bind(MenuNav, m_binder->field(fields::PokenavMenu));
+    // Southern Island opens when its four flags are set; a tick sets all four.
+    Binder::Access south = m_binder->field(fields::SouthernIsland);
+    south.get = [&state = editor.state] { return progress::readSouthIsland(state) ? 1 : 0; };
+    south.set = [&state = editor.state](int open) { progress::writeSouthIsland(state, open); };
+    m_binder->bind(SouthEdit, south);
+    m_binder->bind(UltimeEdit, m_binder->clearFlag(fields::LatiMet));
+    // The party's personality values decide whether Mirage Island shows.
+    connect(&editor.state, &GameState::changed, this, [this](qint64 offset, qint64 length) {
+        const GameState &state = editor().state;
+        bool touched = state.touches(fields::MirageValue, offset, length);
+        for (int slot = 0; slot < fields::kPartySlots && !touched; ++slot)
+            touched = state.touches(fields::partyPersonalityLow(slot), offset, length);
+        if (touched)
+            showMirage();
+    });
     connect(IleMirageChk, &QCheckBox::toggled, this, &Extras2Page::IleMirageChkClick);
 
     auto *friends = new QHBoxLayout;
@@ -164,37 +183,22 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
         m_balls[i] = pictures::load(QStringLiteral(":/pictures/ball%1.gif").arg(i, 2, 10, QLatin1Char('0'))).image;
 }
 
-void Extras2Page::load(LoadStep step)
+void Extras2Page::load()
 {
-    switch (step) {
-    case LoadStep::ProgressFlags: {
-        const progress::Flags flags = progress::readFlags(editor().work);
-        MenuNav->setChecked(flags.pokenavMenu);
-        MenuDex->setChecked(flags.pokedexMenu);
-        MenuMon->setChecked(flags.pokemonMenu);
-        break;
-    }
-    case LoadStep::IslandSwitches:
-        UltimeEdit->setChecked(progress::readLatiAvailable(editor().work));
-        SouthEdit->setChecked(progress::readSouthIsland(editor().work));
-        break;
-    case LoadStep::Decorations: {
-        DecosEdit->setCurrentIndex(-1);
-        m_decoration = -1;
-        DecosGame->clear();
-        DecosGame->addItems(decorations::readLines(editor().work));
-        break;
-    }
-    case LoadStep::MirageIsland: {
-        const bool visible = progress::readMirageVisible(editor().work, editor().partyBase);
-        m_settingMirage = true;
-        IleMirageChk->setChecked(visible);
-        m_settingMirage = false;
-        break;
-    }
-    default:
-        break;
-    }
+    m_binder->show();
+    DecosEdit->setCurrentIndex(-1);
+    m_decoration = -1;
+    DecosGame->clear();
+    DecosGame->addItems(decorations::readLines(editor().state));
+    showMirage();
+}
+
+void Extras2Page::showMirage()
+{
+    const bool visible = progress::readMirageVisible(editor().state);
+    m_settingMirage = true;
+    IleMirageChk->setChecked(visible);
+    m_settingMirage = false;
 }
 
 void Extras2Page::DecorsBallTimerTimer()
@@ -204,7 +208,7 @@ void Extras2Page::DecorsBallTimerTimer()
 
 void Extras2Page::ChangeBalls()
 {
-    int &state = editor().ballState;
+    int &state = m_ballState;
     for (int i = 0; i < 4; ++i) {
         const QImage &image = m_balls[static_cast<std::size_t>((state + 3 - i) % 11)];
         QLabel *picture = DecorsBall[static_cast<std::size_t>(i)];
@@ -216,39 +220,16 @@ void Extras2Page::ChangeBalls()
     state = (state + 1) % 11;
 }
 
-void Extras2Page::ExtrasChecksClick()
-{
-    if (!editor().loaded)
-        return;
-    editor().guard(
-        [&] { progress::writeMenus(editor().work, MenuMon->isChecked(), MenuDex->isChecked(), MenuNav->isChecked()); });
-}
-
-void Extras2Page::SouthEditClick()
-{
-    if (!editor().loaded)
-        return;
-    editor().guard([&] { progress::writeSouthIsland(editor().work, SouthEdit->isChecked()); });
-}
-
-void Extras2Page::UltimeEditClick()
-{
-    if (!editor().loaded)
-        return;
-    editor().guard([&] { progress::writeLatiAvailable(editor().work, UltimeEdit->isChecked()); });
-}
-
 void Extras2Page::IleMirageChkClick()
 {
-    if (!editor().loaded || m_settingMirage)
+    if (!editor().state.isOpen() || m_settingMirage)
         return;
     editor().guard([&] {
         if (IleMirageChk->isChecked()) {
-            progress::showMirage(editor().work, editor().partyBase);
+            progress::showMirage(editor().state);
         } else {
             QRandomGenerator random(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-            progress::hideMirage(editor().work, editor().partyBase,
-                                 [&random] { return static_cast<quint16>(random.bounded(65536)); });
+            progress::hideMirage(editor().state, [&random] { return static_cast<quint16>(random.bounded(65536)); });
         }
     });
 }
@@ -265,7 +246,7 @@ void Extras2Page::DecosEditChange(int index)
     if (index == m_decoration)
         return;
     m_decoration = index;
-    if (!editor().loaded || index < 0)
+    if (!editor().state.isOpen() || index < 0)
         return;
     const QString name = DecosEdit->itemText(index);
     editor().guard([&] {
@@ -274,7 +255,7 @@ void Extras2Page::DecosEditChange(int index)
             const std::optional<int> slot = decorations::slotOfLine(line);
             if (!item->isSelected() || !slot)
                 continue;
-            decorations::writeSlot(editor().work, *slot, index);
+            decorations::writeSlot(editor().state, *slot, index);
             item->setText(name);
         }
     });

@@ -13,6 +13,7 @@ class QListWidget;
 
 namespace orvelink {
 
+class Binder;
 class SpinEdit;
 
 // Extras (2) & Décos page: island switches, start-menu unlocks and decorations.
@@ -23,8 +24,7 @@ class Extras2Page : public Page
 public:
     Extras2Page(Editor &editor, QWidget *parent = nullptr);
 
-    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(LoadStep step) override;
+    void load() override;
 
     QCheckBox *MenuNav = nullptr;
     QCheckBox *MenuDex = nullptr;
@@ -42,16 +42,17 @@ public:
 public Q_SLOTS:
     void DecorsBallTimerTimer(); // every 3 s: next ball picture
     void ChangeBalls();          // shows the ball picture of the ball display state
-    void ExtrasChecksClick();
-    void SouthEditClick();
-    void UltimeEditClick();
     void IleMirageChkClick();
     void DecosGameClick();
     void DecosEditChange(int index);
 
 private:
+    void showMirage();
+
+    Binder *m_binder = nullptr;
     std::array<QImage, 11> m_balls; // BallsImgList
-    bool m_settingMirage = false;   // the load sets the Mirage Island box without its action
+    int m_ballState = 0;            // 0 to 10, the rotating ball pictures
+    bool m_settingMirage = false;   // showing the state sets the Mirage Island box without its action
     int m_decoration = -1;          // DecosEdit entry last chosen, -1 for none
 };
 

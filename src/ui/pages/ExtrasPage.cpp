@@ -1,7 +1,10 @@
 #include "ui/pages/ExtrasPage.h"
 
+#include "core/state/Fields.h"
+#include "core/state/GameState.h"
 #include "core/state/Pictures.h"
 #include "core/world/Progress.h"
+#include "ui/widgets/Binder.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -83,7 +86,6 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         const int column = 2 * ((k - 1) % 4);
         badges->addWidget(picture, row, column);
         badges->addWidget(box, row, column + 1);
-        connect(box, &QCheckBox::toggled, this, &ExtrasPage::ExtrasChecksClick);
     }
     auto *badgesLine = new QHBoxLayout;
     auto *badgesLabel = new QLabel(QStringLiteral("Badges obtenus\u00A0:"), group);
@@ -110,7 +112,6 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         Ville[static_cast<std::size_t>(d.number - 8)] = box;
         cities->addWidget(box, position % kCityRows, position / kCityRows);
         ++position;
-        connect(box, &QCheckBox::toggled, this, [this, number = d.number](bool open) { VilleClick(number, open); });
     }
     layout->addLayout(cities);
     // The boxes are listed down the columns, but Tab reads them row by row, as the badges above.
@@ -120,15 +121,10 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
             chain << cities->itemAtPosition(row, at / kCityRows)->widget();
     setTabChain(chain);
 
-    // Counters, created in reading order (which is their Tab order): each spin edit is bound here to the counter it
-    // shows and to its handler.
-    using progress::Counter;
-    const auto counter = [this, group](const char *name, Counter c, void (ExtrasPage::*handler)(), int step,
-                                       int length) {
-        auto *edit = new SpinEdit(QString::fromLatin1(name), progress::counterField(c).maximum, step, length, group);
+    // Counters, created in reading order (which is their Tab order).
+    const auto counter = [group](const char *name, const Field &field, int step, int length) {
+        auto *edit = new SpinEdit(QString::fromLatin1(name), field.maximum, step, length, group);
         edit->setFixedWidth(length > 3 ? 56 : 44);
-        m_counterEdits[static_cast<std::size_t>(c)] = edit;
-        connect(edit, &SpinEdit::shownTextChanged, this, handler);
         return edit;
     };
     // One line of labelled fields; a label of "" leaves only space before the next field.
@@ -150,17 +146,17 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         layout->addLayout(line);
     };
 
-    CasinoEdit = counter("CasinoEdit", Counter::CasinoCoins, &ExtrasPage::CasinoEditChange, 255, 5);
-    SuieEdit = counter("SuieEdit", Counter::Soot, &ExtrasPage::SuieEditChange, 255, 5);
-    SafariPasEdit = counter("SafariPasEdit", Counter::SafariSteps, &ExtrasPage::SafariPasEditChange, 255, 5);
-    SafariBallEdit = counter("SafariBallEdit", Counter::SafariBalls, &ExtrasPage::SafariBallEditChange, 15, 3);
-    LinkWin = counter("LinkWin", Counter::LinkWins, &ExtrasPage::LinkWinChange, 255, 5);
-    LinkLoss = counter("LinkLoss", Counter::LinkLosses, &ExtrasPage::LinkLossChange, 255, 5);
-    TradeEdit = counter("TradeEdit", Counter::Trades, &ExtrasPage::TradeEditChange, 255, 5);
-    Lv50pre = counter("Lv50pre", Counter::TowerLv50Previous, &ExtrasPage::Lv50preChange, 255, 5);
-    Lv50rec = counter("Lv50rec", Counter::TowerLv50Record, &ExtrasPage::Lv50recChange, 255, 5);
-    Lv100pre = counter("Lv100pre", Counter::TowerLv100Previous, &ExtrasPage::Lv100preChange, 255, 5);
-    Lv100rec = counter("Lv100rec", Counter::TowerLv100Record, &ExtrasPage::Lv100recChange, 255, 5);
+    CasinoEdit = counter("CasinoEdit", fields::CasinoCoins, 255, 5);
+    SuieEdit = counter("SuieEdit", fields::Soot, 255, 5);
+    SafariPasEdit = counter("SafariPasEdit", fields::SafariSteps, 255, 5);
+    SafariBallEdit = counter("SafariBallEdit", fields::SafariBalls, 15, 3);
+    LinkWin = counter("LinkWin", fields::LinkWins, 255, 5);
+    LinkLoss = counter("LinkLoss", fields::LinkLosses, 255, 5);
+    TradeEdit = counter("TradeEdit", fields::Trades, 255, 5);
+    Lv50pre = counter("Lv50pre", fields::TowerLv50Previous, 255, 5);
+    Lv50rec = counter("Lv50rec", fields::TowerLv50Record, 255, 5);
+    Lv100pre = counter("Lv100pre", fields::TowerLv100Previous, 255, 5);
+    Lv100rec = counter("Lv100rec", fields::TowerLv100Record, 255, 5);
 
     addLine({{QStringLiteral("Argent du Casino\u00A0:"), CasinoEdit}, {QStringLiteral("Sac à Suie\u00A0:"), SuieEdit}});
     addLine({{QStringLiteral("Informations sur le Parc Safari\u00A0:  Pas\u00A0:"), SafariPasEdit},
@@ -182,124 +178,34 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     tower->addStretch(1);
     layout->addLayout(tower);
     layout->addStretch(1);
-}
 
-void ExtrasPage::load(LoadStep step)
-{
-    using progress::Counter;
-    switch (step) {
-    case LoadStep::ProgressFlags: {
-        const progress::Flags flags = progress::readFlags(editor().work);
-        for (std::size_t k = 0; k < Badgechk.size(); ++k)
-            Badgechk[k]->setChecked(flags.badges[k]);
-        break;
+    m_binder = new Binder(editor, this);
+    for (std::size_t k = 0; k < Badgechk.size(); ++k)
+        m_binder->bind(Badgechk[k], m_binder->field(fields::badge(int(k))));
+    for (const Destination &d : kDestinations) {
+        // The League flight has its own rule: a tick opens both flags, a clear closes the flight only.
+        const int number = d.number;
+        Binder::Access access = m_binder->field(number == 25 ? fields::LeagueFlight : fields::flyDestination(number));
+        access.get = [&state = editor.state, number] { return progress::readFlyDestination(state, number) ? 1 : 0; };
+        access.set = [&state = editor.state, number](int open) { progress::writeFlyDestination(state, number, open); };
+        m_binder->bind(Ville[static_cast<std::size_t>(number - 8)], access);
     }
-    case LoadStep::CasinoCoins:
-        showCounter(Counter::CasinoCoins);
-        break;
-    case LoadStep::ExtrasCounters:
-        for (Counter c : {Counter::SafariSteps, Counter::SafariBalls, Counter::Soot, Counter::LinkWins,
-                          Counter::LinkLosses, Counter::Trades})
-            showCounter(c);
-        break;
-    case LoadStep::TowerStreaks:
-        for (Counter c : {Counter::TowerLv50Previous, Counter::TowerLv100Previous, Counter::TowerLv50Record,
-                          Counter::TowerLv100Record})
-            showCounter(c);
-        break;
-    case LoadStep::FlyDestinations:
-        for (int number = 8; number <= 25; ++number) {
-            if (progress::isFlyDestination(number))
-                Ville[static_cast<std::size_t>(number - 8)]->setChecked(
-                    progress::readFlyDestination(editor().work, number));
-        }
-        break;
-    default:
-        break;
-    }
+    m_binder->bind(CasinoEdit, m_binder->field(fields::CasinoCoins));
+    m_binder->bind(SuieEdit, m_binder->field(fields::Soot));
+    m_binder->bind(SafariPasEdit, m_binder->field(fields::SafariSteps));
+    m_binder->bind(SafariBallEdit, m_binder->field(fields::SafariBalls));
+    m_binder->bind(LinkWin, m_binder->field(fields::LinkWins));
+    m_binder->bind(LinkLoss, m_binder->field(fields::LinkLosses));
+    m_binder->bind(TradeEdit, m_binder->field(fields::Trades));
+    m_binder->bind(Lv50pre, m_binder->field(fields::TowerLv50Previous));
+    m_binder->bind(Lv50rec, m_binder->field(fields::TowerLv50Record));
+    m_binder->bind(Lv100pre, m_binder->field(fields::TowerLv100Previous));
+    m_binder->bind(Lv100rec, m_binder->field(fields::TowerLv100Record));
 }
 
-void ExtrasPage::showCounter(progress::Counter counter)
+void ExtrasPage::load()
 {
-    m_counterEdits[static_cast<std::size_t>(counter)]->setValue(
-        static_cast<int>(progress::readCounter(editor().work, counter)));
-}
-
-void ExtrasPage::storeCounter(progress::Counter counter)
-{
-    const SpinEdit *edit = m_counterEdits[static_cast<std::size_t>(counter)];
-    if (!editor().loaded || edit->isEmpty())
-        return;
-    editor().guard([&] {
-        // The box limits what can be typed; a number beyond the field is stored as its limit.
-        bool ok = false;
-        const qint64 value = edit->text().toLongLong(&ok);
-        progress::writeCounter(editor().work, counter, ok ? value : 0);
-    });
-}
-
-void ExtrasPage::ExtrasChecksClick()
-{
-    if (!editor().loaded)
-        return;
-    editor().guard([&] {
-        std::array<bool, 8> badges{};
-        for (std::size_t k = 0; k < badges.size(); ++k)
-            badges[k] = Badgechk[k]->isChecked();
-        progress::writeBadges(editor().work, badges);
-    });
-}
-
-void ExtrasPage::VilleClick(int number, bool open)
-{
-    if (!editor().loaded)
-        return;
-    editor().guard([&] { progress::writeFlyDestination(editor().work, number, open); });
-}
-
-void ExtrasPage::CasinoEditChange()
-{
-    storeCounter(progress::Counter::CasinoCoins);
-}
-void ExtrasPage::SafariPasEditChange()
-{
-    storeCounter(progress::Counter::SafariSteps);
-}
-void ExtrasPage::SafariBallEditChange()
-{
-    storeCounter(progress::Counter::SafariBalls);
-}
-void ExtrasPage::SuieEditChange()
-{
-    storeCounter(progress::Counter::Soot);
-}
-void ExtrasPage::LinkWinChange()
-{
-    storeCounter(progress::Counter::LinkWins);
-}
-void ExtrasPage::LinkLossChange()
-{
-    storeCounter(progress::Counter::LinkLosses);
-}
-void ExtrasPage::TradeEditChange()
-{
-    storeCounter(progress::Counter::Trades);
-}
-void ExtrasPage::Lv50preChange()
-{
-    storeCounter(progress::Counter::TowerLv50Previous);
-}
-void ExtrasPage::Lv50recChange()
-{
-    storeCounter(progress::Counter::TowerLv50Record);
-}
-void ExtrasPage::Lv100preChange()
-{
-    storeCounter(progress::Counter::TowerLv100Previous);
-}
-void ExtrasPage::Lv100recChange()
-{
-    storeCounter(progress::Counter::TowerLv100Record);
+    m_binder->show();
 }
 
 } // namespace orvelink

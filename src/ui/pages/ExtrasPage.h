@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/world/Progress.h"
 #include "ui/widgets/Page.h"
 
 #include <array>
@@ -9,6 +8,7 @@ class QCheckBox;
 
 namespace orvelink {
 
+class Binder;
 class SpinEdit;
 
 // Extras page: badges, fly destinations, counters and Battle Tower streaks.
@@ -19,8 +19,7 @@ class ExtrasPage : public Page
 public:
     ExtrasPage(Editor &editor, QWidget *parent = nullptr);
 
-    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(LoadStep step) override;
+    void load() override;
 
     std::array<QCheckBox *, 8> Badgechk{}; // Badge1chk ... Badge8chk
     std::array<QCheckBox *, 18> Ville{};   // Ville08 ... Ville25 at [NN - 8]; none for 17
@@ -36,26 +35,8 @@ public:
     SpinEdit *Lv100pre = nullptr;
     SpinEdit *Lv100rec = nullptr;
 
-public Q_SLOTS:
-    void ExtrasChecksClick();
-    void VilleClick(int number, bool open); // Ville08 ... Ville25: the destination of that number
-    void CasinoEditChange();
-    void SafariPasEditChange();
-    void SafariBallEditChange();
-    void SuieEditChange();
-    void LinkWinChange();
-    void LinkLossChange();
-    void TradeEditChange();
-    void Lv50preChange();
-    void Lv50recChange();
-    void Lv100preChange();
-    void Lv100recChange();
-
 private:
-    void showCounter(progress::Counter counter);
-    void storeCounter(progress::Counter counter);
-
-    std::array<SpinEdit *, progress::kCounterCount> m_counterEdits{}; // the spin edit of each counter
+    Binder *m_binder = nullptr;
 };
 
 } // namespace orvelink

@@ -107,11 +107,9 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     connect(BarpauID, &SpinEdit::shownTextChanged, this, &FeebasPage::BarpauIDChange);
 }
 
-void FeebasPage::load(LoadStep step)
+void FeebasPage::load()
 {
-    if (step != LoadStep::FeebasTiles)
-        return;
-    const int value = feebas::readIdentifier(editor().work);
+    const int value = feebas::readIdentifier(editor().state);
     // Showing the same number again changes no text; the markers are placed all the same.
     const QString before = BarpauID->text();
     BarpauID->setValue(value);
@@ -121,12 +119,12 @@ void FeebasPage::load(LoadStep step)
 
 void FeebasPage::BarpauIDChange()
 {
-    if (!editor().loaded || BarpauID->isEmpty())
+    if (!editor().state.isOpen() || BarpauID->isEmpty())
         return;
     bool ok = false;
     const int value = qBound(0, BarpauID->text().toInt(&ok), 65535);
     editor().guard([&] {
-        feebas::writeIdentifier(editor().work, ok ? value : 0);
+        feebas::writeIdentifier(editor().state, ok ? value : 0);
         const QString tiles = editor().data.feebasTiles();
         for (std::size_t k = 0; k < BarpauPos.size(); ++k) {
             QLabel *marker = BarpauPos[k];

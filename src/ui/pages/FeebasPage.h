@@ -20,8 +20,7 @@ class FeebasPage : public Page
 public:
     FeebasPage(Editor &editor, QWidget *parent = nullptr);
 
-    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(LoadStep step) override;
+    void load() override;
 
     SpinEdit *BarpauID = nullptr;
     QScrollArea *BarpauScroll = nullptr;

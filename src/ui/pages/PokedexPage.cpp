@@ -104,15 +104,16 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
     connect(DexNational, &QCheckBox::toggled, this, &PokedexPage::DexNationalClick);
 }
 
-void PokedexPage::load(LoadStep step)
+void PokedexPage::load()
 {
-    if (step == LoadStep::PokedexMode) {
+    {
         const QSignalBlocker blocker(DexNational);
-        DexNational->setChecked(pokedex::isNational(editor().work));
-    } else if (step == LoadStep::PokedexLists) {
+        DexNational->setChecked(pokedex::isNational(editor().state));
+    }
+    {
         DexVus->clear();
         DexEus->clear();
-        const pokedex::Flags flags = pokedex::read(editor().work);
+        const pokedex::Flags flags = pokedex::read(editor().state);
         for (int i = 0; i < pokedex::kSpeciesCount; ++i) {
             const QString entry = DexDispos->item(i)->text();
             if (flags.caught.test(static_cast<std::size_t>(i)))
@@ -142,7 +143,7 @@ void PokedexPage::addSelected(QListWidget *list)
 
 void PokedexPage::DexVusAddClick()
 {
-    if (!editor().loaded)
+    if (!editor().state.isOpen())
         return;
     addSelected(DexVus);
     ChangeDex();
@@ -150,7 +151,7 @@ void PokedexPage::DexVusAddClick()
 
 void PokedexPage::DexEusAddClick()
 {
-    if (!editor().loaded)
+    if (!editor().state.isOpen())
         return;
     addSelected(DexEus);
     addSelected(DexVus);
@@ -159,7 +160,7 @@ void PokedexPage::DexEusAddClick()
 
 void PokedexPage::DexVusRemClick()
 {
-    if (!editor().loaded)
+    if (!editor().state.isOpen())
         return;
     qDeleteAll(DexVus->selectedItems());
     ChangeDex();
@@ -167,7 +168,7 @@ void PokedexPage::DexVusRemClick()
 
 void PokedexPage::DexEusRemClick()
 {
-    if (!editor().loaded)
+    if (!editor().state.isOpen())
         return;
     qDeleteAll(DexEus->selectedItems());
     ChangeDex();
@@ -175,16 +176,16 @@ void PokedexPage::DexEusRemClick()
 
 void PokedexPage::ChangeDex()
 {
-    if (!editor().loaded)
+    if (!editor().state.isOpen())
         return;
-    editor().guard([&] { pokedex::write(editor().work, speciesIn(DexVus), speciesIn(DexEus)); });
+    editor().guard([&] { pokedex::write(editor().state, speciesIn(DexVus), speciesIn(DexEus)); });
 }
 
 void PokedexPage::DexNationalClick(bool checked)
 {
-    if (!editor().loaded)
+    if (!editor().state.isOpen())
         return;
-    const bool stored = editor().guard([&] { pokedex::setNational(editor().work, checked); });
+    const bool stored = editor().guard([&] { pokedex::setNational(editor().state, checked); });
     if (!stored) {
         // The box keeps showing what the file holds.
         const QSignalBlocker blocker(DexNational);

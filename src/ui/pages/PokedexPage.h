@@ -16,8 +16,7 @@ class PokedexPage : public Page
 public:
     PokedexPage(Editor &editor, QWidget *parent = nullptr);
 
-    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(LoadStep step) override;
+    void load() override;
 
 public Q_SLOTS:
     // Rewrites the four flag arrays from the seen and caught lists.

@@ -182,7 +182,7 @@ void PokemonPage::connectHandlers()
 
 bool PokemonPage::editable() const
 {
-    return editor().loaded && m_filling == 0 && slot() >= 0;
+    return editor().state.isOpen() && m_filling == 0 && slot() >= 0;
 }
 
 int PokemonPage::slot() const
@@ -190,21 +190,16 @@ int PokemonPage::slot() const
     return m_identity->PokemonPosEdit->currentIndex();
 }
 
-qint64 PokemonPage::recordOffset() const
-{
-    return PartyRecord::slotOffset(editor().partyBase, slot());
-}
-
 PartyRecord PokemonPage::readRecord() const
 {
-    return PartyRecord::read(editor().work, recordOffset());
+    return PartyRecord::read(editor().state, slot());
 }
 
 void PokemonPage::editRecord(const Change &change)
 {
     PartyRecord party = readRecord();
     change(party);
-    party.write(editor().work, recordOffset());
+    party.write(editor().state, slot());
     showDerived(party);
 }
 
@@ -273,16 +268,11 @@ int PokemonPage::shownSpecies() const
 
 // ---- Load and slot display -----------------------------------------------------------------
 
-void PokemonPage::load(LoadStep step)
+void PokemonPage::load()
 {
-    if (step == LoadStep::PokemonSlot) {
-        showIndex(m_identity->PokemonPosEdit, 0);
-        fillStrip();
-        PkDecrypt(0);
-    } else if (step == LoadStep::PokemonDerived) {
-        ForceCachee();
-        BaTaille();
-    }
+    showIndex(m_identity->PokemonPosEdit, 0);
+    fillStrip();
+    showSlot(0);
 }
 
 void PokemonPage::PkDecrypt(int slotNumber)
@@ -295,12 +285,11 @@ void PokemonPage::PkDecrypt(int slotNumber)
         ~Done()
         {
             --page->m_filling;
-            page->editor().pokemonFill = false;
+            page->m_pokemonFill = false;
         }
     } done{this};
 
-    Editor &ed = editor();
-    const PartyRecord party = PartyRecord::read(ed.work, PartyRecord::slotOffset(ed.partyBase, slotNumber));
+    const PartyRecord party = PartyRecord::read(editor().state, slotNumber);
     PokemonIdentityGroup &id = *m_identity;
     PokemonStatsGroup &stats = *m_stats;
     PokemonMovesGroup &moves = *m_moves;
@@ -379,7 +368,7 @@ void PokemonPage::PkDecrypt(int slotNumber)
 void PokemonPage::fillStrip()
 {
     for (int k = 0; k < PokemonPartyStrip::kSlots; ++k)
-        showInStrip(k, PartyRecord::read(editor().work, PartyRecord::slotOffset(editor().partyBase, k)));
+        showInStrip(k, PartyRecord::read(editor().state, k));
 }
 
 void PokemonPage::showInStrip(int slotNumber, const PartyRecord &party)
@@ -481,7 +470,7 @@ void PokemonPage::BaTaille()
         m_moves->PkMnSizeEdit->setText(derived::unknownSizeText());
         return;
     }
-    if (!editor().loaded || slot() < 0)
+    if (!editor().state.isOpen() || slot() < 0)
         return;
     m_moves->PkMnSizeEdit->setText(derived::sizeLabel(species, shownIvs(), readRecord().personality()));
 }
@@ -499,7 +488,7 @@ bool PokemonPage::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == m_identity->PokemonGenreImg && event->type() == QEvent::MouseButtonDblClick) {
         const int species = shownSpecies();
-        if ((species == kUnownNational || species == kSpindaNational) && editor().loaded && slot() >= 0) {
+        if ((species == kUnownNational || species == kSpindaNational) && editor().state.isOpen() && slot() >= 0) {
             editor().guard([&] { Q_EMIT previewRequested(species, readRecord().personality()); });
         }
         return true;
@@ -519,13 +508,13 @@ void PokemonPage::PokemonPosEditChange(int index)
 void PokemonPage::showSlot(int index)
 {
     m_strip->setCurrent(index);
-    editor().pokemonFill = true;
+    m_pokemonFill = true;
     editor().guard([&] {
         PkDecrypt(index);
         ForceCachee();
         BaTaille();
     });
-    editor().pokemonFill = false;
+    m_pokemonFill = false;
 }
 
 void PokemonPage::PokemonGenreEditActivated(int index)
@@ -538,7 +527,7 @@ void PokemonPage::PokemonGenreEditChange()
 {
     const int national = shownSpecies();
     showPicture(national);
-    if (!editable() || editor().pokemonFill || national < 0)
+    if (!editable() || m_pokemonFill || national < 0)
         return;
     editor().guard([&] {
         // The new species and the personality value drawn for it are written together.
@@ -551,10 +540,10 @@ void PokemonPage::PokemonGenreEditChange()
                 items.append(QString(form));
             const int chosen = editor().dialogs->chooseItem(
                 QStringLiteral("Forme du Zarbi"), QStringLiteral("Choisissez la forme du Zarbi\u00A0:"), items, 0);
-            editor().unownLetter = chosen >= 0 && chosen < items.size() ? items.at(chosen) : QStringLiteral("A");
+            m_unownLetter = chosen >= 0 && chosen < items.size() ? items.at(chosen) : QStringLiteral("A");
         }
         personalitySearch(party, true);
-        party.write(editor().work, recordOffset());
+        party.write(editor().state, slot());
         showDerived(party);
         BaTaille();
     });
@@ -581,7 +570,7 @@ void PokemonPage::PokemonLevelEditChange(const QString &text)
         if (stats::levelForExperience(rate, party.experience()) == level)
             return;
         party.setExperience(stats::experienceForLevel(rate, level));
-        party.write(editor().work, recordOffset());
+        party.write(editor().state, slot());
         ++m_filling;
         m_identity->PokemonExpEdit->setValue(int(party.experience()));
         --m_filling;
@@ -685,7 +674,7 @@ void PokemonPage::traitChanged()
     editor().guard([&] {
         PartyRecord party = readRecord();
         if (personalitySearch(party, false)) {
-            party.write(editor().work, recordOffset());
+            party.write(editor().state, slot());
             showDerived(party);
         }
         BaTaille();
@@ -705,7 +694,7 @@ bool PokemonPage::personalitySearch(PartyRecord &party, bool fromSpecies)
     request.female = m_stats->PokemonSexeEdit->currentIndex() == 1;
     request.shiny = m_identity->PokemonShiney->isChecked();
     // An Unown whose letter was never asked for keeps the letter it has.
-    request.letter = editor().unownLetter.isEmpty() ? personality::unownLetter(pid) : editor().unownLetter.at(0);
+    request.letter = m_unownLetter.isEmpty() ? personality::unownLetter(pid) : m_unownLetter.at(0);
 
     const std::optional<quint32> found = personality::search(request, personality::clockSeededSource());
     if (!found) {
@@ -754,7 +743,7 @@ void PokemonPage::RubanschkClick(int ribbon, bool checked)
 
 void PokemonPage::RubansTypeEditChange(int index)
 {
-    if (!picked(m_stats->RubansTypeEdit, index) || !editor().loaded || slot() < 0 || index < 0)
+    if (!picked(m_stats->RubansTypeEdit, index) || !editor().state.isOpen() || slot() < 0 || index < 0)
         return;
     editor().guard([&] {
         const int rank = readRecord().contestRank(Condition(index));
@@ -863,7 +852,7 @@ void PokemonPage::PokemonStatsDefSpEditChange(const QString &text)
 void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit,
                              void (PartyRecord::*store)(const QByteArray &))
 {
-    if (!editor().loaded || slot() < 0)
+    if (!editor().state.isOpen() || slot() < 0)
         return;
     const QString current = edit->text();
     const QString answer = editor().dialogs->getText(QStringLiteral("RoDa V/U"), prompt, current);
@@ -894,7 +883,7 @@ void PokemonPage::PokemonDrNameBtnClick()
 
 void PokemonPage::PokemonExportBtnClick()
 {
-    if (!editor().loaded || slot() < 0)
+    if (!editor().state.isOpen() || slot() < 0)
         return;
     editor().guard([&] {
         const PartyRecord party = readRecord();
@@ -912,7 +901,7 @@ void PokemonPage::PokemonExportBtnClick()
 
 void PokemonPage::PokemonImportBtnClick()
 {
-    if (!editor().loaded || slot() < 0)
+    if (!editor().state.isOpen() || slot() < 0)
         return;
     const QString path = editor().dialogs->openPk3File();
     if (path.isEmpty())
@@ -929,7 +918,7 @@ void PokemonPage::PokemonImportBtnClick()
         return;
     }
     const int index = slot();
-    if (editor().guard([&] { imported.record->write(editor().work, recordOffset()); }))
+    if (editor().guard([&] { imported.record->write(editor().state, slot()); }))
         showSlot(index);
 }
 

@@ -34,8 +34,7 @@ class PokemonPage : public Page
 public:
     PokemonPage(Editor &editor, QWidget *parent = nullptr);
 
-    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(LoadStep step) override;
+    void load() override;
 
     // Slot display: decodes a party slot (0-5) and fills the page. Writes nothing.
     void PkDecrypt(int slot);
@@ -115,7 +114,6 @@ private:
     // slot is selected.
     bool editable() const;
     int slot() const;
-    qint64 recordOffset() const;
     PartyRecord readRecord() const;
     // Reads the shown slot's record, changes it and writes it back whole.
     void editRecord(const Change &change);
@@ -152,6 +150,8 @@ private:
     PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats:"
     PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours:"
     int m_filling = 0;
+    bool m_pokemonFill = false; // true while a state or a slot is shown
+    QString m_unownLetter;      // requested Unown letter, one character or empty
     QHash<QComboBox *, int> m_shown;
     // The strip's pictures by National number, each read from the data directory once: the strip
     // is redrawn after every edit of the shown Pokémon.

@@ -1,8 +1,10 @@
 #include "ui/pages/TrainerPage.h"
 
-#include "core/state/GameText.h"
+#include "core/state/Fields.h"
+#include "core/state/GameState.h"
 #include "core/state/Pictures.h"
 #include "core/world/TrainerInfo.h"
+#include "ui/widgets/Binder.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -15,16 +17,10 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace orvelink {
 namespace {
-
-int unchanged(int value)
-{
-    return value;
-}
 
 QLabel *pictureLabel(const QString &name, const QString &resource, QWidget *parent)
 {
@@ -94,16 +90,15 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
                                  group);
 
     // Numbers
-    PersoIDEdit = new SpinEdit(QStringLiteral("PersoIDEdit"), trainer::kId.maximum, 255, 5, group);
-    PersoSIDEdit = new SpinEdit(QStringLiteral("PersoSIDEdit"), trainer::kSecretId.maximum, 255, 5, group);
-    PersoArgentEdit = new SpinEdit(QStringLiteral("PersoArgentEdit"), trainer::kMoney.maximum, 65535, 8, group);
+    PersoIDEdit = new SpinEdit(QStringLiteral("PersoIDEdit"), fields::TrainerId.maximum, 255, 5, group);
+    PersoSIDEdit = new SpinEdit(QStringLiteral("PersoSIDEdit"), fields::SecretId.maximum, 255, 5, group);
+    PersoArgentEdit = new SpinEdit(QStringLiteral("PersoArgentEdit"), fields::Money.maximum, 65535, 8, group);
     PersoArgentEdit->setRefusesBeyondRange(true); // the game would show and keep less
-    PersoHorlogeHrsEdit =
-        new SpinEdit(QStringLiteral("PersoHorlogeHrsEdit"), trainer::kClockHours.maximum, 1, 2, group);
+    PersoHorlogeHrsEdit = new SpinEdit(QStringLiteral("PersoHorlogeHrsEdit"), fields::ClockHours.maximum, 1, 2, group);
     PersoHorlogeMinsEdit =
-        new SpinEdit(QStringLiteral("PersoHorlogeMinsEdit"), trainer::kClockMinutes.maximum, 1, 2, group);
-    PersoTempsHrsEdit = new SpinEdit(QStringLiteral("PersoTempsHrsEdit"), trainer::kPlayHours.maximum, 255, 5, group);
-    PersoTempsMinsEdit = new SpinEdit(QStringLiteral("PersoTempsMinsEdit"), trainer::kPlayMinutes.maximum, 1, 2, group);
+        new SpinEdit(QStringLiteral("PersoHorlogeMinsEdit"), fields::ClockMinutes.maximum, 1, 2, group);
+    PersoTempsHrsEdit = new SpinEdit(QStringLiteral("PersoTempsHrsEdit"), fields::PlayHours.maximum, 255, 5, group);
+    PersoTempsMinsEdit = new SpinEdit(QStringLiteral("PersoTempsMinsEdit"), fields::PlayMinutes.maximum, 1, 2, group);
     PersoNote = wrappedLabel(
         QStringLiteral("PersoNote"),
         QStringLiteral("Note\u00A0: l'heure indiquée ici est celle enregistrée par le jeu. Néanmoins, "
@@ -160,58 +155,34 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
     showType(0);
 
-    connect(PersoTypeEdit, &QComboBox::activated, this, &TrainerPage::PersoTypeEditChange);
-    connect(PersoIDEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoIDEditChange);
-    connect(PersoSIDEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoSIDEditChange);
-    connect(PersoArgentEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoArgentEditChange);
-    connect(PersoHorlogeHrsEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoHorlogeHrsEditChange);
-    connect(PersoHorlogeMinsEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoHorlogeMinsEditChange);
-    connect(PersoTempsHrsEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoTempsHrsEditChange);
-    connect(PersoTempsMinsEdit, &SpinEdit::shownTextChanged, this, &TrainerPage::PersoTempsMinsEditChange);
-    connect(PersoNomBtn, &QPushButton::clicked, this, &TrainerPage::PersoNomBtnClick);
+    m_binder = new Binder(editor, this);
+    m_binder->bindName(PersoNomEdit, PersoNomBtn, fields::PlayerName, QStringLiteral("RoDa V/U"),
+                       QStringLiteral("Quel est ton nom?"));
+    m_binder->bind(PersoTypeEdit, m_binder->field(fields::PlayerGender, trainer::typeShown));
+    m_binder->bind(PersoIDEdit, m_binder->field(fields::TrainerId));
+    m_binder->bind(PersoSIDEdit, m_binder->field(fields::SecretId));
+    m_binder->bind(PersoArgentEdit, m_binder->field(fields::Money));
+    m_binder->bind(PersoHorlogeHrsEdit,
+                   m_binder->field(fields::ClockHours, trainer::clockHoursShown, trainer::clockHoursStored));
+    m_binder->bind(PersoHorlogeMinsEdit,
+                   m_binder->field(fields::ClockMinutes, trainer::clockMinutesShown, trainer::clockMinutesStored));
+    m_binder->bind(PersoTempsHrsEdit, m_binder->field(fields::PlayHours));
+    m_binder->bind(PersoTempsMinsEdit, m_binder->field(fields::PlayMinutes));
+    // The pictures follow the type shown, whether the player picked it or the state holds it.
+    connect(PersoTypeEdit, &QComboBox::activated, this, &TrainerPage::showType);
+    connect(m_binder, &Binder::shown, this, [this](QWidget *control) {
+        if (control == PersoTypeEdit)
+            showType(PersoTypeEdit->currentIndex());
+    });
 }
 
-void TrainerPage::load(LoadStep step)
+void TrainerPage::load()
 {
-    const WorkFile &work = editor().work;
-    // Filling the page is not an edit: the handlers stay silent while the values arrive.
-    const auto set = [&work](SpinEdit *edit, const trainer::NumberField &field, int (*toShown)(int)) {
-        const QSignalBlocker blocker(edit);
-        edit->setValue(toShown(static_cast<int>(work.readNumber(field.offset, field.width))));
-    };
-    switch (step) {
-    case LoadStep::TrainerType: {
-        const int type = trainer::typeShown(static_cast<int>(work.readNumber(trainer::kType.offset, 1)));
-        PersoTypeEdit->setCurrentIndex(type);
-        showType(type);
-        break;
-    }
-    case LoadStep::TrainerIds:
-        set(PersoIDEdit, trainer::kId, unchanged);
-        set(PersoSIDEdit, trainer::kSecretId, unchanged);
-        break;
-    case LoadStep::TrainerMoney:
-        set(PersoArgentEdit, trainer::kMoney, unchanged);
-        break;
-    case LoadStep::TrainerClock:
-        set(PersoHorlogeHrsEdit, trainer::kClockHours, trainer::clockHoursShown);
-        set(PersoHorlogeMinsEdit, trainer::kClockMinutes, trainer::clockMinutesShown);
-        break;
-    case LoadStep::TrainerPlayTime:
-        set(PersoTempsHrsEdit, trainer::kPlayHours, unchanged);
-        set(PersoTempsMinsEdit, trainer::kPlayMinutes, unchanged);
-        break;
-    case LoadStep::TrainerName:
-        PersoNomEdit->setText(work.ReadBytes(WorkFile::Text, trainer::kNameOffset, trainer::kNameWidth));
-        break;
-    default:
-        break;
-    }
+    m_binder->show();
 }
 
 void TrainerPage::showType(int index)
 {
-    m_typeShown = index;
     QPixmap picture(64, 64);
     picture.fill(Qt::transparent);
     if (index >= 0 && index < static_cast<int>(m_typeImages.size())) {
@@ -224,83 +195,6 @@ void TrainerPage::showType(int index)
     const QImage &player = index == 2 ? m_typeImages[2] : m_playerImages[index == 1 ? 1 : 0];
     if (!player.isNull())
         PersoImg->setPixmap(QPixmap::fromImage(player));
-}
-
-void TrainerPage::PersoTypeEditChange(int index)
-{
-    // A stored type above 2 shows as mixed; picking the mixed entry again leaves it as it is.
-    if (index == m_typeShown)
-        return;
-    showType(index);
-    if (!editor().loaded || index < 0)
-        return;
-    editor().guard([&] { editor().work.writeNumber(trainer::kType.offset, trainer::kType.width, index); });
-}
-
-void TrainerPage::storeNumber(const QString &text, const SpinEdit *edit, qint64 offset, int width, int (*toStored)(int))
-{
-    // The spin edit keeps its value within the field's range, so no limit is left to apply here.
-    if (text.isEmpty() || !editor().loaded)
-        return;
-    editor().guard([&] { editor().work.writeNumber(offset, width, toStored(edit->value())); });
-}
-
-void TrainerPage::PersoIDEditChange(const QString &text)
-{
-    storeNumber(text, PersoIDEdit, trainer::kId.offset, trainer::kId.width, unchanged);
-}
-
-void TrainerPage::PersoSIDEditChange(const QString &text)
-{
-    storeNumber(text, PersoSIDEdit, trainer::kSecretId.offset, trainer::kSecretId.width, unchanged);
-}
-
-void TrainerPage::PersoArgentEditChange(const QString &text)
-{
-    storeNumber(text, PersoArgentEdit, trainer::kMoney.offset, trainer::kMoney.width, unchanged);
-}
-
-void TrainerPage::PersoHorlogeHrsEditChange(const QString &text)
-{
-    storeNumber(text, PersoHorlogeHrsEdit, trainer::kClockHours.offset, trainer::kClockHours.width,
-                trainer::clockHoursStored);
-}
-
-void TrainerPage::PersoHorlogeMinsEditChange(const QString &text)
-{
-    storeNumber(text, PersoHorlogeMinsEdit, trainer::kClockMinutes.offset, trainer::kClockMinutes.width,
-                trainer::clockMinutesStored);
-}
-
-void TrainerPage::PersoTempsHrsEditChange(const QString &text)
-{
-    storeNumber(text, PersoTempsHrsEdit, trainer::kPlayHours.offset, trainer::kPlayHours.width, unchanged);
-}
-
-void TrainerPage::PersoTempsMinsEditChange(const QString &text)
-{
-    storeNumber(text, PersoTempsMinsEdit, trainer::kPlayMinutes.offset, trainer::kPlayMinutes.width, unchanged);
-}
-
-void TrainerPage::PersoNomBtnClick()
-{
-    if (!editor().loaded)
-        return;
-    const QString current = PersoNomEdit->text();
-    const QString typed =
-        editor().dialogs->getText(QStringLiteral("RoDa V/U"), QStringLiteral("Quel est ton nom?"), current);
-    // Cancel gives the current name back; a name cannot be made empty.
-    if (typed.isEmpty() || typed == current)
-        return;
-    // An answer made only of an unclosed tag leaves nothing: the old name stays.
-    const QString name = editor().checkedName(typed, trainer::kNameWidth);
-    if (name.isEmpty() || name == current)
-        return;
-    // Shown once stored, so the box never shows a name the file does not hold.
-    editor().guard([&] {
-        editor().work.WriteBytes(WorkFile::Text, trainer::kNameOffset, name, trainer::kNameWidth);
-        PersoNomEdit->setText(name);
-    });
 }
 
 } // namespace orvelink

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace orvelink {
 
+class Binder;
 class SpinEdit;
 
 // Personnage page: trainer name, character type, IDs, money, game clock and play time.
@@ -23,19 +24,7 @@ class TrainerPage : public Page
 public:
     TrainerPage(Editor &editor, QWidget *parent = nullptr);
 
-    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(LoadStep step) override;
-
-public Q_SLOTS:
-    void PersoTypeEditChange(int index);
-    void PersoIDEditChange(const QString &text);
-    void PersoSIDEditChange(const QString &text);
-    void PersoArgentEditChange(const QString &text);
-    void PersoHorlogeHrsEditChange(const QString &text);
-    void PersoHorlogeMinsEditChange(const QString &text);
-    void PersoTempsHrsEditChange(const QString &text);
-    void PersoTempsMinsEditChange(const QString &text);
-    void PersoNomBtnClick();
+    void load() override;
 
 public:
     QLineEdit *PersoNomEdit = nullptr;
@@ -56,12 +45,10 @@ public:
 
 private:
     void showType(int index);
-    // Stores a spin edit's value (converted when the field is stored differently) once a file is loaded.
-    void storeNumber(const QString &text, const SpinEdit *edit, qint64 offset, int width, int (*toStored)(int));
 
+    Binder *m_binder = nullptr;
     std::array<QImage, 3> m_typeImages;   // PersoTypeImgList: boy, girl, mixed
     std::array<QImage, 2> m_playerImages; // the boy and the girl standing
-    int m_typeShown = -1;                 // entry shown, so that a re-pick changes nothing
 };
 
 } // namespace orvelink

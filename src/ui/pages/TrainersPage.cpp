@@ -76,10 +76,9 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
     connect(DrsRem, &QPushButton::clicked, this, &TrainersPage::DrsRemClick);
 }
 
-void TrainersPage::load(LoadStep step)
+void TrainersPage::load()
 {
-    if (step == LoadStep::DefeatedTrainers)
-        showDefeated(defeated::readNames(editor().work));
+    showDefeated(defeated::readNames(editor().state));
 }
 
 QStringList TrainersPage::defeatedNames() const
@@ -128,9 +127,9 @@ void TrainersPage::DrsRemClick()
 
 void TrainersPage::ChangeDrs()
 {
-    if (!editor().loaded)
+    if (!editor().state.isOpen())
         return;
-    editor().guard([&] { defeated::writeNames(editor().work, defeatedNames()); });
+    editor().guard([&] { defeated::writeNames(editor().state, defeatedNames()); });
 }
 
 } // namespace orvelink

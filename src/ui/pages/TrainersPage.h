@@ -16,8 +16,7 @@ class TrainersPage : public Page
 public:
     TrainersPage(Editor &editor, QWidget *parent = nullptr);
 
-    // Fills this page's share of the load; steps are numbered in the order the main window runs them.
-    void load(LoadStep step) override;
+    void load() override;
 
     QListWidget *DrsDispos = nullptr; // every named trainer
     QListWidget *DrsEdit = nullptr;   // the trainers fought

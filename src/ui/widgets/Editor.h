@@ -3,8 +3,7 @@
 #include "core/state/DataDirectory.h"
 #include "core/state/FieldError.h"
 #include "core/state/GameText.h"
-#include "core/state/StateContainer.h"
-#include "core/state/WorkFile.h"
+#include "core/state/Session.h"
 #include "ui/widgets/Dialogs.h"
 
 #include <QString>
@@ -26,24 +25,18 @@ struct SharedLists
     QStringListModel *moves = nullptr;   // 355 move names, French order
 };
 
-// The program-wide state the main window owns and every page shares.
+// What the main window shares with every page and side window: the session and its state in
+// memory, the data directory, the shared lists and the dialogs.
 class Editor
 {
 public:
-    Editor(const QString &workDir, const QString &programDir)
-        : work(workDir + QStringLiteral("/save.tmp")), data(programDir), dialogs(std::make_unique<Dialogs>())
+    Editor(Session &session, const QString &programDir)
+        : session(session), state(session.state()), data(programDir), dialogs(std::make_unique<Dialogs>())
     {}
 
-    WorkFile work;                       // "save.tmp" in the per-user data folder
-    DataDirectory data;                  // "PkMnPics" and the help file beside the executable
-    QString savePath;                    // state file that is open, empty when none
-    statefile::StateContainer container; // the form of the open state file, to save it back
-    bool loaded = false;                 // edits are written only while true
-    bool modified = false;               // the work file holds edits not yet saved
-    bool pokemonFill = false;            // true while an open, its load or a slot display fills the page
-    int partyBase = 0;                   // work-file offset of party slot 1, from the language letter
-    QString unownLetter;                 // requested Unown letter, one character or empty
-    int ballState = 0;                   // 0 to 10, the rotating ball pictures
+    Session &session;
+    GameState &state;   // the open state; edits are written only while it is open
+    DataDirectory data; // "PkMnPics" and the help file beside the executable
     SharedLists lists;
     std::unique_ptr<Dialogs> dialogs;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/widgets/LoadStep.h"
-
 #include <QList>
 #include <QSize>
 #include <QWidget>
@@ -10,8 +8,8 @@ namespace orvelink {
 
 class Editor;
 
-// One page of the main window's notebook. A page builds its controls, fills them from the work
-// file through the core library and writes each edit back from its handlers.
+// One page of the main window's notebook. A page builds its controls, binds them to the state's
+// fields, and shows what the state holds whenever a state is opened.
 class Page : public QWidget
 {
     Q_OBJECT
@@ -27,8 +25,8 @@ public:
         setObjectName(name);
     }
 
-    // One step of the load of all pages; a page acts on the steps it owns.
-    virtual void load(LoadStep step) { Q_UNUSED(step); }
+    // Shows what the open state holds. Writes nothing: pages load in any order.
+    virtual void load() {}
 
 protected:
     Editor &editor() const { return m_editor; }

@@ -89,7 +89,7 @@ void TPreview::fitToContent()
 
 void TPreview::showFor(int national, quint32 pid)
 {
-    if (!m_editor.loaded || (national != kUnown && national != kSpinda))
+    if (!m_editor.state.isOpen() || (national != kUnown && national != kSpinda))
         return;
     m_national = national;
     m_pid = pid;

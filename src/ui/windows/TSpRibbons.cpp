@@ -104,7 +104,7 @@ void TSpRibbons::openFor(int k)
 {
     // Read before showing anything: a failed read leaves the main window as it was.
     m_editor.guard([&] {
-        const int stored = ribbondescriptions::readDescription(m_editor.work, k);
+        const int stored = ribbondescriptions::readDescription(m_editor.state, k);
         m_ribbon = k;
         SpRibbonsTmp->setText(QString::number(k));
         // The ribbons have no names of their own: the title says which of the seven this is.
@@ -125,7 +125,7 @@ void TSpRibbons::SpRibbonsOKClick()
     // No selection (a stored number beyond the list): the stored number stays.
     const bool written = m_editor.guard([&] {
         if (description >= 0)
-            ribbondescriptions::writeDescription(m_editor.work, k, description);
+            ribbondescriptions::writeDescription(m_editor.state, k, description);
     });
     if (written)
         hide();

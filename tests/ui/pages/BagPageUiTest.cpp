@@ -77,7 +77,7 @@ void BagPageUiTest::fiveFilledRowsThenOneMore()
 
     chooseEntry(harness.control<QComboBox>("ItemsEdit06"), QStringLiteral("Super Potion")); // item 22
 
-    QCOMPARE(harness.workBytes().mid(kNormalRow1 + 20, 8), slotBytes(22, 1) + slotBytes(0, 0));
+    QCOMPARE(harness.stateBytes().mid(kNormalRow1 + 20, 8), slotBytes(22, 1) + slotBytes(0, 0));
     checkRows(harness, 6, 20);
     QCOMPARE(harness.control<QSpinBox>("ItemsNum06")->value(), 1);
 }
@@ -102,7 +102,7 @@ void BagPageUiTest::emptyingARowEndsTheList()
     chooseEntry(harness.control<QComboBox>("ItemsEdit" + row(emptied)), QStringLiteral("- Aucun -"));
 
     const qint64 kept = 4 * (emptied - 1);
-    const QByteArray page = harness.workBytes().mid(kNormalRow1, 84);
+    const QByteArray page = harness.stateBytes().mid(kNormalRow1, 84);
     QCOMPARE(page.left(kept), fixture.bytes.mid(kNormalRow1, kept));
     QCOMPARE(page.mid(kept, 80 - kept), QByteArray(80 - kept, '\0'));
     QCOMPARE(page.right(4), fixture.bytes.mid(kNormalRow1 + 80, 4)); // the next pocket's first slot
@@ -117,14 +117,14 @@ void BagPageUiTest::zeroQuantityOnAFilledRow()
     harness.open(fixture);
     auto *second = harness.control<QSpinBox>("ItemsNum02");
     QCOMPARE(second->value(), 1);
-    QCOMPARE(harness.workBytes().mid(kNormalRow1 + 4, 4), slotBytes(4, 1));
+    QCOMPARE(harness.stateBytes().mid(kNormalRow1 + 4, 4), slotBytes(4, 1));
 
     auto *third = harness.control<QSpinBox>("ItemsNum03");
     typeInto(third, "0");
     QCOMPARE(third->value(), 1);
-    QCOMPARE(harness.workBytes().mid(kNormalRow1 + 8, 4), slotBytes(4, 1));
+    QCOMPARE(harness.stateBytes().mid(kNormalRow1 + 8, 4), slotBytes(4, 1));
     typeInto(third, "99");
-    QCOMPARE(harness.workBytes().mid(kNormalRow1 + 8, 4), slotBytes(4, 99));
+    QCOMPARE(harness.stateBytes().mid(kNormalRow1 + 8, 4), slotBytes(4, 99));
 }
 
 void BagPageUiTest::pagesKeepTheirNeighbours_data()
@@ -165,8 +165,8 @@ void BagPageUiTest::pagesKeepTheirNeighbours()
     chooseEntry(harness.control<QComboBox>("ItemsEdit02"), QStringLiteral("- Aucun -"));
     checkRows(harness, 1, usable);
 
-    QCOMPARE(harness.workBytes().mid(neighbour, neighbourSize), before);
-    QCOMPARE(harness.workBytes().mid(row1, 8), slotBytes(13, 99) + slotBytes(0, 0));
+    QCOMPARE(harness.stateBytes().mid(neighbour, neighbourSize), before);
+    QCOMPARE(harness.stateBytes().mid(row1, 8), slotBytes(13, 99) + slotBytes(0, 0));
 }
 
 QTEST_MAIN(BagPageUiTest)

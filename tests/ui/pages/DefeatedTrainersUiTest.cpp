@@ -31,8 +31,8 @@ private Q_SLOTS:
                                   QStringLiteral("Aroma Rose (3)")});
         harness.control<QPushButton>("DrsAdd")->click();
         QCOMPARE(fought->count(), 2);
-        QCOMPARE(StateFixture::setBits(harness.workBytes().mid(kFirst, kBytes)), 9);
-        QCOMPARE(static_cast<quint8>(harness.workBytes()[192472]), quint8(0x02));
+        QCOMPARE(StateFixture::setBits(harness.stateBytes().mid(kFirst, kBytes)), 9);
+        QCOMPARE(static_cast<quint8>(harness.stateBytes()[192472]), quint8(0x02));
 
         selectEntries(fought, {QStringLiteral("Sbire Team (inutilisé)")});
         harness.control<QPushButton>("DrsRem")->click();
@@ -40,7 +40,7 @@ private Q_SLOTS:
         QByteArray expected(kBytes + 1, '\0');
         expected[192472 - kFirst] = 0x02;
         expected[kBytes] = 0x5A;
-        QCOMPARE(harness.workBytes().mid(kFirst, kBytes + 1), expected);
+        QCOMPARE(harness.stateBytes().mid(kFirst, kBytes + 1), expected);
 
         // Nothing selected: nothing changes.
         fought->clearSelection();

@@ -42,26 +42,26 @@ private Q_SLOTS:
         QVERIFY(harness.control<QCheckBox>("Ville08")->isChecked());
         QVERIFY(harness.control<QCheckBox>("Ville12")->isChecked());
         QVERIFY(!harness.control<QCheckBox>("Ville25")->isChecked());
-        QCOMPARE(harness.workBytes().mid(kWord, 11), fixture.bytes.mid(kWord, 11)); // the load stores nothing
+        QCOMPARE(harness.stateBytes().mid(kWord, 11), fixture.bytes.mid(kWord, 11)); // the load stores nothing
 
         harness.control<QCheckBox>("Badge3chk")->click();
-        QCOMPARE(wordAt(harness.workBytes(), kWord), quint16(0x83FF));
+        QCOMPARE(wordAt(harness.stateBytes(), kWord), quint16(0x83FF));
         harness.control<QCheckBox>("MenuDex")->click();
-        QCOMPARE(wordAt(harness.workBytes(), kWord), quint16(0x83FD));
+        QCOMPARE(wordAt(harness.stateBytes(), kWord), quint16(0x83FD));
         harness.control<QCheckBox>("Ville08")->click();
-        QCOMPARE(wordAt(harness.workBytes(), kWord), quint16(0x03FD));
+        QCOMPARE(wordAt(harness.stateBytes(), kWord), quint16(0x03FD));
         harness.control<QCheckBox>("Ville12")->click();
-        QCOMPARE(byteAt(harness.workBytes(), 192565), quint8(0x00));
+        QCOMPARE(byteAt(harness.stateBytes(), 192565), quint8(0x00));
         harness.control<QCheckBox>("Ville16")->click();
-        QCOMPARE(byteAt(harness.workBytes(), 192565), quint8(0x01));
+        QCOMPARE(byteAt(harness.stateBytes(), 192565), quint8(0x01));
 
         // The League flight: both bits on check, only the Southern Island byte's on uncheck.
         harness.control<QCheckBox>("Ville25")->click();
-        QCOMPARE(byteAt(harness.workBytes(), 192567), quint8(0x80));
-        QCOMPARE(byteAt(harness.workBytes(), 192573), quint8(0x1F));
+        QCOMPARE(byteAt(harness.stateBytes(), 192567), quint8(0x80));
+        QCOMPARE(byteAt(harness.stateBytes(), 192573), quint8(0x1F));
         harness.control<QCheckBox>("Ville25")->click();
-        QCOMPARE(byteAt(harness.workBytes(), 192567), quint8(0x80));
-        QCOMPARE(byteAt(harness.workBytes(), 192573), quint8(0x0F));
+        QCOMPARE(byteAt(harness.stateBytes(), 192567), quint8(0x80));
+        QCOMPARE(byteAt(harness.stateBytes(), 192573), quint8(0x0F));
         QVERIFY(harness.dialogs->messages.isEmpty());
     }
 
@@ -88,9 +88,9 @@ private Q_SLOTS:
         harness.open(StateFixture().putByte(offset, before));
         auto *check = harness.control<QCheckBox>(box);
         QCOMPARE(check->isChecked(), shown);
-        QCOMPARE(int(byteAt(harness.workBytes(), offset)), before);
+        QCOMPARE(int(byteAt(harness.stateBytes(), offset)), before);
         check->click();
-        QCOMPARE(int(byteAt(harness.workBytes(), offset)), afterClick);
+        QCOMPARE(int(byteAt(harness.stateBytes(), offset)), afterClick);
     }
 
     void countersLoadAndStore()
@@ -104,20 +104,20 @@ private Q_SLOTS:
         QCOMPARE(harness.control<QSpinBox>("Lv100rec")->text(), QStringLiteral("65535"));
 
         typeInto(harness.control<QSpinBox>("SafariBallEdit"), QStringLiteral("300"));
-        QCOMPARE(byteAt(harness.workBytes(), 265703), quint8(255));
-        QCOMPARE(byteAt(harness.workBytes(), 265704), quint8(0xAA));
+        QCOMPARE(byteAt(harness.stateBytes(), 265703), quint8(255));
+        QCOMPARE(byteAt(harness.stateBytes(), 265704), quint8(0xAA));
 
         auto *link = harness.control<QSpinBox>("LinkLoss");
         link->selectAll();
         QTest::keyClick(link, Qt::Key_Backspace); // an emptied box stores nothing
         QTest::keyClicks(link, QStringLiteral("4660"));
-        QCOMPARE(wordAt(harness.workBytes(), 193203), quint16(4660));
+        QCOMPARE(wordAt(harness.stateBytes(), 193203), quint16(4660));
 
         // Shown, never stored.
-        const QByteArray before = harness.workBytes();
+        const QByteArray before = harness.stateBytes();
         harness.control<QSpinBox>("PokeblocksEdit")->setValue(77);
         harness.control<QSpinBox>("ContestEdit")->setValue(88);
-        QCOMPARE(harness.workBytes(), before);
+        QCOMPARE(harness.stateBytes(), before);
     }
 
     void mirageIsland()
@@ -130,19 +130,19 @@ private Q_SLOTS:
         harness.open(fixture);
         auto *box = harness.control<QCheckBox>("IleMirageChk");
         QVERIFY(box->isChecked());
-        QCOMPARE(wordAt(harness.workBytes(), 192667), quint16(0x3030));
+        QCOMPARE(wordAt(harness.stateBytes(), 192667), quint16(0x3030));
 
         box->click();
-        const quint16 hidden = wordAt(harness.workBytes(), 192667);
+        const quint16 hidden = wordAt(harness.stateBytes(), 192667);
         for (int slot = 0; slot < 6; ++slot)
             QVERIFY(hidden != 0x1010 * (slot + 1));
         box->click();
-        QCOMPARE(wordAt(harness.workBytes(), 192667), quint16(0x1010));
+        QCOMPARE(wordAt(harness.stateBytes(), 192667), quint16(0x1010));
 
         // A second load sets the box again without storing anything.
         harness.form->LastVersion1Click();
         QVERIFY(box->isChecked());
-        QCOMPARE(wordAt(harness.workBytes(), 192667), quint16(0x3030));
+        QCOMPARE(wordAt(harness.stateBytes(), 192667), quint16(0x3030));
     }
 
     void decorationsSetSelectedSlots_data()
@@ -174,7 +174,7 @@ private Q_SLOTS:
             view->item(line)->setSelected(true);
         chooseEntry(choice, code);
 
-        const QByteArray bytes = harness.workBytes();
+        const QByteArray bytes = harness.stateBytes();
         for (qint64 offset = 197555; offset < 197705; ++offset)
             QCOMPARE(int(byteAt(bytes, offset)), offsets.contains(int(offset)) ? code : 1);
         for (int line : lines) {
@@ -198,7 +198,7 @@ private Q_SLOTS:
         view->item(2)->setSelected(true);
         QCOMPARE(choice->currentIndex(), -1);
         chooseEntry(choice, 45);
-        QCOMPARE(harness.workBytes().mid(197555, 3), QByteArray("\x2D\x2D\x00", 3));
+        QCOMPARE(harness.stateBytes().mid(197555, 3), QByteArray("\x2D\x2D\x00", 3));
     }
 };
 

@@ -27,7 +27,7 @@ class FeebasUiTest : public QObject
 
     QLabel *marker(int k) const { return m_ui->control<QLabel>(QStringLiteral("BarpauPos%1").arg(k)); }
     QSpinBox *identifier() const { return m_ui->control<QSpinBox>(QStringLiteral("BarpauID")); }
-    QByteArray work() const { return m_ui->workBytes(); }
+    QByteArray work() const { return m_ui->stateBytes(); }
     void open(int value) { m_ui->open(StateFixture().putNumber(kIdentifier, 2, value)); }
     QPushButton *tile(int k) const { return m_ui->control<QPushButton>(QStringLiteral("BarpauTile%1").arg(k)); }
     QScrollArea *map() const { return m_ui->control<QScrollArea>(QStringLiteral("BarpauScroll")); }

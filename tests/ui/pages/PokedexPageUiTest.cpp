@@ -57,7 +57,7 @@ void PokedexPageUiTest::loadFillsTheLists()
              (QStringList{"001 - Bulbizarre", "002 - Herbizarre", "003 - Florizarre"}));
     QCOMPARE(texts(harness.control<QListWidget>("DexEus")), QStringList{"002 - Herbizarre"});
     QVERIFY(!harness.control<QCheckBox>("DexNational")->isChecked());
-    QCOMPARE(harness.workBytes(), dexFixture().bytes);
+    QCOMPARE(harness.stateBytes(), dexFixture().bytes);
 }
 
 void PokedexPageUiTest::listButtonsRewriteTheFlags()
@@ -74,7 +74,7 @@ void PokedexPageUiTest::listButtonsRewriteTheFlags()
     QCOMPARE(texts(caught), (QStringList{"002 - Herbizarre", "008 - Carabaffe", "025 - Pikachu"}));
     QCOMPARE(texts(seen), (QStringList{"001 - Bulbizarre", "002 - Herbizarre", "003 - Florizarre", "008 - Carabaffe",
                                        "025 - Pikachu"}));
-    QByteArray work = harness.workBytes();
+    QByteArray work = harness.stateBytes();
     // Byte 0: caught 002 and 008 (0x82; 004's lone caught bit is gone), seen 001-003 and 008.
     QCOMPARE(flagByte(work, 0), QByteArray("\x82\x87\x87\x87", 4));
     QCOMPARE(flagByte(work, 3), QByteArray("\x01\x01\x01\x01", 4));
@@ -82,14 +82,14 @@ void PokedexPageUiTest::listButtonsRewriteTheFlags()
     // Seen only: Jirachi and Deoxys, bits 0 and 1 of byte 48.
     selectEntries(all, {"385 - Jirachi", "386 - Déoxys"});
     QTest::mouseClick(harness.control<QPushButton>("DexVusAdd"), Qt::LeftButton);
-    QCOMPARE(flagByte(harness.workBytes(), 48), QByteArray("\x00\x03\x03\x03", 4));
+    QCOMPARE(flagByte(harness.stateBytes(), 48), QByteArray("\x00\x03\x03\x03", 4));
 
     // Removing from the caught list keeps the species seen; from the seen list, unseen.
     selectEntries(caught, {"025 - Pikachu"});
     QTest::mouseClick(harness.control<QPushButton>("DexEusRem"), Qt::LeftButton);
     selectEntries(seen, {"001 - Bulbizarre", "386 - Déoxys"});
     QTest::mouseClick(harness.control<QPushButton>("DexVusRem"), Qt::LeftButton);
-    work = harness.workBytes();
+    work = harness.stateBytes();
     QCOMPARE(flagByte(work, 0), QByteArray("\x82\x86\x86\x86", 4));
     QCOMPARE(flagByte(work, 3), QByteArray("\x00\x01\x01\x01", 4));
     QCOMPARE(flagByte(work, 48), QByteArray("\x00\x01\x01\x01", 4));
@@ -103,13 +103,13 @@ void PokedexPageUiTest::nationalBox()
     auto *box = harness.control<QCheckBox>("DexNational");
 
     QTest::mouseClick(box, Qt::LeftButton);
-    QByteArray work = harness.workBytes();
+    QByteArray work = harness.stateBytes();
     QCOMPARE(work.at(185501), '\xDA');
     QCOMPARE(work.at(192569), '\x65'); // bit 6 added to the other flags
     QCOMPARE(work.mid(192735, 2), QByteArray("\x02\x03", 2));
 
     QTest::mouseClick(box, Qt::LeftButton);
-    work = harness.workBytes();
+    work = harness.stateBytes();
     QCOMPARE(work.at(185501), '\0');
     QCOMPARE(work.at(192569), '\x25');
     QCOMPARE(work.mid(192735, 2), QByteArray(2, '\0'));

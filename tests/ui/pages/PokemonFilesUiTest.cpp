@@ -68,7 +68,7 @@ void PokemonFilesUiTest::importThenExportGivesTheSameBytes()
     // Stored enciphered with key 23 ^ 0x00010002 = 0x00010015 in order DCBA: misc first,
     // growth last; then the party part the game computes: level 10, no mail, HP 30 of 30,
     // Atq. 16, Déf. 11, Vit. 23, Atq. Spé 13, Déf. Spé 14.
-    const QByteArray stored = harness.workBytes().mid(kSlot2, 100);
+    const QByteArray stored = harness.stateBytes().mid(kSlot2, 100);
     QCOMPARE(stored.mid(28, 2).toHex(), QByteArray("2004"));
     QCOMPARE(stored.mid(32, 12).toHex(), QByteArray("150001000a00010015000100"));
     QCOMPARE(stored.mid(44, 12).toHex(), QByteArray("150001001500010015000100"));
@@ -116,14 +116,14 @@ void PokemonFilesUiTest::refusedImportWritesNothing()
     UiHarness harness;
     harness.open(StateFixture());
     showSlot2(harness);
-    const QByteArray before = harness.workBytes();
+    const QByteArray before = harness.stateBytes();
     harness.dialogs->pk3OpenAnswer = missing ? harness.dir.filePath(QStringLiteral("none.pk3"))
                                              : writeTemp(harness.dir, QStringLiteral("in.pk3"), bytes);
     QTest::mouseClick(harness.control<QPushButton>("PokemonImportBtn"), Qt::LeftButton);
     QCOMPARE(harness.dialogs->messages.size(), 1);
     QCOMPARE(harness.dialogs->messages.constFirst().kind, orvelink::Dialogs::Kind::Error);
     QVERIFY2(harness.dialogs->lastText().contains(message), qPrintable(harness.dialogs->lastText()));
-    QVERIFY(harness.workBytes() == before);
+    QVERIFY(harness.stateBytes() == before);
 }
 
 void PokemonFilesUiTest::exportToUnwritableFolderSaysSo()

@@ -155,7 +155,7 @@ void PokemonPageUiTest::handlerWritesOnlyItsField()
 
     UiHarness harness;
     harness.open(patternParty());
-    const QByteArray before = harness.workBytes();
+    const QByteArray before = harness.stateBytes();
 
     const QString kind = action.section(QLatin1Char(':'), 0, 0);
     const QString value = action.section(QLatin1Char(':'), 1);
@@ -173,7 +173,7 @@ void PokemonPageUiTest::handlerWritesOnlyItsField()
         harness.control<QCheckBox>(control)->setChecked(value == QLatin1String("1"));
     }
 
-    const QByteArray after = harness.workBytes();
+    const QByteArray after = harness.stateBytes();
     const qint64 at = kData + 4 * (selector - 9);
     QCOMPARE(after.mid(at, 4).toHex(), le(word).toHex());
     // Only that word and the checksum may change.
@@ -251,12 +251,12 @@ void PokemonPageUiTest::showingSlotsWritesNothing()
     fixture.put(kSlot1 + 132, QByteArray(48, char(0x3C)));
     UiHarness harness;
     harness.open(fixture);
-    const QByteArray before = harness.workBytes();
+    const QByteArray before = harness.stateBytes();
     auto *position = harness.control<QComboBox>("PokemonPosEdit");
     pick(position, 1);
     pick(position, 0);
     pick(position, 1);
-    QVERIFY(harness.workBytes() == before);
+    QVERIFY(harness.stateBytes() == before);
     QVERIFY(harness.dialogs->messages.isEmpty());
     QVERIFY(harness.dialogs->textPrompts.isEmpty());
     QVERIFY(harness.dialogs->choiceItems.isEmpty());
@@ -267,7 +267,7 @@ void PokemonPageUiTest::trainerIdChangeKeepsDecodedData()
     UiHarness harness;
     harness.open(patternParty());
     type(harness.control<QSpinBox>("PokemonDrIDEdit"), QStringLiteral("5"));
-    const QByteArray after = harness.workBytes();
+    const QByteArray after = harness.stateBytes();
     QCOMPARE(after.mid(kSlot1 + 4, 4).toHex(), QByteArray("05000000"));
     // Key 5 now: every stored word is A5A5A5A5 XOR 5; the checksum bytes stay.
     QCOMPARE(after.mid(kData, 48).toHex(), QByteArray::fromHex(QByteArray("a0a5a5a5").repeated(12)).toHex());
@@ -300,7 +300,7 @@ void PokemonPageUiTest::speciesChangeAsksUnownLetter()
     QVERIFY(harness.dialogs->textPrompts.isEmpty());
     QCOMPARE(harness.form->editor().unownLetter, letter);
 
-    const QByteArray bytes = harness.workBytes();
+    const QByteArray bytes = harness.stateBytes();
     quint32 pid = 0, otId = 0;
     for (int i = 3; i >= 0; --i) {
         pid = (pid << 8) | quint8(bytes.at(kSlot1 + i));
@@ -317,7 +317,7 @@ void PokemonPageUiTest::natureChangeKeepsTraitsAndData()
     UiHarness harness;
     harness.open(patternParty());
     pick(harness.control<QComboBox>("PokemonNatureEdit"), 15); // "Modeste"
-    const QByteArray after = harness.workBytes();
+    const QByteArray after = harness.stateBytes();
     quint32 pid = 0;
     for (int i = 3; i >= 0; --i)
         pid = (pid << 8) | quint8(after.at(kSlot1 + i));
@@ -337,11 +337,11 @@ void PokemonPageUiTest::impossibleGenderLeavesRecord()
     fixture.putNumber(kData, 4, 106);
     UiHarness harness;
     harness.open(fixture);
-    const QByteArray before = harness.workBytes();
+    const QByteArray before = harness.stateBytes();
     auto *gender = harness.control<QComboBox>("PokemonSexeEdit");
     QCOMPARE(gender->currentIndex(), 0);
     pick(gender, 1);
-    QVERIFY(harness.workBytes() == before);
+    QVERIFY(harness.stateBytes() == before);
     QCOMPARE(gender->currentIndex(), 0);
     QCOMPARE(harness.dialogs->messages.size(), 1);
     QCOMPARE(harness.dialogs->messages.first().kind, orvelink::Dialogs::Kind::Information);
@@ -355,12 +355,12 @@ void PokemonPageUiTest::nicknameButtonStoresNormalisedName()
     QTest::mouseClick(harness.control<QPushButton>("PokemonNameBtn"), Qt::LeftButton);
     QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), QStringLiteral("Sacha<male>"));
     // S a c h a <male>, then four 0xFF
-    QCOMPARE(harness.workBytes().mid(kSlot1 + 8, 10).toHex(), QByteArray("cdd5d7dcd5b5ffffffff"));
+    QCOMPARE(harness.stateBytes().mid(kSlot1 + 8, 10).toHex(), QByteArray("cdd5d7dcd5b5ffffffff"));
 
     // Cancelling (the initial text comes back) writes nothing.
-    const QByteArray before = harness.workBytes();
+    const QByteArray before = harness.stateBytes();
     QTest::mouseClick(harness.control<QPushButton>("PokemonDrNameBtn"), Qt::LeftButton);
-    QVERIFY(harness.workBytes() == before);
+    QVERIFY(harness.stateBytes() == before);
 }
 
 QTEST_MAIN(PokemonPageUiTest)
@@ -378,7 +378,7 @@ void PokemonPageUiTest::levelAndExperienceFollowEachOther()
 
     // A new level writes its smallest experience: 20^3 = 8000 on the medium fast curve.
     typeInto(level, QStringLiteral("20"));
-    QCOMPARE(harness.workBytes().mid(kData + 4, 4).toHex(), QByteArray("401f0000"));
+    QCOMPARE(harness.stateBytes().mid(kData + 4, 4).toHex(), QByteArray("401f0000"));
     QCOMPARE(harness.control<QSpinBox>("PokemonExpEdit")->value(), 8000);
     QCOMPARE(harness.control<QLabel>("PokemonStatPVs")->text(), QStringLiteral("44")); // 2*35*20/100 + 30
 
@@ -387,7 +387,7 @@ void PokemonPageUiTest::levelAndExperienceFollowEachOther()
     QCOMPARE(level->text(), QStringLiteral("19"));
     typeInto(harness.control<QSpinBox>("PokemonExpEdit"), QStringLiteral("1000005"));
     QCOMPARE(level->text(), QStringLiteral("100"));
-    QCOMPARE(harness.workBytes().mid(kData + 4, 4).toHex(), QByteArray("45420f00"));
+    QCOMPARE(harness.stateBytes().mid(kData + 4, 4).toHex(), QByteArray("45420f00"));
     QVERIFY(harness.dialogs->messages.isEmpty());
 }
 
@@ -401,7 +401,7 @@ void PokemonPageUiTest::partyStripFollowsPosition()
     fixture.putNumber(kData + 100, 4, 25).putNumber(kData + 100 + 40, 4, 0x40000000);
     UiHarness harness;
     harness.open(fixture);
-    const QByteArray before = harness.workBytes();
+    const QByteArray before = harness.stateBytes();
     auto slotButton = [&](int n) { return harness.control<QToolButton>(QStringLiteral("PokemonPartySlot%1").arg(n)); };
     QCOMPARE(slotButton(1)->text(), QStringLiteral("ABC\nN.10"));
     QVERIFY(!slotButton(1)->icon().isNull());
@@ -417,7 +417,7 @@ void PokemonPageUiTest::partyStripFollowsPosition()
     pick(position, 2);
     QVERIFY(slotButton(3)->isChecked());
     QVERIFY(!slotButton(2)->isChecked());
-    QVERIFY(harness.workBytes() == before);
+    QVERIFY(harness.stateBytes() == before);
 
     // An edit of the slot on display shows on its button at once.
     QTest::mouseClick(slotButton(1), Qt::LeftButton);

@@ -68,7 +68,7 @@ void TrainerPageUiTest::loadShowsTheFields()
     QCOMPARE(harness.control<QSpinBox>("PersoTempsHrsEdit")->value(), 300);
     QCOMPARE(harness.control<QSpinBox>("PersoTempsMinsEdit")->value(), 12);
     // Showing the values wrote nothing.
-    QCOMPARE(harness.workBytes(), trainerFixture().bytes);
+    QCOMPARE(harness.stateBytes(), trainerFixture().bytes);
 }
 
 void TrainerPageUiTest::spinEditsStoreTheirField_data()
@@ -107,7 +107,7 @@ void TrainerPageUiTest::spinEditsStoreTheirField()
 
     typeInto(harness.control<QSpinBox>(control), typed);
 
-    QCOMPARE(harness.workBytes().mid(offset, expected.size()), expected);
+    QCOMPARE(harness.stateBytes().mid(offset, expected.size()), expected);
     QVERIFY(harness.dialogs->messages.isEmpty());
 }
 
@@ -120,11 +120,11 @@ void TrainerPageUiTest::characterType()
     // An unknown type shows as mixed and stays as it is until the player picks another entry.
     QCOMPARE(type->currentIndex(), 2);
     chooseEntry(type, 2);
-    QCOMPARE(harness.workBytes().at(kType), '\x05');
+    QCOMPARE(harness.stateBytes().at(kType), '\x05');
     chooseEntry(type, 1);
-    QCOMPARE(harness.workBytes().at(kType), '\x01');
+    QCOMPARE(harness.stateBytes().at(kType), '\x01');
     chooseEntry(type, 2);
-    QCOMPARE(harness.workBytes().at(kType), '\x02');
+    QCOMPARE(harness.stateBytes().at(kType), '\x02');
 
     // The player's picture follows the type: the girl standing, the boy, the mixed type's picture.
     auto *player = harness.control<QLabel>("PersoImg");
@@ -187,7 +187,7 @@ void TrainerPageUiTest::nameButton()
         QCOMPARE(harness.dialogs->messages.first().kind, orvelink::Dialogs::Kind::Warning);
     }
     QCOMPARE(harness.control<QLineEdit>("PersoNomEdit")->text(), shown);
-    QCOMPARE(harness.workBytes().mid(kName, 9), stored + QByteArray("\x00\x01", 2)); // up to the type byte
+    QCOMPARE(harness.stateBytes().mid(kName, 9), stored + QByteArray("\x00\x01", 2)); // up to the type byte
 }
 
 QTEST_MAIN(TrainerPageUiTest)

@@ -100,7 +100,7 @@ private Q_SLOTS:
             QCOMPARE(ui.dialogs->lastText(), message);
         }
         QCOMPARE(spin->text(), shown);
-        QCOMPARE(ui.workBytes().mid(offset, stored.size()), stored);
+        QCOMPARE(ui.stateBytes().mid(offset, stored.size()), stored);
     }
 };
 

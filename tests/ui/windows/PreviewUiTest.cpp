@@ -32,7 +32,7 @@ QImage filled(int width, int height, QRgb colour)
 // The real main window with a data directory the test fills, and a file counted as loaded.
 struct Window : UiHarness
 {
-    Window() : UiHarness(ProgramFiles::Own) { form->editor().loaded = true; }
+    Window() : UiHarness(ProgramFiles::Own) { form->editor().state.reset(StateFixture().bytes, 'E'); }
     TPreview *preview() const { return form->preview(); }
     QImage picture() const { return preview()->PkMn->pixmap().toImage(); }
     void writeSpinda(int spots) const
@@ -154,7 +154,7 @@ void PreviewUiTest::nothingForOtherSpeciesOrBeforeALoad()
     window.writeSpinda(4);
     window.preview()->showFor(25, 0);
     QVERIFY(!window.preview()->isVisible());
-    window.form->editor().loaded = false;
+    window.form->editor().state.clear();
     window.preview()->showFor(TPreview::kSpinda, 0);
     QVERIFY(!window.preview()->isVisible());
     QVERIFY(!modalHolding(window.form.get()));

@@ -47,7 +47,7 @@ void SpRibbonsUiTest::appliesOrKeepsTheDescription()
     harness.open(fixture);
 
     harness.control<QCheckBox>("Rubans09chk")->setChecked(true);              // special ribbon 3
-    QCOMPARE(quint8(harness.workBytes().at(kRibbonsWord + 2)), quint8(0x80)); // box 9 is bit 23
+    QCOMPARE(quint8(harness.stateBytes().at(kRibbonsWord + 2)), quint8(0x80)); // box 9 is bit 23
     orvelink::TSpRibbons *ribbons = harness.form->spRibbons();
     QVERIFY(ribbons->isVisible());
     QCOMPARE(modalHolding(harness.form.get()), ribbons);
@@ -61,7 +61,7 @@ void SpRibbonsUiTest::appliesOrKeepsTheDescription()
 
     QVERIFY(!ribbons->isVisible());
     QVERIFY(!modalHolding(harness.form.get()));
-    QCOMPARE(int(quint8(harness.workBytes().at(kDescription + 3))), expected);
+    QCOMPARE(int(quint8(harness.stateBytes().at(kDescription + 3))), expected);
 }
 
 void SpRibbonsUiTest::ordinaryRibbonOpensNothing()
@@ -72,7 +72,7 @@ void SpRibbonsUiTest::ordinaryRibbonOpensNothing()
     harness.control<QCheckBox>("Rubans05chk")->setChecked(false);
     QVERIFY(!harness.form->spRibbons()->isVisible());
     QVERIFY(!modalHolding(harness.form.get()));
-    QCOMPARE(quint8(harness.workBytes().at(kRibbonsWord + 2)), quint8(0));
+    QCOMPARE(quint8(harness.stateBytes().at(kRibbonsWord + 2)), quint8(0));
 }
 
 QTEST_MAIN(SpRibbonsUiTest)

@@ -1,0 +1,246 @@
+#include "core/state/Session.h"
+
+#include "core/state/WorkFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QTimer>
+
+namespace orvelink {
+namespace {
+
+// Edits reach the work file shortly after they are made, not at every keystroke.
+constexpr int kSnapshotDelayMs = 500;
+const QString kRecentKey = QStringLiteral("recentFiles");
+
+void storeRecentFiles(const QStringList &files)
+{
+    QSettings().setValue(kRecentKey, files.mid(0, Session::kRecentCount));
+}
+
+} // namespace
+
+Session::Session(const QString &workFolder, QObject *parent)
+    : QObject(parent), m_work(workFolder + QStringLiteral("/save.tmp")), m_snapshot(new QTimer(this))
+{
+    m_snapshot->setSingleShot(true);
+    m_snapshot->setInterval(kSnapshotDelayMs);
+    connect(m_snapshot, &QTimer::timeout, this, &Session::flushWorkFile);
+    connect(&m_state, &GameState::changed, this, &Session::stateChanged);
+}
+
+Session::~Session() = default;
+
+QString Session::claimWorkFile()
+{
+    const QString folder = QFileInfo(m_work.path()).absolutePath();
+    const statefile::Result ready = workfolder::prepare(folder);
+    m_lock = std::make_unique<QLockFile>(m_work.lockPath());
+    m_lock->setStaleLockTime(0); // stale only when its owner is gone
+    m_ownsWorkFile = ready.ok && m_lock->tryLock(0);
+    if (m_ownsWorkFile)
+        return {};
+    if (!ready.ok)
+        return ready.message;
+    if (m_lock->error() == QLockFile::LockFailedError)
+        return kAnotherCopy;
+    // Anything but another copy holding the lock is a folder that cannot hold the work file.
+    const QString problem = workfolder::problemWith(folder);
+    if (!problem.isEmpty())
+        return problem;
+    return m_lock->error() == QLockFile::PermissionError ? QStringLiteral("accès refusé")
+                                                         : QStringLiteral("erreur inconnue");
+}
+
+void Session::release()
+{
+    m_snapshot->stop();
+    // The work file is this copy's own only when it holds the lock.
+    if (!m_ownsWorkFile)
+        return;
+    m_work.remove();
+    m_lock->unlock();
+    m_ownsWorkFile = false;
+}
+
+Session::Opened Session::open(const QString &fileName, const statefile::Progress &progress)
+{
+    Opened outcome;
+    if (!m_ownsWorkFile)
+        return outcome;
+    const QString shown = QDir::toNativeSeparators(fileName);
+    if (!QFile::exists(fileName)) {
+        outcome.result.message = QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(shown);
+        return outcome;
+    }
+    if (!statefile::hasStateExtension(fileName)) {
+        outcome.result.message = QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M) ou *.ss0 à "
+                                                "*.ss9 (mGBA)\r\n\r\nFichier\u00A0: %1")
+                                     .arg(shown);
+        return outcome;
+    }
+    statefile::OpenedState opened = statefile::openState(fileName, progress);
+    if (!opened.result.ok) {
+        outcome.result = opened.result;
+        return outcome;
+    }
+    // Written whole first: if the work file cannot take it, the open state stays as it was.
+    const statefile::Result written = m_work.write(opened.layout);
+    if (!written.ok) {
+        outcome.result = written;
+        return outcome;
+    }
+    m_snapshot->stop();
+    m_workFileStale = false;
+    const char letter = opened.layout.at(statefile::layout::kHeaderOffset + 15);
+    m_container = std::move(opened.container);
+    m_state.reset(std::move(opened.layout), letter);
+    m_path = fileName;
+    setModified(false);
+    Q_EMIT pathChanged(m_path);
+    outcome.result.ok = true;
+    outcome.knownLanguage = opened.knownLanguage;
+    return outcome;
+}
+
+bool Session::refusesTarget(const QString &target, QString &message) const
+{
+    const QString work = m_work.path();
+    for (const QString &own : {work, m_work.lockPath(), m_work.partPath()}) {
+        if (workfolder::isSameFile(target, own)) {
+            message = QStringLiteral("Enregistrement impossible!\r\n%1 est un fichier de travail de l'éditeur, pas "
+                                     "une sauvegarde\u00A0: choisissez un autre nom.")
+                          .arg(QDir::toNativeSeparators(target));
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Session::saveAsRefusal(const QString &target) const
+{
+    QString message;
+    if (refusesTarget(target, message))
+        return message;
+    // A state holds one emulator's machine: it cannot be given to the other one by a rename.
+    const statefile::Emulator wanted = statefile::emulatorOfExtension(target);
+    const statefile::Emulator own = emulator();
+    if (wanted == statefile::Emulator::None || wanted == own)
+        return {};
+    return own == statefile::Emulator::Mgba
+               ? QStringLiteral("Enregistrement impossible!\r\nCet état vient de mGBA\u00A0: il ne peut être "
+                                "enregistré que sous *.ss0 à *.ss9, pas sous *.sgm (VBA-M).")
+               : QStringLiteral("Enregistrement impossible!\r\nCet état vient de VBA-M\u00A0: il ne peut être "
+                                "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA).");
+}
+
+QString Session::saveAsNotice(const QString &target) const
+{
+    if (statefile::emulatorOfExtension(target) != statefile::Emulator::None)
+        return {};
+    return emulator() == statefile::Emulator::Mgba
+               ? QStringLiteral("Avertissement\u00A0:\r\n\r\nLes états mGBA ont pour extension\r\n\"ss0\" à \"ss9\", "
+                                "vous devrez peut-être\r\nrenommer la sauvegarde ultérieurement...")
+               : QStringLiteral("Avertissement\u00A0:\r\n\r\nLes fichiers de sauvegardes GBA ont généralement\r\npour "
+                                "extension \"sgm\", vous devrez peut-être\r\nrenommer la sauvegarde "
+                                "ultérieurement...");
+}
+
+statefile::Result Session::save(const QString &target, const Confirm &saveWithoutBackup,
+                                const statefile::Progress &progress, bool asSaveAs)
+{
+    statefile::Result result;
+    if (!isOpen())
+        return result;
+    if (refusesTarget(target, result.message))
+        return result;
+    // The first time this run overwrites a file, the file as it was is kept beside it.
+    const QFileInfo info(target);
+    if (info.exists() && !m_backedUp.contains(info.canonicalFilePath())) {
+        const statefile::Result backup = workfolder::backUp(target);
+        if (backup.ok)
+            m_backedUp.append(info.canonicalFilePath());
+        else if (!saveWithoutBackup(backup.message))
+            return {false, {}};
+    }
+    flushWorkFile();
+    QByteArray file;
+    result = m_container.save(m_state.bytes(), file, progress);
+    if (!result.ok) {
+        result.message += QStringLiteral(" Le fichier %1 n'a pas été modifié.").arg(target);
+        return result;
+    }
+    result = statefile::writeStateFile(target, file);
+    if (!result.ok)
+        return result;
+    // From now on the file on disk is this run's own save: a later backup would keep nothing older.
+    const QString saved = QFileInfo(target).canonicalFilePath();
+    if (!m_backedUp.contains(saved))
+        m_backedUp.append(saved);
+    if (asSaveAs && target != m_path) {
+        m_path = target;
+        Q_EMIT pathChanged(m_path);
+    }
+    setModified(false);
+    return result;
+}
+
+void Session::stateChanged()
+{
+    setModified(true);
+    m_workFileStale = true;
+    if (!m_snapshot->isActive())
+        m_snapshot->start();
+}
+
+void Session::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
+}
+
+void Session::flushWorkFile()
+{
+    m_snapshot->stop();
+    if (!m_workFileStale || !m_ownsWorkFile || !isOpen())
+        return;
+    const statefile::Result written = m_work.write(m_state.bytes());
+    m_workFileStale = !written.ok;
+    const bool reported = m_workFileFailing;
+    m_workFileFailing = !written.ok;
+    if (!written.ok && !reported)
+        Q_EMIT workFileFailed(written.message);
+}
+
+QStringList Session::recentFiles()
+{
+    return QSettings().value(kRecentKey).toStringList().mid(0, kRecentCount);
+}
+
+void Session::rememberRecent(const QString &fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    const QStringList before = recentFiles();
+    QStringList files = before;
+    files.removeAll(path);
+    files.prepend(path);
+    // Reopening the newest file changes nothing: the settings file is not rewritten.
+    if (files != before)
+        storeRecentFiles(files);
+}
+
+void Session::forgetRecent(int index)
+{
+    QStringList files = recentFiles();
+    if (index < 0 || index >= files.size())
+        return;
+    files.removeAt(index);
+    storeRecentFiles(files);
+}
+
+} // namespace orvelink

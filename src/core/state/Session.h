@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/state/GameState.h"
+#include "core/state/StateContainer.h"
+#include "core/state/WorkFile.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QLockFile;
+class QTimer;
+
+namespace orvelink {
+
+// The editing session: which state file is open, its state in memory, whether it holds unsaved
+// edits, and the rules of opening and saving (the refused targets, the one backup per run, the
+// emulator a state belongs to, the recent files). It decides; the main window shows and asks.
+class Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The work file "save.tmp" and its lock live in workFolder.
+    explicit Session(const QString &workFolder, QObject *parent = nullptr);
+    ~Session() override;
+
+    GameState &state() { return m_state; }
+    const GameState &state() const { return m_state; }
+    const WorkFile &workFile() const { return m_work; }
+
+    // Takes the work file for this copy of the program. Empty when it is ours; otherwise why
+    // not: kAnotherCopy when another copy holds it, or what keeps its folder from holding it.
+    QString claimWorkFile();
+    static inline const QString kAnotherCopy = QStringLiteral("another copy");
+    bool ownsWorkFile() const { return m_ownsWorkFile; }
+    // Removes the work file and lets the lock go (the program is closing).
+    void release();
+
+    bool isOpen() const { return m_state.isOpen(); }
+    const QString &path() const { return m_path; }
+    statefile::Emulator emulator() const { return m_container.emulator(); }
+    bool isModified() const { return m_modified; }
+
+    struct Opened
+    {
+        statefile::Result result;   // a refusal's message names the file
+        bool knownLanguage = false; // false: the player is warned, the state loads all the same
+    };
+    // Reads, checks and holds a state file. A refusal leaves the open state, its file and its
+    // unsaved edits as they were.
+    Opened open(const QString &fileName, const statefile::Progress &progress = {});
+
+    // The refusal of a save-as target (the work file, another emulator's extension), or empty.
+    QString saveAsRefusal(const QString &target) const;
+    // The reminder given before saving under a name without a state extension, or empty.
+    QString saveAsNotice(const QString &target) const;
+
+    // Asked when the backup of the file about to be overwritten failed (its message given):
+    // true saves all the same.
+    using Confirm = std::function<bool(const QString &message)>;
+    // Writes the state into target in its own emulator's form, keeping target's previous
+    // content as "<name>.bak" the first time this run overwrites it. A failed save leaves the
+    // target untouched. With asSaveAs, a saved target becomes the open file.
+    statefile::Result save(const QString &target, const Confirm &saveWithoutBackup,
+                           const statefile::Progress &progress = {}, bool asSaveAs = false);
+
+    // The last files opened, newest first; remembering one that is already first writes nothing.
+    static QStringList recentFiles();
+    static void rememberRecent(const QString &fileName);
+    static void forgetRecent(int index);
+    static constexpr int kRecentCount = 5;
+
+    // Writes the work file now if edits are not in it yet.
+    void flushWorkFile();
+
+Q_SIGNALS:
+    void modifiedChanged(bool modified);
+    // The open file changed (opened, saved under another name, closed).
+    void pathChanged(const QString &path);
+    // The work file could not be written; message says why, in French.
+    void workFileFailed(const QString &message);
+
+private:
+    void stateChanged();
+    void setModified(bool modified);
+    bool refusesTarget(const QString &target, QString &message) const;
+
+    GameState m_state;
+    WorkFile m_work;
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_ownsWorkFile = false;
+    statefile::StateContainer m_container;
+    QString m_path;
+    bool m_modified = false;
+    QStringList m_backedUp; // state files already kept as .bak this run
+    QTimer *m_snapshot = nullptr;
+    bool m_workFileStale = false;
+    bool m_workFileFailing = false; // said once until a write succeeds again
+};
+
+} // namespace orvelink

@@ -1,0 +1,136 @@
+#include "ui/widgets/Binder.h"
+
+#include "core/state/GameState.h"
+#include "ui/widgets/Editor.h"
+#include "ui/widgets/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace orvelink {
+
+Binder::Binder(Editor &editor, QObject *parent) : QObject(parent), m_editor(editor)
+{
+    connect(&editor.state, &GameState::changed, this, qOverload<qint64, qint64>(&Binder::show));
+}
+
+Binder::Access Binder::field(const Field &field, Conversion toShown, Conversion toStored) const
+{
+    GameState &state = m_editor.state;
+    return {[&state, field, toShown] {
+                const int stored = static_cast<int>(state.value(field));
+                return toShown ? toShown(stored) : stored;
+            },
+            [&state, field, toStored](int shown) {
+                state.setValue(field, static_cast<quint32>(toStored ? toStored(shown) : shown));
+            },
+            [&state, field](qint64 offset, qint64 length) { return state.touches(field, offset, length); }, field};
+}
+
+Binder::Access Binder::clearFlag(const Field &field) const
+{
+    Access access = this->field(field);
+    access.get = [get = access.get] { return get() ? 0 : 1; };
+    access.set = [set = access.set](int ticked) { set(ticked ? 0 : 1); };
+    return access;
+}
+
+void Binder::store(const Access &access, int value)
+{
+    if (m_showing || !m_editor.state.isOpen())
+        return;
+    m_editor.guard([&] { access.set(value); });
+}
+
+void Binder::bind(SpinEdit *spin, Access access)
+{
+    connect(spin, &SpinEdit::shownTextChanged, this, [this, spin, access](const QString &text) {
+        // The spin edit keeps its value within the field's range, so no limit is left to apply.
+        if (!text.isEmpty())
+            store(access, spin->value());
+    });
+    m_bindings.push_back({spin, access, [spin, access] {
+                              // What the player is typing stays as typed ("007" is 7).
+                              const int value = access.get();
+                              if (spin->isEmpty() || spin->value() != value) {
+                                  const QSignalBlocker blocker(spin);
+                                  spin->setValue(value);
+                              }
+                          }});
+}
+
+void Binder::bind(QComboBox *box, Access access)
+{
+    connect(box, &QComboBox::activated, this, [this, access](int index) {
+        // A re-pick of the entry shown changes nothing.
+        if (index >= 0 && m_editor.state.isOpen() && access.get() != index)
+            store(access, index);
+    });
+    m_bindings.push_back({box, access, [box, access] {
+                              const QSignalBlocker blocker(box);
+                              if (box->currentIndex() != access.get())
+                                  box->setCurrentIndex(access.get());
+                          }});
+}
+
+void Binder::bind(QCheckBox *box, Access access)
+{
+    connect(box, &QCheckBox::toggled, this, [this, access](bool ticked) { store(access, ticked ? 1 : 0); });
+    m_bindings.push_back({box, access, [box, access] {
+                              const QSignalBlocker blocker(box);
+                              if (box->isChecked() != (access.get() != 0))
+                                  box->setChecked(access.get() != 0);
+                          }});
+}
+
+void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, const QString &caption,
+                      const QString &prompt)
+{
+    GameState &state = m_editor.state;
+    const auto ask = [this, edit, field, caption, prompt] {
+        if (!m_editor.state.isOpen())
+            return;
+        const QString current = edit->text();
+        const QString typed = m_editor.dialogs->getText(caption, prompt, current);
+        // Cancel gives the current name back; a name cannot be made empty.
+        if (typed.isEmpty() || typed == current)
+            return;
+        // An answer made only of an unclosed tag leaves nothing: the old name stays.
+        const QString name = m_editor.checkedName(typed, field.maximum);
+        if (name.isEmpty() || name == current)
+            return;
+        m_editor.guard([&] { m_editor.state.setText(field, name); });
+    };
+    connect(button, &QPushButton::clicked, this, ask);
+    Access access{
+        {}, {}, [&state, field](qint64 offset, qint64 length) { return state.touches(field, offset, length); }, field};
+    // The player acts on the button; the box shows the name.
+    m_bindings.push_back({button, access, [edit, field, &state] { edit->setText(state.text(field)); }});
+}
+
+void Binder::show()
+{
+    m_showing = true;
+    for (const Binding &binding : m_bindings) {
+        binding.show();
+        Q_EMIT shown(binding.control);
+    }
+    m_showing = false;
+}
+
+void Binder::show(qint64 offset, qint64 length)
+{
+    m_showing = true;
+    for (const Binding &binding : m_bindings) {
+        if (binding.access.touches(offset, length)) {
+            binding.show();
+            Q_EMIT shown(binding.control);
+        }
+    }
+    m_showing = false;
+}
+
+} // namespace orvelink

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/state/Fields.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace orvelink {
+
+class Editor;
+class SpinEdit;
+
+// Connects controls to what they show, one line per control: showing a state fills the control
+// without running anything, a player's edit writes the value, and a change of the state from
+// anywhere else (another page, an undo, a core rule) shows again in the control.
+class Binder : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How a control reaches its value: a declared field of the state, or something a page
+    // decodes itself (a field of the Pokémon record on display).
+    struct Access
+    {
+        std::function<int()> get;
+        std::function<void(int)> set;
+        // Whether a change of layout bytes [offset, offset + length) may change the value.
+        std::function<bool(qint64 offset, qint64 length)> touches;
+        std::optional<Field> field; // the declared field, when it is one
+    };
+    using Conversion = int (*)(int);
+
+    Binder(Editor &editor, QObject *parent);
+
+    // A declared field's value, converted for display and back when it is stored differently.
+    Access field(const Field &field, Conversion toShown = nullptr, Conversion toStored = nullptr) const;
+    // A flag shown ticked while it is clear.
+    Access clearFlag(const Field &field) const;
+
+    // A spin edit: every change of its text that is a number is stored (an empty text is not).
+    void bind(SpinEdit *spin, Access access);
+    // A combo box: the entry is the value; only a player's choice of another entry is stored.
+    void bind(QComboBox *box, Access access);
+    // A check box: ticked is 1.
+    void bind(QCheckBox *box, Access access);
+    // A name: read-only box, changed from its button through the name question; the typed name
+    // is checked as the game will store it.
+    void bindName(QLineEdit *edit, QPushButton *button, const Field &field, const QString &caption,
+                  const QString &prompt);
+
+    // Every control shows what the state holds, without any handler acting.
+    void show();
+    // The controls whose value a change of layout bytes may have changed.
+    void show(qint64 offset, qint64 length);
+
+    struct Binding
+    {
+        QWidget *control;
+        Access access;
+        std::function<void()> show;
+    };
+    const std::vector<Binding> &bindings() const { return m_bindings; }
+
+Q_SIGNALS:
+    // A control was shown its value again (for what a page draws from it, such as a picture).
+    void shown(QWidget *control);
+
+private:
+    void store(const Access &access, int value);
+
+    Editor &m_editor;
+    std::vector<Binding> m_bindings;
+    bool m_showing = false;
+};
+
+} // namespace orvelink

@@ -1,0 +1,185 @@
+// Every control bound to a field, edited as a player would: exactly the bytes (and bits) of its
+// field change, nothing else in the state. The places are written here by hand, in the editor's
+// layout, so a control bound to the wrong field fails.
+#include "support/PlayerHands.h"
+#include "ui/widgets/Binder.h"
+
+#include "core/pokemon/PartyRecord.h"
+
+#include <QHash>
+
+using namespace orvelink;
+
+namespace {
+
+// One byte and the bits of it a control may change.
+struct Bits
+{
+    qint64 offset;
+    quint8 mask = 0xFF;
+};
+
+// Where a control writes: bytes of the layout, or bytes of the shown Pokémon's record in its
+// plain order (growth, attacks, EVs and condition, miscellaneous from 32).
+struct Place
+{
+    QList<Bits> bits;
+    bool record = false;
+};
+
+QList<Bits> bytes(qint64 offset, int width)
+{
+    QList<Bits> list;
+    for (int i = 0; i < width; ++i)
+        list.append({offset + i});
+    return list;
+}
+
+// Fly destination n's bit, most significant first from Bourg-En-Vol's byte.
+Bits flyBit(int n)
+{
+    return n == 8 ? Bits{192564, 0x80} : Bits{192564 + (n - 1) / 8, quint8(0x80U >> ((n - 1) % 8))};
+}
+
+QHash<QString, Place> places()
+{
+    QHash<QString, Place> p;
+    // Personnage
+    p[QStringLiteral("PersoNomBtn")] = {bytes(185475, 7)};
+    p[QStringLiteral("PersoTypeEdit")] = {bytes(185483, 1)};
+    p[QStringLiteral("PersoIDEdit")] = {bytes(185485, 2)};
+    p[QStringLiteral("PersoSIDEdit")] = {bytes(185487, 2)};
+    p[QStringLiteral("PersoArgentEdit")] = {bytes(188835, 3)};
+    p[QStringLiteral("PersoHorlogeHrsEdit")] = {bytes(185629, 1)};
+    p[QStringLiteral("PersoHorlogeMinsEdit")] = {bytes(185630, 1)};
+    p[QStringLiteral("PersoTempsHrsEdit")] = {bytes(185489, 2)};
+    p[QStringLiteral("PersoTempsMinsEdit")] = {bytes(185491, 1)};
+    // Extras: badges are bits 7 to 14 of the progress word
+    p[QStringLiteral("Badge1chk")] = {{{192563, 0x80}}};
+    for (int k = 2; k <= 8; ++k)
+        p[QStringLiteral("Badge%1chk").arg(k)] = {{{192564, quint8(1U << (k - 2))}}};
+    for (int n = 8; n <= 24; ++n)
+        p[QStringLiteral("Ville%1").arg(n, 2, 10, QLatin1Char('0'))] = {{flyBit(n)}};
+    p[QStringLiteral("Ville25")] = {{{192573, 0x10}, flyBit(25)}}; // the League flight, and its destination
+    p[QStringLiteral("CasinoEdit")] = {bytes(188839, 2)};
+    p[QStringLiteral("SuieEdit")] = {bytes(192739, 2)};
+    p[QStringLiteral("SafariPasEdit")] = {bytes(265705, 2)};
+    p[QStringLiteral("SafariBallEdit")] = {bytes(265703, 1)};
+    p[QStringLiteral("LinkWin")] = {bytes(193199, 2)};
+    p[QStringLiteral("LinkLoss")] = {bytes(193203, 2)};
+    p[QStringLiteral("TradeEdit")] = {bytes(193191, 2)};
+    p[QStringLiteral("Lv50pre")] = {bytes(186871, 2)};
+    p[QStringLiteral("Lv50rec")] = {bytes(186851, 2)};
+    p[QStringLiteral("Lv100pre")] = {bytes(186873, 2)};
+    p[QStringLiteral("Lv100rec")] = {bytes(186853, 2)};
+    // Extras (2)
+    p[QStringLiteral("MenuMon")] = {{{192563, 0x01}}};
+    p[QStringLiteral("MenuDex")] = {{{192563, 0x02}}};
+    p[QStringLiteral("MenuNav")] = {{{192563, 0x04}}};
+    p[QStringLiteral("SouthEdit")] = {{{192573, 0x0F}}};
+    p[QStringLiteral("UltimeEdit")] = {{{192332, 0x40}}};
+    return p;
+}
+
+constexpr qint64 kPartyBase = 17743; // the fixture's language letter is 'F'
+
+// The changed bits of after against before, as (offset, bits) pairs.
+QList<Bits> changes(const QByteArray &before, const QByteArray &after)
+{
+    QList<Bits> found;
+    for (qint64 i = 0; i < before.size(); ++i) {
+        const auto diff = quint8(before[i] ^ after[i]);
+        if (diff)
+            found.append({i, diff});
+    }
+    return found;
+}
+
+QString describe(const QList<Bits> &bits)
+{
+    QStringList parts;
+    for (const Bits &b : bits)
+        parts.append(QStringLiteral("%1/%2").arg(b.offset).arg(b.mask, 2, 16, QLatin1Char('0')));
+    return parts.join(QLatin1Char(' '));
+}
+
+// True when every changed bit lies in place.
+bool within(const QList<Bits> &changed, const QList<Bits> &place)
+{
+    for (const Bits &c : changed) {
+        const auto match =
+            std::find_if(place.begin(), place.end(), [&c](const Bits &p) { return p.offset == c.offset; });
+        if (match == place.end() || (c.mask & ~match->mask))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class BindingsUiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyBoundControlWritesExactlyItsField()
+    {
+        UiHarness ui;
+        ui.open(StateFixture());
+        QVERIFY(ui.form->editor().session.isOpen());
+        QRandomGenerator random(20);
+        PlayerHands hands(*ui.form, *ui.dialogs, random);
+        const QHash<QString, Place> expected = places();
+        QStringList walked;
+        for (const Binder *binder : ui.form->findChildren<Binder *>()) {
+            for (const Binder::Binding &binding : binder->bindings()) {
+                const QString name = binding.control->objectName();
+                QVERIFY2(expected.contains(name), qPrintable(name + QStringLiteral(": bound, but not in the table")));
+                const Place place = expected.value(name);
+                if (!binding.control->isEnabled()) {
+                    walked.append(name); // an egg's controls: their own tests cover them
+                    continue;
+                }
+                for (int attempt = 0; attempt < 2; ++attempt) {
+                    const QByteArray before = ui.stateBytes();
+                    const QString what = hands.edit(binding.control);
+                    const QByteArray after = ui.stateBytes();
+                    QVERIFY2(ui.dialogs->messages.isEmpty(),
+                             qPrintable(what + QStringLiteral(": ") + ui.dialogs->lastText()));
+                    QList<Bits> changed;
+                    if (place.record) {
+                        const qint64 record =
+                            kPartyBase +
+                            PartyRecord::kSize *
+                                qMax(0, ui.control<QComboBox>(QStringLiteral("PokemonPosEdit"))->currentIndex());
+                        QByteArray outsideBefore = before, outsideAfter = after;
+                        outsideBefore.remove(record, PartyRecord::kSize);
+                        outsideAfter.remove(record, PartyRecord::kSize);
+                        QVERIFY2(outsideBefore == outsideAfter,
+                                 qPrintable(what + QStringLiteral(": changed bytes outside the record")));
+                        QByteArray plainBefore = PartyRecord::decode(before.mid(record, PartyRecord::kSize)).plain();
+                        QByteArray plainAfter = PartyRecord::decode(after.mid(record, PartyRecord::kSize)).plain();
+                        // The checksum follows every data change.
+                        for (QByteArray *plain : {&plainBefore, &plainAfter})
+                            plain->replace(PartyRecord::kChecksum, 2, QByteArray(2, '\0'));
+                        changed = changes(plainBefore, plainAfter);
+                    } else {
+                        changed = changes(before, after);
+                    }
+                    QVERIFY2(!changed.isEmpty(), qPrintable(what + QStringLiteral(": nothing was stored")));
+                    QVERIFY2(within(changed, place.bits),
+                             qPrintable(what + QStringLiteral(": changed ") + describe(changed) +
+                                        QStringLiteral(", expected within ") + describe(place.bits)));
+                }
+                walked.append(name);
+            }
+        }
+        // A row no control is bound to is a binding that went missing.
+        for (auto row = expected.begin(); row != expected.end(); ++row)
+            QVERIFY2(walked.contains(row.key()),
+                     qPrintable(row.key() + QStringLiteral(": in the table, but not bound")));
+    }
+};
+
+QTEST_MAIN(BindingsUiTest)
+#include "BindingsUiTest.moc"
