@@ -1,6 +1,6 @@
 #include "core/pokemon/PartyRecord.h"
 
-#include "core/state/WorkFile.h"
+#include "core/state/GameState.h"
 
 #include <algorithm>
 
@@ -154,14 +154,16 @@ QByteArray PartyRecord::encode() const
     return stored;
 }
 
-PartyRecord PartyRecord::read(const WorkFile &work, qint64 offset)
+static_assert(fields::kPartyRecordSize == PartyRecord::kSize);
+
+PartyRecord PartyRecord::read(const GameState &state, int slot)
 {
-    return decode(work.readRaw(offset, kSize));
+    return decode(state.bytes(fields::partySlot(slot)));
 }
 
-void PartyRecord::write(const WorkFile &work, qint64 offset) const
+void PartyRecord::write(GameState &state, int slot) const
 {
-    work.writeRaw(offset, encode());
+    state.setBytes(fields::partySlot(slot), encode());
 }
 
 // ---- Plain header --------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 
 namespace orvelink {
 
-class WorkFile;
+class GameState;
 
 // One 100-byte party Pokémon record (the game's struct Pokemon: the boxed part, whose 48-byte
 // data area holds four substructures in an order set by the personality value and enciphered
@@ -15,8 +15,8 @@ class WorkFile;
 //
 // The record is read whole, kept deciphered in memory with its substructures in the order
 // growth, attacks, EVs and condition, miscellaneous, and written back whole: one read and one
-// write of the work file per edit, so a failure never leaves half a record (and a checksum that
-// no longer matches its data) behind.
+// write of the state per edit, so the state never holds half a record (and a checksum that no
+// longer matches its data).
 //
 // A change of a data field refreshes the checksum; a new personality value or OT ID only
 // changes the key and the order, so the checksum is kept as it was stored.
@@ -24,8 +24,6 @@ class PartyRecord
 {
 public:
     static constexpr int kSize = 100;
-    // Work-file offset of party slot 0-5, slot 0 at the party base.
-    static constexpr qint64 slotOffset(int partyBase, int slot) { return partyBase + qint64(kSize) * slot; }
 
     // Offsets in the record, with the game's field names.
     static constexpr int kPid = 0;        // personality
@@ -64,10 +62,11 @@ public:
     QByteArray plain() const;
     static PartyRecord fromPlain(const QByteArray &plain);
 
-    // One read of the record at offset of the work file; throws FieldError.
-    static PartyRecord read(const WorkFile &work, qint64 offset);
-    // One write of the whole record at offset; throws FieldError, the file keeping its bytes.
-    void write(const WorkFile &work, qint64 offset) const;
+    // One read of the record in party slot 0-5; throws FieldError.
+    static PartyRecord read(const GameState &state, int slot);
+    // One write of the whole record to party slot 0-5; throws FieldError, the state keeping its
+    // bytes.
+    void write(GameState &state, int slot) const;
 
     // The order of the four substructures for a personality value, e.g. "DCBA" for order 23
     // (A growth, B attacks, C EVs and condition, D miscellaneous).

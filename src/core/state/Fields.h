@@ -145,9 +145,20 @@ inline constexpr Field CasinoCoins = number(Region::SaveBlock1, 0x494, 2, 65535)
 // The first slot of each item storage (code, then quantity, two bytes each), in the order of the
 // bag page's list: items, key items, berries, Poké Balls, the three TM pages, the PC.
 inline constexpr int kItemStorages[] = {0x560, 0x5B0, 0x740, 0x600, 0x640, 0x690, 0x6E0, 0x498};
+inline constexpr int kItemStorageCount = 8;
 constexpr Field itemSlot(int storage, int row) // row 0 is the first slot
 {
     return {Region::SaveBlock1, kItemStorages[storage] + 4 * row, 4, FieldKind::Record};
+}
+// The two halves of a slot: the item code (0: empty) and the quantity. Two bytes hold more
+// than the game keeps (99 in a pocket, 999 in the PC); the bag page limits what it stores.
+constexpr Field itemCode(int storage, int row)
+{
+    return number(Region::SaveBlock1, itemSlot(storage, row).offset, 2, 65535);
+}
+constexpr Field itemQuantity(int storage, int row)
+{
+    return number(Region::SaveBlock1, itemSlot(storage, row).offset + 2, 2, 65535);
 }
 
 // ---- Progress flags ----
@@ -158,6 +169,9 @@ constexpr Field badge(int k)                          // 0-7: FLAG_BADGE01_GET .
 {
     return gameFlag(0x807 + k);
 }
+// The three menu flags, and the eight badges, as the pages store them: each group in one write.
+inline constexpr Field StartMenus = bitSet(Region::Flags, PokemonMenu.offset, 1, PokemonMenu.shift, 3);
+inline constexpr Field Badges = bitSet(Region::Flags, badge(0).offset, 2, badge(0).shift, 8);
 // Fly destinations, as their check boxes number them (8 to 24; 25 is the League flight). The
 // pages have always read them most significant bit first from the byte of Bourg-En-Vol's flag.
 constexpr Field flyDestination(int number)

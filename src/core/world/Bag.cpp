@@ -1,50 +1,20 @@
 #include "core/world/Bag.h"
 
-#include "core/state/WorkFile.h"
-
-#include <array>
+#include "core/state/GameState.h"
 
 namespace orvelink::bag {
 namespace {
 
-// Base of each page, four bytes before its row 1. The storages follow one another: PC items
-// (50 slots), normal items (20), key items (20), Poké Balls (16), TMs and HMs (64, shown as
-// three pages), berries.
-constexpr std::array<qint64, kPageCount> kBases = {
-    189039, // 0x2E26F "Objets normaux"
-    189119, // 0x2E2BF "Objets précieux"
-    189519, // 0x2E44F "Baies/Fruits"
-    189199, // 0x2E30F "PokéBalls"
-    189263, // 0x2E34F "CTs et CS", TM slots 1-20
-    189343, // 0x2E39F "CTs et CS (2)", TM slots 21-40
-    189423, // 0x2E3EF "CTs et CS (3)", TM slots 41-60
-    188839, // 0x2E1A7 "Objets du PC": the two bytes here are the casino coins
-};
+// The page list follows the order of the declared item storages: normal items, key items,
+// berries, Poké Balls, the TMs and HMs over three pages, the PC.
+static_assert(kPageCount == fields::kItemStorageCount);
 constexpr int kBallPage = 3;
 constexpr int kPcPage = 7;
 constexpr int kBallSlots = 16;
 
-int word(const QByteArray &bytes, qsizetype at)
-{
-    return static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
-}
-
-QByteArray wordBytes(int value)
-{
-    QByteArray bytes(2, '\0');
-    bytes[0] = static_cast<char>(value & 0xFF);
-    bytes[1] = static_cast<char>((value >> 8) & 0xFF);
-    return bytes;
-}
-
 } // namespace
 
-Pocket::Pocket(const WorkFile &work, int position) : m_work(work), m_position(isValid(position) ? position : 0) {}
-
-qint64 Pocket::base() const
-{
-    return kBases[static_cast<std::size_t>(m_position)];
-}
+Pocket::Pocket(GameState &state, int position) : m_state(state), m_position(isValid(position) ? position : 0) {}
 
 int Pocket::usableRows() const
 {
@@ -58,11 +28,11 @@ int Pocket::maxQuantity() const
 
 QList<Slot> Pocket::read() const
 {
-    const QByteArray bytes = m_work.readRaw(codeOffset(1), 4 * usableRows());
     QList<Slot> rows;
     rows.reserve(usableRows());
     for (int k = 0; k < usableRows(); ++k)
-        rows.append({word(bytes, 4 * k), word(bytes, 4 * k + 2)});
+        rows.append({int(m_state.value(fields::itemCode(m_position, k))),
+                     int(m_state.value(fields::itemQuantity(m_position, k)))});
     return rows;
 }
 
@@ -87,20 +57,22 @@ Shown Pocket::show() const
 void Pocket::setItem(int row, int code) const
 {
     if (isUsable(row))
-        m_work.writeRaw(codeOffset(row), wordBytes(code));
+        m_state.setValue(fields::itemCode(m_position, row - 1), static_cast<quint32>(code));
 }
 
 void Pocket::setQuantity(int row, int quantity) const
 {
     if (isUsable(row))
-        m_work.writeRaw(quantityOffset(row), wordBytes(quantity));
+        m_state.setValue(fields::itemQuantity(m_position, row - 1), static_cast<quint32>(quantity));
 }
 
 void Pocket::emptyFrom(int row) const
 {
     if (!isUsable(row))
         return;
-    m_work.writeRaw(codeOffset(row), QByteArray(4 * (usableRows() - row + 1), '\0'));
+    // One write from the row to the end of the page.
+    const Field first = fields::itemSlot(m_position, row - 1);
+    m_state.write(first.region, first.offset, QByteArray(first.width * (usableRows() - row + 1), '\0'));
 }
 
 int firstEmptyRow(const QList<Slot> &rows)

@@ -5,7 +5,7 @@
 
 namespace orvelink {
 
-class WorkFile;
+class GameState;
 
 namespace bag {
 
@@ -32,23 +32,20 @@ struct Shown
 };
 
 // A page of twenty rows over one of the game's item storages, chosen by its position in the
-// page list ("Objets normaux" ... "Objets du PC"). Row n (1 to 20) is the slot at base + 4n.
+// page list ("Objets normaux" ... "Objets du PC"). Row n (1 to 20) is slot n - 1 of the storage.
 // Rows beyond usableRows() lie on another storage and are never read or written.
 class Pocket
 {
 public:
-    Pocket(const WorkFile &work, int position);
+    Pocket(GameState &state, int position);
 
     static bool isValid(int position) { return position >= 0 && position < kPageCount; }
 
     int position() const { return m_position; }
-    qint64 base() const;
     // 20, except the Poké Ball storage: it holds 16 slots and the TM slots follow it.
     int usableRows() const;
     // The largest quantity the game keeps in one slot of this storage.
     int maxQuantity() const;
-    qint64 codeOffset(int row) const { return base() + 4 * qint64(row); }
-    qint64 quantityOffset(int row) const { return codeOffset(row) + 2; }
 
     // The stored slots of the usable rows, as they are.
     QList<Slot> read() const;
@@ -67,7 +64,7 @@ public:
 private:
     bool isUsable(int row) const { return row >= 1 && row <= usableRows(); }
 
-    const WorkFile &m_work;
+    GameState &m_state;
     int m_position;
 };
 

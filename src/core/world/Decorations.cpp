@@ -18,11 +18,6 @@ constexpr Group kGroupList[kGroups] = {
 
 } // namespace
 
-qint64 slotOffset(int slot)
-{
-    return kFirstSlotOffset + slot - 1;
-}
-
 std::optional<int> slotOfLine(int line)
 {
     if (line < 0 || line >= kLines)
@@ -39,23 +34,22 @@ std::optional<int> slotOfLine(int line)
     return line + 1 - headers;
 }
 
-QStringList readLines(const WorkFile &work)
+QStringList readLines(const GameState &state)
 {
-    const QByteArray codes = work.readRaw(kFirstSlotOffset, kSlots);
     QStringList lines;
     lines.reserve(kLines);
     int group = 0;
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (group < kGroups && kGroupList[group].firstSlot == slot)
             lines.append(QString::fromUtf8(kGroupList[group++].header));
-        lines.append(vocab::decorationName(static_cast<unsigned char>(codes[slot - 1])));
+        lines.append(vocab::decorationName(static_cast<int>(state.value(fields::decoration(slot)))));
     }
     return lines;
 }
 
-void writeSlot(const WorkFile &work, int slot, int code)
+void writeSlot(GameState &state, int slot, int code)
 {
-    work.writeNumber(slotOffset(slot), 1, code);
+    state.setValue(fields::decoration(slot), static_cast<quint32>(code));
 }
 
 } // namespace orvelink::decorations

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/WorkFile.h"
+#include "core/state/GameState.h"
 
 #include <QStringList>
 
@@ -10,22 +10,18 @@
 // header line ("--- Bureau ---" ...).
 namespace orvelink::decorations {
 
-inline constexpr qint64 kFirstSlotOffset = 197555; // 0x303B3, slot 1
-inline constexpr int kSlots = 150;
+inline constexpr int kSlots = fields::kDecorationSlots;
 inline constexpr int kGroups = 8;
 inline constexpr int kLines = kSlots + kGroups;
-
-// Work-file offset of slot 1 to 150.
-qint64 slotOffset(int slot);
 
 // Slot (1 to 150) shown on a line of the list, none for a header line or a line outside it.
 std::optional<int> slotOfLine(int line);
 
 // The list's 158 lines: each group's header followed by the names of its slots' decorations;
 // a code with no name gives an empty line.
-QStringList readLines(const WorkFile &work);
+QStringList readLines(const GameState &state);
 
 // Stores a decoration code in a slot.
-void writeSlot(const WorkFile &work, int slot, int code);
+void writeSlot(GameState &state, int slot, int code);
 
 } // namespace orvelink::decorations

@@ -6,19 +6,14 @@
 
 namespace orvelink::defeated {
 
-qint64 flagOffset(int index)
-{
-    return kFirstByte + index / 8;
-}
-
 quint8 flagMask(int index)
 {
     return static_cast<quint8>(0x80U >> (index % 8));
 }
 
-QStringList readNames(const WorkFile &work)
+QStringList readNames(const GameState &state)
 {
-    const QByteArray flags = work.readRaw(kFirstByte, kBytes);
+    const QByteArray flags = state.bytes(fields::DefeatedTrainers);
     QStringList names;
     for (int j = 0; j < vocab::kTrainerCount; ++j) {
         if (static_cast<unsigned char>(flags[j / 8]) & flagMask(j))
@@ -27,7 +22,7 @@ QStringList readNames(const WorkFile &work)
     return names;
 }
 
-void writeNames(const WorkFile &work, const QStringList &names)
+void writeNames(GameState &state, const QStringList &names)
 {
     const QSet<QString> fought(names.cbegin(), names.cend());
     QByteArray flags(kBytes, '\0');
@@ -36,7 +31,7 @@ void writeNames(const WorkFile &work, const QStringList &names)
             flags[j / 8] = static_cast<char>(static_cast<unsigned char>(flags[j / 8]) | flagMask(j));
     }
     // One write of the whole array: every flag is rewritten by every change.
-    work.writeRaw(kFirstByte, flags);
+    state.setBytes(fields::DefeatedTrainers, flags);
 }
 
 } // namespace orvelink::defeated

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/state/WorkFile.h"
+#include "core/state/GameState.h"
 
 #include <QStringList>
 
@@ -9,18 +9,16 @@
 // set and cleared together.
 namespace orvelink::defeated {
 
-inline constexpr qint64 kFirstByte = 192467; // 0x2EFD3
-inline constexpr int kBytes = 87;            // 696 flags
+inline constexpr int kBytes = fields::DefeatedTrainers.width; // 696 flags
 
-// Byte offset and mask of the flag of trainer table index j (0 to 695).
-qint64 flagOffset(int index);
+// The flag of trainer table index j (0 to 695): this mask of byte j / 8 of the array.
 quint8 flagMask(int index);
 
 // The name of every trainer whose flag is set, once per set flag, in table order.
-QStringList readNames(const WorkFile &work);
+QStringList readNames(const GameState &state);
 
 // Rewrites all flags: a trainer counts as fought when names holds its name (the two nameless
 // entries when names holds an empty text).
-void writeNames(const WorkFile &work, const QStringList &names);
+void writeNames(GameState &state, const QStringList &names);
 
 } // namespace orvelink::defeated

@@ -1,5 +1,6 @@
 #include "core/world/FeebasTiles.h"
 
+#include "core/state/GameState.h"
 #include "core/state/WorkFile.h"
 
 #include <QByteArray>
@@ -74,14 +75,14 @@ int gameTileValue(int number, int index)
     }
 }
 
-int readIdentifier(const WorkFile &work)
+int readIdentifier(const GameState &state)
 {
-    return static_cast<int>(work.readNumber(kIdentifierOffset, 2) & 0xFFFF);
+    return static_cast<int>(state.value(fields::FeebasSeed));
 }
 
-void writeIdentifier(const WorkFile &work, int value)
+void writeIdentifier(GameState &state, int value)
 {
-    work.writeNumber(kIdentifierOffset, 2, qBound(0, value, 0xFFFF));
+    state.setValue(fields::FeebasSeed, static_cast<quint32>(qBound(0, value, 0xFFFF)));
 }
 
 quint16 BarpauDraw(const QString &tileFile, int number, int index)

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "core/state/WorkFile.h"
-
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 
 #include <optional>
+
+namespace orvelink {
+class GameState;
+}
 
 // Route 119's fishable water and the tile file that tells, for each Feebas identifier, the six
 // water tiles where Feebas bites.
@@ -42,10 +45,9 @@ inline qint64 bitPosition(int number, int index)
 // as 447; draws of 1 to 3 are drawn again. Used to write the tile file.
 int gameTileValue(int number, int index);
 
-// The Feebas identifier in the work file: 2 bytes, unsigned little-endian.
-inline constexpr qint64 kIdentifierOffset = 199401; // 0x30AE9
-int readIdentifier(const WorkFile &work);
-void writeIdentifier(const WorkFile &work, int value);
+// The Feebas identifier of the state (0 to 65535; a stored value is limited to that range).
+int readIdentifier(const GameState &state);
+void writeIdentifier(GameState &state, int value);
 
 // BarpauDraw's answer when the identifier gives no tile: x = 255, y = 255.
 inline constexpr quint16 kNoTile = 0xFFFF;

@@ -1,6 +1,6 @@
 #include "core/world/Pokedex.h"
 
-#include "core/state/WorkFile.h"
+#include "core/state/GameState.h"
 
 namespace orvelink::pokedex {
 namespace {
@@ -27,36 +27,35 @@ QByteArray arrayBytes(const Species &species)
     return bytes;
 }
 
-Flags read(const WorkFile &work)
+Flags read(const GameState &state)
 {
-    const Species seen = speciesOf(work.readRaw(kSeen3, kFlagBytes)) & speciesOf(work.readRaw(kSeen2, kFlagBytes)) &
-                         speciesOf(work.readRaw(kSeen1, kFlagBytes));
-    const Species caught = speciesOf(work.readRaw(kCaught, kFlagBytes));
+    const Species seen = speciesOf(state.bytes(fields::DexSeen3)) & speciesOf(state.bytes(fields::DexSeen2)) &
+                         speciesOf(state.bytes(fields::DexSeen));
+    const Species caught = speciesOf(state.bytes(fields::DexOwned));
     return {seen, caught & seen};
 }
 
-void write(const WorkFile &work, const Species &seen, const Species &caught)
+void write(GameState &state, const Species &seen, const Species &caught)
 {
     const QByteArray seenBytes = arrayBytes(seen | caught);
-    work.writeRaw(kCaught, arrayBytes(caught));
-    work.writeRaw(kSeen1, seenBytes);
-    work.writeRaw(kSeen2, seenBytes);
-    work.writeRaw(kSeen3, seenBytes);
+    state.setBytes(fields::DexOwned, arrayBytes(caught));
+    state.setBytes(fields::DexSeen, seenBytes);
+    state.setBytes(fields::DexSeen2, seenBytes);
+    state.setBytes(fields::DexSeen3, seenBytes);
 }
 
-bool isNational(const WorkFile &work)
+bool isNational(const GameState &state)
 {
-    return work.readNumber(kModeByte, 1) == kNationalMode;
+    return state.value(fields::DexNationalMagic) == quint32(fields::kDexNationalMagic);
 }
 
-void setNational(const WorkFile &work, bool available)
+void setNational(GameState &state, bool available)
 {
-    work.writeNumber(kModeByte, 1, available ? kNationalMode : 0);
-    // The flag byte holds seven other game flags (the clock having been set among them): only
+    state.setValue(fields::DexNationalMagic, available ? fields::kDexNationalMagic : 0);
+    // The flag's byte holds seven other game flags (the clock having been set among them): only
     // the national Pokédex bit changes.
-    const int flags = static_cast<int>(work.readNumber(kNationalFlagByte, 1));
-    work.writeNumber(kNationalFlagByte, 1, available ? (flags | kNationalFlagBit) : (flags & ~kNationalFlagBit));
-    work.writeNumber(kNationalNumber, 2, available ? kNationalNumberValue : 0);
+    state.setFlag(fields::DexNationalFlag, available);
+    state.setValue(fields::DexNationalVar, available ? fields::kDexNationalVarValue : 0);
 }
 
 } // namespace orvelink::pokedex

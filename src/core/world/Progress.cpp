@@ -1,95 +1,38 @@
 #include "core/world/Progress.h"
 
-#include "core/pokemon/PartyRecord.h"
-
 #include <algorithm>
 
 namespace orvelink::progress {
 namespace {
 
-constexpr int kMenuPokemonBit = 0;
-constexpr int kMenuPokedexBit = 1;
-constexpr int kMenuPokenavBit = 2;
-constexpr int kFirstBadgeBit = 7; // badge k is bit 6 + k
-constexpr quint32 kSouthBits = 0x0F;
-constexpr quint32 kLeagueFlightBit = 0x10; // in the Southern Island byte
-constexpr quint32 kLatiMetBit = 0x40;
-constexpr qint64 kFlyBase = 192564; // 0x2F034
 constexpr int kLeagueDestination = 25;
-
-quint32 readByte(const WorkFile &work, qint64 offset)
-{
-    return static_cast<quint32>(work.readNumber(offset, 1)) & 0xFF;
-}
-
-void writeByte(const WorkFile &work, qint64 offset, quint32 value)
-{
-    work.writeNumber(offset, 1, value & 0xFF);
-}
-
-// Sets or clears the bits of mask in one byte and keeps the others.
-void changeBits(const WorkFile &work, qint64 offset, quint32 mask, bool set)
-{
-    const quint32 old = readByte(work, offset);
-    writeByte(work, offset, set ? (old | mask) : (old & ~mask));
-}
-
-quint32 readWord(const WorkFile &work)
-{
-    // The word's low 16 bits; the field is read 4 bytes wide like the rest of the flag area.
-    return static_cast<quint32>(work.readNumber(kProgressWord, 4)) & 0xFFFF;
-}
-
-void replaceWordBits(const WorkFile &work, quint32 mask, quint32 bits)
-{
-    const quint32 word = (readWord(work) & ~mask) | (bits & mask);
-    work.writeNumber(kProgressWord, 2, word);
-}
-
-struct FlyBit
-{
-    qint64 offset;
-    quint32 mask;
-};
-
-FlyBit flyBit(int number)
-{
-    // Bourg-En-Vol sits in the progress word's high byte; the others run most significant bit
-    // first from that same byte on.
-    if (number == 8)
-        return {kFlyBase, 0x80};
-    return {kFlyBase + (number - 1) / 8, 0x80U >> ((number - 1) % 8)};
-}
 
 } // namespace
 
-Flags readFlags(const WorkFile &work)
+Flags readFlags(const GameState &state)
 {
-    const quint32 word = readWord(work);
     Flags flags;
     for (int k = 0; k < 8; ++k)
-        flags.badges[static_cast<std::size_t>(k)] = (word >> (kFirstBadgeBit + k)) & 1U;
-    flags.pokemonMenu = (word >> kMenuPokemonBit) & 1U;
-    flags.pokedexMenu = (word >> kMenuPokedexBit) & 1U;
-    flags.pokenavMenu = (word >> kMenuPokenavBit) & 1U;
+        flags.badges[static_cast<std::size_t>(k)] = state.isSet(fields::badge(k));
+    flags.pokemonMenu = state.isSet(fields::PokemonMenu);
+    flags.pokedexMenu = state.isSet(fields::PokedexMenu);
+    flags.pokenavMenu = state.isSet(fields::PokenavMenu);
     return flags;
 }
 
-void writeBadges(const WorkFile &work, const std::array<bool, 8> &badges)
+void writeBadges(GameState &state, const std::array<bool, 8> &badges)
 {
     quint32 bits = 0;
     for (int k = 0; k < 8; ++k) {
         if (badges[static_cast<std::size_t>(k)])
-            bits |= 1U << (kFirstBadgeBit + k);
+            bits |= 1U << k;
     }
-    replaceWordBits(work, 0xFFU << kFirstBadgeBit, bits);
+    state.setValue(fields::Badges, bits);
 }
 
-void writeMenus(const WorkFile &work, bool pokemon, bool pokedex, bool pokenav)
+void writeMenus(GameState &state, bool pokemon, bool pokedex, bool pokenav)
 {
-    const quint32 bits = (pokemon ? 1U << kMenuPokemonBit : 0) | (pokedex ? 1U << kMenuPokedexBit : 0) |
-                         (pokenav ? 1U << kMenuPokenavBit : 0);
-    replaceWordBits(work, 0x07, bits);
+    state.setValue(fields::StartMenus, (pokemon ? 1U : 0U) | (pokedex ? 2U : 0U) | (pokenav ? 4U : 0U));
 }
 
 bool isFlyDestination(int number)
@@ -97,122 +40,117 @@ bool isFlyDestination(int number)
     return number >= 8 && number <= kLeagueDestination && number != 17;
 }
 
-bool readFlyDestination(const WorkFile &work, int number)
+bool readFlyDestination(const GameState &state, int number)
 {
     // The League flight is the bit that both check and uncheck of its box change.
     if (number == kLeagueDestination)
-        return readByte(work, kSouthIsland) & kLeagueFlightBit;
-    const FlyBit bit = flyBit(number);
-    return readByte(work, bit.offset) & bit.mask;
+        return state.isSet(fields::LeagueFlight);
+    return state.isSet(fields::flyDestination(number));
 }
 
-void writeFlyDestination(const WorkFile &work, int number, bool open)
+void writeFlyDestination(GameState &state, int number, bool open)
 {
     if (number == kLeagueDestination) {
-        changeBits(work, kSouthIsland, kLeagueFlightBit, open);
+        state.setFlag(fields::LeagueFlight, open);
         // Unchecking takes back the flight only; the destination's own bit stays as the game set it.
         if (!open)
             return;
     }
-    const FlyBit bit = flyBit(number);
-    changeBits(work, bit.offset, bit.mask, open);
+    state.setFlag(fields::flyDestination(number), open);
 }
 
-bool readSouthIsland(const WorkFile &work)
+bool readSouthIsland(const GameState &state)
 {
-    return (readByte(work, kSouthIsland) & kSouthBits) == kSouthBits;
+    return state.value(fields::SouthernIsland) == quint32(fields::SouthernIsland.maximum);
 }
 
-void writeSouthIsland(const WorkFile &work, bool open)
+void writeSouthIsland(GameState &state, bool open)
 {
-    changeBits(work, kSouthIsland, kSouthBits, open);
+    state.setFlag(fields::SouthernIsland, open);
 }
 
-bool readLatiAvailable(const WorkFile &work)
+bool readLatiAvailable(const GameState &state)
 {
-    return !(readByte(work, kLatiByte) & kLatiMetBit);
+    return !state.isSet(fields::LatiMet);
 }
 
-void writeLatiAvailable(const WorkFile &work, bool available)
+void writeLatiAvailable(GameState &state, bool available)
 {
-    changeBits(work, kLatiByte, kLatiMetBit, !available);
+    state.setFlag(fields::LatiMet, !available);
 }
 
-CounterField counterField(Counter counter)
+const Field &counterField(Counter counter)
 {
     switch (counter) {
     case Counter::CasinoCoins:
-        return {188839, 2, 65535}; // 0x2E1A7
+        return fields::CasinoCoins;
     case Counter::SafariSteps:
-        return {265705, 2, 65535}; // 0x40DE9
+        return fields::SafariSteps;
     case Counter::SafariBalls:
-        return {265703, 1, 255}; // 0x40DE7
+        return fields::SafariBalls;
     case Counter::Soot:
-        return {192739, 2, 65535}; // 0x2F0E3
+        return fields::Soot;
     case Counter::LinkWins:
-        return {193199, 2, 65535}; // 0x2F2AF
+        return fields::LinkWins;
     case Counter::LinkLosses:
-        return {193203, 2, 65535}; // 0x2F2B3
+        return fields::LinkLosses;
     case Counter::Trades:
-        return {193191, 2, 65535}; // 0x2F2A7
+        return fields::Trades;
     case Counter::TowerLv50Previous:
-        return {186871, 2, 65535}; // 0x2D9F7
+        return fields::TowerLv50Previous;
     case Counter::TowerLv50Record:
-        return {186851, 2, 65535}; // 0x2D9E3
+        return fields::TowerLv50Record;
     case Counter::TowerLv100Previous:
-        return {186873, 2, 65535}; // 0x2D9F9
+        return fields::TowerLv100Previous;
     case Counter::TowerLv100Record:
-        return {186853, 2, 65535}; // 0x2D9E5
+        return fields::TowerLv100Record;
     }
     Q_UNREACHABLE();
-    return {};
+    return fields::CasinoCoins;
 }
 
-quint32 readCounter(const WorkFile &work, Counter counter)
+quint32 readCounter(const GameState &state, Counter counter)
 {
-    const CounterField c = counterField(counter);
-    return static_cast<quint32>(work.readNumber(c.offset, c.width)) & (c.width == 1 ? 0xFFU : 0xFFFFU);
+    return state.value(counterField(counter));
 }
 
-void writeCounter(const WorkFile &work, Counter counter, qint64 value)
+void writeCounter(GameState &state, Counter counter, qint64 value)
 {
-    const CounterField c = counterField(counter);
-    work.writeNumber(c.offset, c.width, qBound(qint64(0), value, qint64(c.maximum)));
+    const Field &field = counterField(counter);
+    state.setValue(field, static_cast<quint32>(qBound(qint64(0), value, qint64(field.maximum))));
 }
 
 namespace {
 
-quint16 partyLowHalf(const WorkFile &work, int partyBase, int slot)
+std::array<quint16, fields::kPartySlots> partyLowHalves(const GameState &state)
 {
-    return static_cast<quint16>(work.readWord(PartyRecord::slotOffset(partyBase, slot), 2));
+    std::array<quint16, fields::kPartySlots> halves{};
+    for (int slot = 0; slot < fields::kPartySlots; ++slot)
+        halves[static_cast<std::size_t>(slot)] = static_cast<quint16>(state.value(fields::partyPersonalityLow(slot)));
+    return halves;
 }
 
 } // namespace
 
-bool readMirageVisible(const WorkFile &work, int partyBase)
+bool readMirageVisible(const GameState &state)
 {
-    const quint32 stored = work.readWord(kMirageValue, 2);
-    for (int slot = 0; slot < kPartySlots; ++slot) {
-        if (partyLowHalf(work, partyBase, slot) == stored)
-            return true;
-    }
-    return false;
+    const auto stored = static_cast<quint16>(state.value(fields::MirageValue));
+    const auto halves = partyLowHalves(state);
+    return std::find(halves.begin(), halves.end(), stored) != halves.end();
 }
 
-void showMirage(const WorkFile &work, int partyBase)
+void showMirage(GameState &state)
 {
-    work.writeWord(kMirageValue, 2, partyLowHalf(work, partyBase, 0));
+    state.setValue(fields::MirageValue, state.value(fields::partyPersonalityLow(0)));
 }
 
-quint16 hideMirage(const WorkFile &work, int partyBase, const std::function<quint16()> &draw)
+quint16 hideMirage(GameState &state, const std::function<quint16()> &draw)
 {
-    std::array<quint16, kPartySlots> halves{};
-    for (int slot = 0; slot < kPartySlots; ++slot)
-        halves[static_cast<std::size_t>(slot)] = partyLowHalf(work, partyBase, slot);
+    const auto halves = partyLowHalves(state);
     quint16 value = draw();
     while (std::find(halves.begin(), halves.end(), value) != halves.end())
         value = draw();
-    work.writeWord(kMirageValue, 2, value);
+    state.setValue(fields::MirageValue, value);
     return value;
 }
 

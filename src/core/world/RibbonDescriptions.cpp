@@ -2,15 +2,15 @@
 
 namespace orvelink::ribbondescriptions {
 
-int readDescription(const WorkFile &work, int k)
+int readDescription(const GameState &state, int k)
 {
-    return static_cast<int>(work.readNumber(kDescriptionsOffset + k, 1));
+    return static_cast<int>(state.value(fields::ribbonDescription(k)));
 }
 
-void writeDescription(const WorkFile &work, int k, int value)
+void writeDescription(GameState &state, int k, int value)
 {
     if (k >= 0 && k < kCount)
-        work.writeNumber(kDescriptionsOffset + k, 1, value);
+        state.setValue(fields::ribbonDescription(k), static_cast<quint32>(value));
 }
 
 } // namespace orvelink::ribbondescriptions

@@ -1,12 +1,14 @@
 #include "core/world/TrainerInfo.h"
 
+#include "core/state/Fields.h"
+
 #include <algorithm>
 
 namespace orvelink::trainer {
 
 int typeShown(int stored)
 {
-    return std::clamp(stored, 0, kType.maximum);
+    return std::clamp(stored, 0, fields::PlayerGender.maximum);
 }
 
 // C++ '%' truncates like the game's own arithmetic: a byte above 24 (or 119) gives a negative
