@@ -118,10 +118,17 @@ QString UiHarness::openFile(const QByteArray &file, const QString &name)
 
 QString UiHarness::workPath() const
 {
-    return form->editor().work.path();
+    return form->editor().session.workFile().path();
 }
 
 QByteArray UiHarness::stateBytes() const
 {
-    return StateFixture::readFile(workPath());
+    return form->editor().state.bytes();
+}
+
+void UiHarness::editState(qint64 offset, const QByteArray &bytes) const
+{
+    // Any region will do: the offset is counted from the start of the layout.
+    orvelink::GameState &state = form->editor().state;
+    state.write(orvelink::Region::SaveBlock2, offset - state.regionStart(orvelink::Region::SaveBlock2), bytes);
 }

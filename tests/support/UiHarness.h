@@ -134,7 +134,10 @@ public:
     QString openFile(const QByteArray &file, const QString &name);
 
     QString workPath() const;
+    // The open state in memory, in the editor's layout.
     QByteArray stateBytes() const;
+    // An edit of the open state's bytes at a layout offset, as a page would make it.
+    void editState(qint64 offset, const QByteArray &bytes) const;
 
     // A control by objectName; a missing or mistyped name ends the test with a clear message.
     template <typename T> T *control(const QString &name) const

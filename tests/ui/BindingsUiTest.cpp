@@ -31,7 +31,7 @@ QList<Bits> bytes(qint64 offset, int width)
 {
     QList<Bits> list;
     for (int i = 0; i < width; ++i)
-        list.append({offset + i});
+        list.append(Bits{offset + i});
     return list;
 }
 

@@ -1,5 +1,4 @@
 #include "core/pokemon/PartyRecord.h"
-#include "core/state/WorkFile.h"
 #include "support/UiHarness.h"
 
 #include <QAbstractItemView>
@@ -17,7 +16,6 @@
 #include <iterator>
 
 using orvelink::PartyRecord;
-using orvelink::WorkFile;
 
 namespace {
 
@@ -28,11 +26,8 @@ constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
 // nature and ball, a female of a girl and every PP bonus at "+60%".
 StateFixture wideParty()
 {
-    QTemporaryDir dir;
     StateFixture fixture;
-    const QString path = fixture.writeWorkFile(dir.path());
-    const WorkFile work(path);
-    PartyRecord record = PartyRecord::read(work, kSlot1);
+    PartyRecord record = PartyRecord::decode(fixture.bytes.mid(kSlot1, PartyRecord::kSize));
     record.setPersonality(15);  // nature 15 (Modeste), female for a 50 % species
     record.setOtId(0x1234ABCD); // trainer IDs
     record.setSpecies(114);     // Saquedeneu
@@ -52,8 +47,7 @@ StateFixture wideParty()
     record.setMetLocation(76); // "Sentier Sinuroc (1)"
     for (int s = 0; s < 6; ++s)
         record.setIv(PartyRecord::Stat(s), 31);
-    record.write(work, kSlot1);
-    fixture.bytes = StateFixture::readFile(path);
+    fixture.put(kSlot1, record.encode());
     return fixture;
 }
 

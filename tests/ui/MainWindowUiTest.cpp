@@ -210,7 +210,6 @@ private Q_SLOTS:
         QCOMPARE(form.editor().state.regionStart(Region::Party), partyBase);
         QCOMPARE(form.editor().session.path(), path);
         QVERIFY(form.editor().session.isOpen());
-        QVERIFY(!form.editor().pokemonFill);
         QVERIFY(saveCommandsEnabled(form));
         QCOMPARE(form.Tabs->currentIndex(), 0);
         QCOMPARE(ui.stateBytes().size(), StateFixture::kSize);

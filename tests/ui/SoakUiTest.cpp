@@ -101,7 +101,7 @@ qint64 firstForeignChange(const QByteArray &before, const QByteArray &after, con
 
 // A state as a game leaves it: every byte no page owns is noise (so a stray write of any value
 // shows), and the owned fields hold values the pages show sensibly.
-QByteArray realisticState(const QString &dir)
+QByteArray realisticState()
 {
     StateFixture fixture(QByteArrayLiteral("POKEMON RUBYAXV"), kLanguage);
     QRandomGenerator random(kSeed);
@@ -123,12 +123,10 @@ QByteArray realisticState(const QString &dir)
     // Six party records, consistent under their own key: written through the record's own
     // fields, since the walk checks consistency, not the cipher's bytes.
     fixture.put(kPartyBase, QByteArray(kPartySlots * PartyRecord::kSize, '\0'));
-    const QString path = fixture.writeWorkFile(dir, QStringLiteral("party.tmp"));
-    const WorkFile work(path);
     const int species[kPartySlots] = {258, 201, 327, 25, 150, 384}; // Gobou, Zarbi, Spinda, Pikachu, Mewtwo, Rayquaza
     for (int n = 0; n < kPartySlots; ++n) {
         const qint64 offset = kPartyBase + n * PartyRecord::kSize;
-        PartyRecord record = PartyRecord::read(work, offset);
+        PartyRecord record = PartyRecord::decode(fixture.bytes.mid(offset, PartyRecord::kSize));
         record.setNickname(gametext::encode(QStringLiteral("POKE%1").arg(n), 10));
         record.setOtName(gametext::encode(QStringLiteral("SACHA"), 7));
         record.setOtId(random.generate());
@@ -155,9 +153,9 @@ QByteArray realisticState(const QString &dir)
             record.setContestRank(PartyRecord::Condition(c), int((ribbons >> (3 * c)) & 7));
         for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
             record.setRibbon(k, ((ribbons >> (15 + k)) & 1) != 0);
-        record.write(work, offset);
+        fixture.put(offset, record.encode());
     }
-    return StateFixture::readFile(path);
+    return fixture.bytes;
 }
 
 } // namespace
@@ -172,7 +170,7 @@ private Q_SLOTS:
         UiHarness ui;
         TForm1 &form = *ui.form;
         StateFixture fixture;
-        fixture.bytes = realisticState(ui.dir.path());
+        fixture.bytes = realisticState();
         const QString state = ui.open(fixture);
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
         QVERIFY(form.editor().session.isOpen());

@@ -1,6 +1,7 @@
 #include "core/state/Session.h"
 
 #include "core/state/WorkFolder.h"
+#include "core/world/Bag.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,6 +88,15 @@ Session::Opened Session::open(const QString &fileName, const statefile::Progress
         outcome.result = opened.result;
         return outcome;
     }
+    // What the pages show first is stored in the form they show it (the first bag pocket's
+    // rows), as part of the opened file rather than as an edit.
+    const char letter = opened.layout.at(statefile::layout::kHeaderOffset + 15);
+    {
+        GameState shown;
+        shown.reset(std::move(opened.layout), letter);
+        bag::Pocket(shown, 0).show();
+        opened.layout = shown.bytes();
+    }
     // Written whole first: if the work file cannot take it, the open state stays as it was.
     const statefile::Result written = m_work.write(opened.layout);
     if (!written.ok) {
@@ -95,7 +105,6 @@ Session::Opened Session::open(const QString &fileName, const statefile::Progress
     }
     m_snapshot->stop();
     m_workFileStale = false;
-    const char letter = opened.layout.at(statefile::layout::kHeaderOffset + 15);
     m_container = std::move(opened.container);
     m_state.reset(std::move(opened.layout), letter);
     m_path = fileName;

@@ -1,9 +1,10 @@
 #include "core/world/FeebasTiles.h"
 
 #include "core/state/GameState.h"
-#include "core/state/WorkFile.h"
+#include "core/state/FieldError.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -90,7 +91,13 @@ quint16 BarpauDraw(const QString &tileFile, int number, int index)
     if (!QFileInfo(tileFile).isFile())
         return kNoTile;
     // Only the two bytes holding the value are read, never the whole file.
-    const QByteArray bytes = WorkFile(tileFile).readRaw(bitPosition(number, index) / 8, 2);
+    QFile file(tileFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FieldError::accessDenied();
+    const qint64 at = bitPosition(number, index) / 8;
+    const QByteArray bytes = file.seek(at) ? file.read(2) : QByteArray();
+    if (bytes.size() < 2)
+        throw FieldError::pastEnd();
     const int value = tileValue(bytes, number, index);
     if (value < 4)
         return kNoTile;

@@ -84,7 +84,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     m_binder->bind(UltimeEdit, m_binder->clearFlag(fields::LatiMet));
     // The party's personality values decide whether Mirage Island shows.
     connect(&editor.state, &GameState::changed, this, [this](qint64 offset, qint64 length) {
-        const GameState &state = editor().state;
+        const GameState &state = this->editor().state;
         bool touched = state.touches(fields::MirageValue, offset, length);
         for (int slot = 0; slot < fields::kPartySlots && !touched; ++slot)
             touched = state.touches(fields::partyPersonalityLow(slot), offset, length);

@@ -298,7 +298,6 @@ void PokemonPageUiTest::speciesChangeAsksUnownLetter()
     QCOMPARE(harness.dialogs->choiceItems.first().join(QString()), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ!?"));
     QCOMPARE(harness.dialogs->choiceCurrents, QList<int>{0});
     QVERIFY(harness.dialogs->textPrompts.isEmpty());
-    QCOMPARE(harness.form->editor().unownLetter, letter);
 
     const QByteArray bytes = harness.stateBytes();
     quint32 pid = 0, otId = 0;
