@@ -2,6 +2,7 @@
 #include "core/world/Progress.h"
 #include "support/StateFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace orvelink;
@@ -43,7 +44,9 @@ private Q_SLOTS:
         StateFixture().putNumber(kWord, 2, before).putByte(kWord + 2, 0x5A).load(state);
         std::array<bool, 8> badges{};
         badges[0] = badges[1] = badges[2] = true;
+        QSignalSpy changes(&state, &GameState::changed);
         progress::writeBadges(state, badges);
+        QCOMPARE(changes.count(), 1); // the eight badges are one edit
         QCOMPARE(byteAt(state, kWord), after & 0xFF);
         QCOMPARE(byteAt(state, kWord + 1), after >> 8);
         QCOMPARE(byteAt(state, kWord + 2), 0x5A);
