@@ -15,7 +15,7 @@ using Condition = PartyRecord::Condition;
 namespace {
 
 constexpr qint64 kSlot = 17743; // slot 1 of a French game
-constexpr int kSlotNumber = 0;
+constexpr int kSlotNumber = 0;  // the slot at kSlot
 
 // Offsets in the record, written out by hand from the game's layout.
 constexpr int kData = 32;
@@ -324,7 +324,12 @@ void PartyRecordTest::fieldWritesOnlyItsBytes()
     PartyRecord record = PartyRecord::read(state, kSlotNumber);
     QCOMPARE(field(record, name), before);
     setField(record, name, value);
+    QSignalSpy written(&state, &GameState::changed);
     record.write(state, kSlotNumber);
+    // One write of the whole record, never a part of it under a checksum of another.
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(written[0][0].toLongLong(), kSlot);
+    QCOMPARE(written[0][1].toLongLong(), qint64(PartyRecord::kSize));
 
     StateFixture expected;
     expected.bytes = original;
