@@ -293,6 +293,7 @@ private Q_SLOTS:
         QCOMPARE(state.regionStart(Region::Flags), qint64(192307));
         QCOMPARE(state.regionStart(Region::Vars), qint64(192595));
         QCOMPARE(state.regionStart(Region::GameStats), qint64(193107));
+        QCOMPARE(state.regionStart(Region::PcStorage), qint64(231039)); // work RAM 0x300A0
         QCOMPARE(state.regionStart(Region::Safari), qint64(265703));
     }
 };
