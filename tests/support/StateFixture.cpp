@@ -1,5 +1,7 @@
 #include "support/StateFixture.h"
 
+#include "core/state/GameState.h"
+
 #include <QFile>
 #include <QtGlobal>
 
@@ -31,6 +33,11 @@ StateFixture &StateFixture::putNumber(qint64 offset, int width, quint32 value)
     for (int i = 0; i < width; ++i)
         bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
     return *this;
+}
+
+void StateFixture::load(orvelink::GameState &state) const
+{
+    state.reset(bytes, bytes[19]); // the header's language letter
 }
 
 QString StateFixture::writeWorkFile(const QString &dir, const QString &name) const

@@ -6,6 +6,10 @@
 
 #include <initializer_list>
 
+namespace orvelink {
+class GameState;
+}
+
 // A synthetic work file of a real state's size: VBA-M's save-game version 9 at 0, the cartridge
 // header at offsets 4 to 19 and whatever bytes a test puts at chosen offsets. Everything else
 // is zero.
@@ -21,6 +25,9 @@ public:
     StateFixture &put(qint64 offset, const QByteArray &data);
     StateFixture &putByte(qint64 offset, int value);
     StateFixture &putNumber(qint64 offset, int width, quint32 value); // little-endian
+
+    // Holds these bytes in state, its regions placed for the fixture's language letter.
+    void load(orvelink::GameState &state) const;
 
     // Writes the plain bytes (a work file) or a gzip member made by zlib itself (a state file).
     QString writeWorkFile(const QString &dir, const QString &name = QStringLiteral("save.tmp")) const;

@@ -4,14 +4,21 @@
 //   orvelink_demogen <output.sgm>
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/PartyRecord.h"
+#include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/StateFile.h"
-#include "core/state/WorkFile.h"
+#include "core/world/Bag.h"
+#include "core/world/Decorations.h"
+#include "core/world/DefeatedTrainers.h"
+#include "core/world/FeebasTiles.h"
+#include "core/world/Pokedex.h"
+#include "core/world/Progress.h"
+#include "core/world/TrainerInfo.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <array>
 #include <cstdio>
@@ -221,11 +228,11 @@ const std::array<Member, 6> kParty = {{
      0},
 }};
 
-void writeMember(const WorkFile &work, qint64 offset, const Member &m)
+void writeMember(GameState &state, int slot, const Member &m)
 {
     using Stat = PartyRecord::Stat;
     using Condition = PartyRecord::Condition;
-    PartyRecord record = PartyRecord::read(work, offset);
+    PartyRecord record = PartyRecord::read(state, slot);
     record.setPersonality(m.pid);
     record.setOtId(quint32(kSecretId) << 16 | kTrainerId);
     record.setNickname(gametext::encode(QString::fromUtf8(m.nickname), PartyRecord::kNicknameLength));
@@ -273,42 +280,38 @@ void writeMember(const WorkFile &work, qint64 offset, const Member &m)
     for (int stat = 0; stat < 5; ++stat)
         put16(10 + 2 * stat, 10 + m.level * 2 + stat * 3);
     record.setPartyPart(party);
-    record.write(work, offset);
+    record.write(state, slot);
 }
 
 // ---- The rest of the game ---------------------------------------------------------------
 
-void writeSlots(const WorkFile &work, qint64 firstRow, const std::vector<std::pair<int, int>> &rows)
+// Fills the first rows of a bag page, in the page list's order.
+void writeSlots(GameState &state, int page, const std::vector<std::pair<int, int>> &rows)
 {
-    qint64 offset = firstRow;
+    const bag::Pocket pocket(state, page);
+    int row = 1;
     for (const auto &[code, quantity] : rows) {
-        work.writeNumber(offset, 2, code);
-        work.writeNumber(offset + 2, 2, quantity);
-        offset += 4;
+        pocket.setItem(row, code);
+        pocket.setQuantity(row, quantity);
+        ++row;
     }
 }
 
-void setBitLsbFirst(const WorkFile &work, qint64 array, int bit)
-{
-    const qint64 offset = array + bit / 8;
-    work.writeNumber(offset, 1, work.readNumber(offset, 1) | (1 << (bit % 8)));
-}
-
-void writeGame(const WorkFile &work)
+void writeGame(GameState &state)
 {
     // Trainer.
-    work.writeRaw(185475, gametext::encode(kTrainerName, 7));
-    work.writeNumber(185483, 1, 1); // a girl
-    work.writeNumber(185485, 2, kTrainerId);
-    work.writeNumber(185487, 2, kSecretId);
-    work.writeNumber(188835, 3, 48210);
-    work.writeNumber(185629, 1, (24 - 14) % 24);  // the clock shows 14 h...
-    work.writeNumber(185630, 1, (119 - 35) % 60); // ... 35 min
-    work.writeNumber(185489, 2, 47);
-    work.writeNumber(185491, 1, 12);
+    state.setText(fields::PlayerName, kTrainerName);
+    state.setValue(fields::PlayerGender, 1); // a girl
+    state.setValue(fields::TrainerId, kTrainerId);
+    state.setValue(fields::SecretId, kSecretId);
+    state.setValue(fields::Money, 48210);
+    state.setValue(fields::ClockHours, quint32(trainer::clockHoursStored(14)));     // the clock shows 14 h...
+    state.setValue(fields::ClockMinutes, quint32(trainer::clockMinutesStored(35))); // ... 35 min
+    state.setValue(fields::PlayHours, 47);
+    state.setValue(fields::PlayMinutes, 12);
 
     // Bag pockets, each a list without gaps.
-    writeSlots(work, 189043,
+    writeSlots(state, 0,
                {{item("Potion"), 6},
                 {item("Super Potion"), 4},
                 {item("Antidote"), 3},
@@ -317,20 +320,20 @@ void writeGame(const WorkFile &work)
                 {item("Eau Fraîche"), 3},
                 {item("Corde Sortie"), 2},
                 {item("Pépite"), 1}});
-    writeSlots(work, 189123,
+    writeSlots(state, 1,
                {{item("Vélo Course"), 1}, {item("Canne"), 1}, {item("Super Canne"), 1}, {item("Boîte PoKéBLOCKs"), 1}});
-    writeSlots(work, 189203,
+    writeSlots(state, 3,
                {{item("Poké Ball"), 12}, {item("Super Ball"), 8}, {item("Filet Ball"), 3}, {item("Chrono Ball"), 2}});
-    writeSlots(work, 189267,
+    writeSlots(state, 4,
                {{item("CT03: Vibraqua"), 1},
                 {item("CT09: Balle Graine"), 1},
                 {item("CT28: Tunnel"), 1},
                 {item("CT39: Tomberoche"), 1},
                 {item("CS01: Coupe"), 1},
                 {item("CS03: Surf"), 1}});
-    writeSlots(work, 189523,
+    writeSlots(state, 2,
                {{item("Baie Oran"), 7}, {item("Baie Ceriz"), 3}, {item("Baie Pêcha"), 4}, {item("Baie Mepo"), 2}});
-    writeSlots(work, 188843, {{item("Potion"), 1}, {item("Total Soin"), 2}, {item("Super Bonbon"), 1}});
+    writeSlots(state, 7, {{item("Potion"), 1}, {item("Total Soin"), 2}, {item("Super Bonbon"), 1}});
 
     // Pokédex: the first Hoenn encounters, a few species from elsewhere and the party.
     const std::vector<int> seen = {252, 253, 255, 256, 257, 258, 261, 263, 264, 265, 266, 267, 270, 271, 273,
@@ -338,28 +341,37 @@ void writeGame(const WorkFile &work)
                                    312, 318, 320, 322, 327, 339, 349, 350, 41,  42,  72,  25,  201};
     const std::vector<int> caught = {255, 256, 257, 261, 263, 265, 270, 276, 280, 281,
                                      282, 293, 300, 304, 311, 327, 349, 350, 25,  201};
-    for (const int national : seen) {
-        for (const qint64 array : {185567, 190027, 202655})
-            setBitLsbFirst(work, array, national - 1);
-    }
+    pokedex::Species seenSpecies, caughtSpecies;
+    for (const int national : seen)
+        seenSpecies.set(std::size_t(national - 1));
     for (const int national : caught)
-        setBitLsbFirst(work, 185515, national - 1);
+        caughtSpecies.set(std::size_t(national - 1));
+    pokedex::write(state, seenSpecies, caughtSpecies);
 
     // Progress: five badges, the three menus, four fly destinations besides the home town.
-    work.writeNumber(192563, 2, 0x8000 | 0x1F << 7 | 0x7);
-    work.writeNumber(192565, 1, 0xF0);
-    work.writeNumber(188839, 2, 850); // casino coins
-    work.writeNumber(192739, 2, 124); // soot
-    work.writeNumber(193199, 2, 3);
-    work.writeNumber(193203, 2, 1);
-    work.writeNumber(193191, 2, 5);
-    work.writeNumber(186871, 2, 4);
-    work.writeNumber(186851, 2, 12);
-    work.writeNumber(186873, 2, 0);
-    work.writeNumber(186853, 2, 3);
-    work.writeNumber(192573, 1, 0xF0);   // Southern Island not yet open
-    work.writeNumber(192332, 1, 0xFF);   // Latios/Latias not yet reachable
-    work.writeNumber(192667, 2, 0x7E51); // Mirage Island: matches no party member, so hidden
+    progress::writeMenus(state, true, true, true);
+    progress::writeBadges(state, {true, true, true, true, true, false, false, false});
+    for (const int destination : {8, 9, 10, 11, 12})
+        progress::writeFlyDestination(state, destination, true);
+    using progress::Counter;
+    progress::writeCounter(state, Counter::CasinoCoins, 850);
+    progress::writeCounter(state, Counter::Soot, 124);
+    progress::writeCounter(state, Counter::LinkWins, 3);
+    progress::writeCounter(state, Counter::LinkLosses, 1);
+    progress::writeCounter(state, Counter::Trades, 5);
+    progress::writeCounter(state, Counter::TowerLv50Previous, 4);
+    progress::writeCounter(state, Counter::TowerLv50Record, 12);
+    progress::writeCounter(state, Counter::TowerLv100Previous, 0);
+    progress::writeCounter(state, Counter::TowerLv100Record, 3);
+    // Southern Island not yet open, though the other four game flags of its byte are set (the
+    // League flight among them); every flag of the roamer's byte set, so Latios/Latias is not
+    // yet reachable.
+    progress::writeSouthIsland(state, false);
+    for (int flag = 0x854; flag <= 0x857; ++flag)
+        state.setFlag(fields::gameFlag(flag), true);
+    for (int flag = 0xC8; flag <= 0xCF; ++flag)
+        state.setFlag(fields::gameFlag(flag), true);
+    state.setValue(fields::MirageValue, 0x7E51); // Mirage Island: matches no party member, so hidden
 
     // Secret base decorations, a few per group.
     const std::vector<std::pair<int, const char *>> decorations = {
@@ -370,18 +382,19 @@ void writeGame(const WorkFile &work)
         {141, "Coussin Pikachu"}, {142, "Coussin Spirale"},
     };
     for (const auto &[slot, name] : decorations)
-        work.writeNumber(197554 + slot, 1, decoration(name));
+        decorations::writeSlot(state, slot, decoration(name));
 
-    // Defeated trainers: bit j of the array, most significant bit first.
+    // Defeated trainers: every third entry of the table's start, each on its own (entries that
+    // share a name are not all set).
+    QByteArray defeated = state.bytes(fields::DefeatedTrainers);
     for (int j = 1; j < 120; j += 3) {
         if (vocab::trainerName(j).isEmpty())
             continue;
-        const qint64 offset = 192467 + j / 8;
-        work.writeNumber(offset, 1, work.readNumber(offset, 1) | (0x80 >> (j % 8)));
+        defeated[j / 8] = char(quint8(defeated[j / 8]) | defeated::flagMask(j));
     }
+    state.setBytes(fields::DefeatedTrainers, defeated);
 
-    // Feebas identifier.
-    work.writeNumber(199401, 2, 23100);
+    feebas::writeIdentifier(state, 23100);
 }
 
 } // namespace
@@ -395,27 +408,19 @@ int main(int argc, char *argv[])
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
     try {
-        QByteArray state(kStateSize, '\0');
-        state[0] = 9; // VBA-M's save-game version 9, little-endian
-        state.replace(4, 15, QByteArrayLiteral("POKEMON RUBYAXV"));
-        state[19] = kLanguage;
-        fillEmulatorMemory(state);
+        QByteArray layout(kStateSize, '\0');
+        layout[0] = 9; // VBA-M's save-game version 9, little-endian
+        layout.replace(4, 15, QByteArrayLiteral("POKEMON RUBYAXV"));
+        layout[19] = kLanguage;
+        fillEmulatorMemory(layout);
 
-        QTemporaryDir scratch;
-        const WorkFile work(scratch.filePath(QStringLiteral("demo.tmp")));
-        QFile file(work.path());
-        if (!scratch.isValid() || !file.open(QIODevice::WriteOnly) || file.write(state) != state.size())
-            fail(QStringLiteral("cannot write the scratch file"));
-        file.close();
-
-        const int base = statefile::partyBaseOffset(kLanguage);
+        GameState state;
+        state.reset(layout, kLanguage);
         for (size_t slot = 0; slot < kParty.size(); ++slot)
-            writeMember(work, base + 100 * qint64(slot), kParty[slot]);
-        writeGame(work);
+            writeMember(state, int(slot), kParty[slot]);
+        writeGame(state);
 
-        if (!file.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("cannot read the scratch file"));
-        const QByteArray compressed = statefile::deflateBytes(file.readAll());
+        const QByteArray compressed = statefile::deflateBytes(state.bytes());
         QDir().mkpath(QFileInfo(output).absolutePath());
         QFile out(output);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(compressed) != compressed.size() ||

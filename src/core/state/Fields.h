@@ -145,7 +145,7 @@ inline constexpr Field CasinoCoins = number(Region::SaveBlock1, 0x494, 2, 65535)
 // The first slot of each item storage (code, then quantity, two bytes each), in the order of the
 // bag page's list: items, key items, berries, Poké Balls, the three TM pages, the PC.
 inline constexpr int kItemStorages[] = {0x560, 0x5B0, 0x740, 0x600, 0x640, 0x690, 0x6E0, 0x498};
-inline constexpr int kItemStorageCount = 8;
+inline constexpr int kItemStorageCount = int(sizeof kItemStorages / sizeof kItemStorages[0]);
 constexpr Field itemSlot(int storage, int row) // row 0 is the first slot
 {
     return {Region::SaveBlock1, kItemStorages[storage] + 4 * row, 4, FieldKind::Record};

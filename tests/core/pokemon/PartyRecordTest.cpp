@@ -1,23 +1,21 @@
 #include "core/pokemon/PartyRecord.h"
 #include "core/state/FieldError.h"
-#include "core/state/WorkFile.h"
+#include "core/state/GameState.h"
 #include "support/StateFixture.h"
 
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using orvelink::FieldError;
+using orvelink::GameState;
 using orvelink::PartyRecord;
-using orvelink::WorkFile;
 using Stat = PartyRecord::Stat;
 using Condition = PartyRecord::Condition;
 
 namespace {
 
 constexpr qint64 kSlot = 17743; // slot 1 of a French game
+constexpr int kSlotNumber = 0;  // the slot at kSlot
 
 // Offsets in the record, written out by hand from the game's layout.
 constexpr int kData = 32;
@@ -194,12 +192,6 @@ class PartyRecordTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-
-    // Writes the fixture as the work file and returns a handle to it.
-    WorkFile workFor(const StateFixture &fixture) { return WorkFile(fixture.writeWorkFile(m_dir.path())); }
-    QByteArray bytes(const WorkFile &work) { return StateFixture::readFile(work.path()); }
-
 private Q_SLOTS:
     void orderFollowsPidMod24_data();
     void orderFollowsPidMod24();
@@ -210,8 +202,9 @@ private Q_SLOTS:
     void checksumStoresLow16BitsOfHalfSums();
     void tidChangeReenciphersAllWordsAndKeepsChecksum();
     void pidChangeMovesSubstructures();
-    void readPastTheEndThrows();
-    void failedWriteLeavesTheRecord();
+    void slotsFollowTheLanguage_data();
+    void slotsFollowTheLanguage();
+    void slotPastTheEndThrowsAndLeavesTheState();
 };
 
 void PartyRecordTest::orderFollowsPidMod24_data()
@@ -245,7 +238,9 @@ void PartyRecordTest::decodesThroughOrderAndKey()
     fixture.putNumber(kSlot + 0, 4, 23).putNumber(kSlot + 4, 4, 0x00010100);
     fixture.put(kSlot + 68, QByteArray::fromHex("02000c00")); // stored 0x000C0002
     fixture.put(kSlot + 72, QByteArray::fromHex("17010100")); // stored = key: plain experience 0
-    const PartyRecord record = PartyRecord::read(workFor(fixture), kSlot);
+    GameState state;
+    fixture.load(state);
+    const PartyRecord record = PartyRecord::read(state, kSlotNumber);
 
     QCOMPARE(record.trainerId(), quint16(256));
     QCOMPARE(record.secretId(), quint16(1));
@@ -323,12 +318,18 @@ void PartyRecordTest::fieldWritesOnlyItsBytes()
     QFETCH(QString, changes);
     QFETCH(quint16, checksum);
 
-    const WorkFile work = workFor(allOnesRecord());
-    const QByteArray original = bytes(work);
-    PartyRecord record = PartyRecord::read(work, kSlot);
+    GameState state;
+    allOnesRecord().load(state);
+    const QByteArray original = state.bytes();
+    PartyRecord record = PartyRecord::read(state, kSlotNumber);
     QCOMPARE(field(record, name), before);
     setField(record, name, value);
-    record.write(work, kSlot);
+    QSignalSpy written(&state, &GameState::changed);
+    record.write(state, kSlotNumber);
+    // One write of the whole record, never a part of it under a checksum of another.
+    QCOMPARE(written.count(), 1);
+    QCOMPARE(written[0][0].toLongLong(), kSlot);
+    QCOMPARE(written[0][1].toLongLong(), qint64(PartyRecord::kSize));
 
     StateFixture expected;
     expected.bytes = original;
@@ -336,10 +337,10 @@ void PartyRecordTest::fieldWritesOnlyItsBytes()
         expected.putByte(kSlot + change.section(QLatin1Char('='), 0, 0).toInt(),
                          change.section(QLatin1Char('='), 1).toInt(nullptr, 16));
     expected.putNumber(kSlot + kChecksum, 2, checksum);
-    const QByteArray after = bytes(work);
+    const QByteArray after = state.bytes();
     QCOMPARE(after.mid(kSlot, PartyRecord::kSize).toHex(' '), expected.bytes.mid(kSlot, PartyRecord::kSize).toHex(' '));
     QVERIFY(after == expected.bytes);
-    QCOMPARE(field(PartyRecord::read(work, kSlot), name), value);
+    QCOMPARE(field(PartyRecord::read(state, kSlotNumber), name), value);
 }
 
 void PartyRecordTest::checksumStoresLow16BitsOfHalfSums_data()
@@ -364,11 +365,12 @@ void PartyRecordTest::checksumStoresLow16BitsOfHalfSums()
     for (int i = 0; i < 12; ++i)
         fixture.putNumber(kSlot + kData + 4 * i, 4, i == 1 ? 0 : fill);
     fixture.putNumber(kSlot + kChecksum, 2, 0xBEEF);
-    const WorkFile work = workFor(fixture);
-    PartyRecord record = PartyRecord::read(work, kSlot);
+    GameState state;
+    fixture.load(state);
+    PartyRecord record = PartyRecord::read(state, kSlotNumber);
     record.setExperience(experience);
-    record.write(work, kSlot);
-    QCOMPARE(bytes(work).mid(kSlot + kChecksum, 2).toHex(), stored.toHex());
+    record.write(state, kSlotNumber);
+    QCOMPARE(state.bytes().mid(kSlot + kChecksum, 2).toHex(), stored.toHex());
 }
 
 void PartyRecordTest::tidChangeReenciphersAllWordsAndKeepsChecksum()
@@ -380,19 +382,20 @@ void PartyRecordTest::tidChangeReenciphersAllWordsAndKeepsChecksum()
     fixture.putNumber(kSlot, 4, 1).putNumber(kSlot + 4, 4, 0x00010002).putNumber(kSlot + kChecksum, 2, 0xBEEF);
     for (int i = 0; i < 12; ++i)
         fixture.putNumber(kSlot + place[i], 4, (0x01010101u * quint32(i + 1)) ^ oldKey);
-    const WorkFile work = workFor(fixture);
-    const QByteArray before = bytes(work);
+    GameState state;
+    fixture.load(state);
+    const QByteArray before = state.bytes();
 
-    PartyRecord record = PartyRecord::read(work, kSlot);
+    PartyRecord record = PartyRecord::read(state, kSlotNumber);
     record.setTrainerId(5);
-    record.write(work, kSlot);
+    record.write(state, kSlotNumber);
 
     StateFixture expected;
     expected.bytes = before;
     expected.putNumber(kSlot + 4, 4, 0x00010005);
     for (int i = 0; i < 12; ++i)
         expected.putNumber(kSlot + place[i], 4, (0x01010101u * quint32(i + 1)) ^ newKey);
-    const QByteArray after = bytes(work);
+    const QByteArray after = state.bytes();
     QCOMPARE(after.mid(kSlot, 100).toHex(), expected.bytes.mid(kSlot, 100).toHex());
     QVERIFY(after == expected.bytes);
 }
@@ -404,13 +407,14 @@ void PartyRecordTest::pidChangeMovesSubstructures()
     fixture.putNumber(kSlot + 4, 4, 0x100).putNumber(kSlot + kChecksum, 2, 0x1234);
     for (int i = 0; i < 12; ++i)
         fixture.putNumber(kSlot + kData + 4 * i, 4, (0x11111111u * quint32(i / 3 + 1) + quint32(i)) ^ 0x100);
-    const WorkFile work = workFor(fixture);
+    GameState state;
+    fixture.load(state);
 
-    PartyRecord record = PartyRecord::read(work, kSlot);
+    PartyRecord record = PartyRecord::read(state, kSlotNumber);
     record.setPersonality(23);
-    record.write(work, kSlot);
+    record.write(state, kSlotNumber);
 
-    const QByteArray after = bytes(work);
+    const QByteArray after = state.bytes();
     QCOMPARE(after.mid(kSlot, 4), QByteArray::fromHex("17000000"));
     StateFixture expected;
     // D first, then C, B, A: substructure s word w holds 0x11111111 × (s + 1) + 3s + w.
@@ -421,56 +425,63 @@ void PartyRecordTest::pidChangeMovesSubstructures()
                                (0x11111111u * quint32(s + 1) + quint32(3 * s + w)) ^ 0x117);
     QCOMPARE(after.mid(kSlot + kData, 48).toHex(), expected.bytes.mid(kSlot + kData, 48).toHex());
     QCOMPARE(after.mid(kSlot + kChecksum, 2), QByteArray::fromHex("3412"));
-    QCOMPARE(PartyRecord::read(work, kSlot).species(), quint16(0x1111));
+    QCOMPARE(PartyRecord::read(state, kSlotNumber).species(), quint16(0x1111));
 }
 
-void PartyRecordTest::readPastTheEndThrows()
+// The party moves with the cartridge's language: slot n is 100 n bytes after the party's start.
+void PartyRecordTest::slotsFollowTheLanguage_data()
 {
-    const WorkFile work = workFor(StateFixture());
-    try {
-        PartyRecord::read(work, StateFixture::kSize - 50);
-        QFAIL("no error raised");
-    } catch (const FieldError &error) {
-        QCOMPARE(error.message(), QStringLiteral("Lecture au-delà de la fin de fichier"));
-    }
+    QTest::addColumn<char>("language");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<qint64>("offset");
+    QTest::newRow("English, slot 1") << 'E' << 0 << qint64(17727);
+    QTest::newRow("Japanese, slot 1") << 'J' << 0 << qint64(17519);
+    QTest::newRow("French, slot 6") << 'F' << 5 << qint64(18243);
+    QTest::newRow("German, slot 3") << 'D' << 2 << qint64(17943);
 }
 
-// A write that the system stops half way through the record (here a file-size limit that falls
-// in the middle of it, as a full disk or an I/O error could) leaves the record as it was, with
-// its checksum: half a record under the old checksum is a "Bad Egg" in the game.
-void PartyRecordTest::failedWriteLeavesTheRecord()
+void PartyRecordTest::slotsFollowTheLanguage()
 {
-    const WorkFile work = workFor(allOnesRecord());
-    const QByteArray before = bytes(work);
-    PartyRecord record = PartyRecord::read(work, kSlot);
-    record.setPersonality(0x12345678); // every data byte moves
-    record.setExperience(1000);
+    QFETCH(char, language);
+    QFETCH(int, slot);
+    QFETCH(qint64, offset);
+    StateFixture fixture(QByteArrayLiteral("POKEMON RUBYAXV"), language);
+    fixture.putNumber(offset, 4, 0x12345678);
+    GameState state;
+    fixture.load(state);
+    QCOMPARE(PartyRecord::read(state, slot).personality(), 0x12345678u);
 
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit lowered{rlim_t(kSlot + 50), saved.rlim_max};
-    const bool limited = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
-    QString message;
-    if (limited) {
+    PartyRecord record;
+    record.setPersonality(23);
+    record.write(state, slot);
+    QCOMPARE(state.bytes().mid(offset - 1, 6), QByteArray::fromHex("001700000000"));
+}
+
+// A slot that the state does not hold whole is neither read nor written: the state keeps every
+// byte, and announces no change.
+void PartyRecordTest::slotPastTheEndThrowsAndLeavesTheState()
+{
+    const StateFixture fixture = allOnesRecord();
+    GameState state;
+    state.reset(fixture.bytes.left(kSlot + 50), 'F');
+    QSignalSpy changes(&state, &GameState::changed);
+    const auto messageOf = [](const auto &action) {
         try {
-            record.write(work, kSlot);
+            action();
         } catch (const FieldError &error) {
-            message = error.message();
+            return error.message();
         }
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+        return QString();
+    };
 
-    QVERIFY(limited);
-    QCOMPARE(message, QStringLiteral("Disque plein"));
-    const QByteArray after = bytes(work);
-    QCOMPARE(after.mid(kSlot, PartyRecord::kSize).toHex(' '), before.mid(kSlot, PartyRecord::kSize).toHex(' '));
-    QVERIFY(after == before);
-
-    // The same write goes through once the file may be written again.
-    record.write(work, kSlot);
-    QCOMPARE(PartyRecord::read(work, kSlot).experience(), 1000u);
+    QCOMPARE(messageOf([&] { PartyRecord::read(state, kSlotNumber); }),
+             QStringLiteral("Lecture au-delà de la fin de fichier"));
+    PartyRecord record;
+    record.setPersonality(0x12345678);
+    QCOMPARE(messageOf([&] { record.write(state, kSlotNumber); }),
+             QStringLiteral("Lecture au-delà de la fin de fichier"));
+    QCOMPARE(state.bytes(), fixture.bytes.left(kSlot + 50));
+    QCOMPARE(changes.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(PartyRecordTest)

@@ -1,8 +1,7 @@
 #include "core/world/Bag.h"
-#include "core/state/WorkFile.h"
+#include "core/state/GameState.h"
 #include "support/StateFixture.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvelink;
@@ -42,9 +41,6 @@ private Q_SLOTS:
     void ballPageStopsAtItsSixteenSlots_data();
     void ballPageStopsAtItsSixteenSlots();
     void pcPageLeavesTheCasinoCoins();
-
-private:
-    QTemporaryDir m_dir;
 };
 
 void BagTest::showStoresTheShownForm()
@@ -54,9 +50,10 @@ void BagTest::showStoresTheShownForm()
     fixture.put(kNormalRow1 + 8, slotBytes(103, 0));  // row 3: filled, quantity 0
     fixture.put(kNormalRow1 + 20, slotBytes(0, 9));   // row 6: first empty row with a stale quantity
     fixture.put(kNormalRow1 + 28, slotBytes(250, 4)); // row 8: an item after the gap
-    const WorkFile work(fixture.writeWorkFile(m_dir.path()));
+    GameState state;
+    fixture.load(state);
 
-    const bag::Shown shown = bag::Pocket(work, 0).show();
+    const bag::Shown shown = bag::Pocket(state, 0).show();
 
     QCOMPARE(shown.count, 5);
     QCOMPARE(shown.rows.size(), 20);
@@ -66,7 +63,7 @@ void BagTest::showStoresTheShownForm()
     expected.replace(8, 4, slotBytes(103, 1));  // an item in the list is held at least once
     expected.replace(20, 4, slotBytes(0, 0));   // quantities from the first empty row on are 0
     expected.replace(28, 4, slotBytes(250, 0)); // the hidden item's code stays
-    QCOMPARE(work.readRaw(kNormalRow1, 80), expected);
+    QCOMPARE(state.bytes().mid(kNormalRow1, 80), expected);
 }
 
 void BagTest::fullPage()
@@ -74,15 +71,16 @@ void BagTest::fullPage()
     StateFixture fixture;
     fill(fixture, kNormalRow1, 20);
     fixture.put(kNormalRow1 + 80, slotBytes(0x4242, 0x4242)); // key items' first slot
-    const WorkFile work(fixture.writeWorkFile(m_dir.path()));
+    GameState state;
+    fixture.load(state);
 
-    const bag::Pocket pocket(work, 0);
+    const bag::Pocket pocket(state, 0);
     QCOMPARE(pocket.show().count, 20);
     pocket.emptyFrom(20);
 
     QByteArray expected = fixture.bytes.mid(kNormalRow1, 84);
     expected.replace(76, 4, slotBytes(0, 0));
-    QCOMPARE(work.readRaw(kNormalRow1, 84), expected);
+    QCOMPARE(state.bytes().mid(kNormalRow1, 84), expected);
     QCOMPARE(pocket.show().count, 19);
 }
 
@@ -90,14 +88,15 @@ void BagTest::emptyFromRow3OfTen()
 {
     StateFixture fixture;
     fill(fixture, kNormalRow1, 10);
-    const WorkFile work(fixture.writeWorkFile(m_dir.path()));
+    GameState state;
+    fixture.load(state);
 
-    const bag::Pocket pocket(work, 0);
+    const bag::Pocket pocket(state, 0);
     pocket.emptyFrom(3);
 
     QByteArray expected = fixture.bytes.mid(kNormalRow1, 84);
     expected.replace(8, 72, QByteArray(72, '\0'));
-    QCOMPARE(work.readRaw(kNormalRow1, 84), expected);
+    QCOMPARE(state.bytes().mid(kNormalRow1, 84), expected);
 }
 
 void BagTest::ballPageStopsAtItsSixteenSlots_data()
@@ -114,10 +113,11 @@ void BagTest::ballPageStopsAtItsSixteenSlots()
     fill(fixture, kBallRow1, filled);
     for (int n = 0; n < 4; ++n)
         fixture.put(kTmRow1 + 4 * n, slotBytes(289 + n, 0)); // TMs held with a quantity the page must not fix
-    const WorkFile work(fixture.writeWorkFile(m_dir.path()));
+    GameState state;
+    fixture.load(state);
     const QByteArray tms = fixture.bytes.mid(kTmRow1, 16);
 
-    const bag::Pocket pocket(work, 3);
+    const bag::Pocket pocket(state, 3);
     QCOMPARE(pocket.usableRows(), 16);
     const bag::Shown shown = pocket.show();
     QCOMPARE(shown.count, filled);
@@ -126,8 +126,8 @@ void BagTest::ballPageStopsAtItsSixteenSlots()
     pocket.setQuantity(17, 1);
     pocket.emptyFrom(2);
 
-    QCOMPARE(work.readRaw(kTmRow1, 16), tms);
-    QCOMPARE(work.readRaw(kBallRow1 + 4, 60), QByteArray(60, '\0'));
+    QCOMPARE(state.bytes().mid(kTmRow1, 16), tms);
+    QCOMPARE(state.bytes().mid(kBallRow1 + 4, 60), QByteArray(60, '\0'));
 }
 
 void BagTest::pcPageLeavesTheCasinoCoins()
@@ -135,15 +135,16 @@ void BagTest::pcPageLeavesTheCasinoCoins()
     StateFixture fixture;
     fixture.put(kPcBase, QByteArray("\x39\x30", 2)); // 12345 coins
     fill(fixture, kPcRow1, 2);
-    const WorkFile work(fixture.writeWorkFile(m_dir.path()));
+    GameState state;
+    fixture.load(state);
 
-    const bag::Pocket pocket(work, 7);
+    const bag::Pocket pocket(state, 7);
     QCOMPARE(pocket.show().count, 2);
     pocket.emptyFrom(1);
     pocket.setItem(1, 13);
     pocket.setQuantity(1, 65535);
 
-    QCOMPARE(work.readRaw(kPcBase, 8), QByteArray("\x39\x30\x00\x00\x0D\x00\xFF\xFF", 8));
+    QCOMPARE(state.bytes().mid(kPcBase, 8), QByteArray("\x39\x30\x00\x00\x0D\x00\xFF\xFF", 8));
 }
 
 QTEST_GUILESS_MAIN(BagTest)

@@ -2,7 +2,6 @@
 #include "core/world/Decorations.h"
 #include "support/StateFixture.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvelink;
@@ -28,17 +27,20 @@ private Q_SLOTS:
         QFETCH(int, line);
         QFETCH(int, slot);
         QCOMPARE(decorations::slotOfLine(line).value_or(0), slot);
-        if (slot)
-            QCOMPARE(decorations::slotOffset(slot), 197554 + slot);
+        if (slot) {
+            // The line's slot is the byte it writes.
+            GameState state;
+            StateFixture().load(state);
+            decorations::writeSlot(state, slot, 0x7F);
+            QCOMPARE(state.bytes().indexOf('\x7F'), 197554 + slot);
+        }
     }
 
     void linesShowHeadersAndNames()
     {
-        QTemporaryDir dir;
-        StateFixture fixture;
-        fixture.putByte(197555, 1).putByte(197574, 12).putByte(197695, 121).putByte(197704, 120);
-        const WorkFile work(fixture.writeWorkFile(dir.path()));
-        const QStringList lines = decorations::readLines(work);
+        GameState state;
+        StateFixture().putByte(197555, 1).putByte(197574, 12).putByte(197695, 121).putByte(197704, 120).load(state);
+        const QStringList lines = decorations::readLines(state);
         QCOMPARE(lines.size(), 158);
         QCOMPARE(lines[0], QStringLiteral("--- Bureau ---"));
         QCOMPARE(lines[1], QStringLiteral("Petit Bureau"));
@@ -49,8 +51,8 @@ private Q_SLOTS:
         QCOMPARE(lines[148], QString()); // code 121 has no name
         QCOMPARE(lines[157], QStringLiteral("Coussin Eau"));
 
-        decorations::writeSlot(work, 140, 12);
-        QCOMPARE(work.readRaw(197693, 3), QByteArray("\x00\x0C\x79", 3));
+        decorations::writeSlot(state, 140, 12);
+        QCOMPARE(state.bytes().mid(197693, 3), QByteArray("\x00\x0C\x79", 3));
     }
 };
 

@@ -2,7 +2,6 @@
 #include "core/world/DefeatedTrainers.h"
 #include "support/StateFixture.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvelink;
@@ -17,8 +16,6 @@ constexpr int kBytes = 87;
 class DefeatedTrainersTest : public QObject
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
 
 private Q_SLOTS:
     void namesSetTheirFlags_data()
@@ -40,30 +37,29 @@ private Q_SLOTS:
         QFETCH(int, value);
         QFETCH(int, count);
         // Bits set before the change that the names do not hold are cleared.
-        const WorkFile work(StateFixture()
-                                .put(kFirst, QByteArray(kBytes, '\xFF'))
-                                .putByte(kFirst + kBytes, 0x5A)
-                                .writeWorkFile(m_dir.path()));
-        defeated::writeNames(work, names);
-        const QByteArray flags = work.readRaw(kFirst, kBytes + 1);
+        GameState state;
+        StateFixture().put(kFirst, QByteArray(kBytes, '\xFF')).putByte(kFirst + kBytes, 0x5A).load(state);
+        defeated::writeNames(state, names);
+        const QByteArray flags = state.bytes().mid(kFirst, kBytes + 1);
         QCOMPARE(StateFixture::setBits(flags.left(kBytes)), count);
         QCOMPARE(static_cast<quint8>(flags[kBytes]), quint8(0x5A));
         if (offset >= 0)
             QCOMPARE(static_cast<quint8>(flags[offset - kFirst]), quint8(value));
 
         // Read back: one entry per set flag.
-        const QStringList back = defeated::readNames(work);
+        const QStringList back = defeated::readNames(state);
         QCOMPARE(back.size(), count);
         QCOMPARE(QSet<QString>(back.cbegin(), back.cend()), QSet<QString>(names.cbegin(), names.cend()));
 
-        defeated::writeNames(work, {});
-        QCOMPARE(work.readRaw(kFirst, kBytes), QByteArray(kBytes, '\0'));
+        defeated::writeNames(state, {});
+        QCOMPARE(state.bytes().mid(kFirst, kBytes), QByteArray(kBytes, '\0'));
     }
 
     void readFollowsTheBitOrder()
     {
-        const WorkFile work(StateFixture().putByte(192472, 0x02).writeWorkFile(m_dir.path()));
-        QCOMPARE(defeated::readNames(work), QStringList{QStringLiteral("Aroma Rose (3)")});
+        GameState state;
+        StateFixture().putByte(192472, 0x02).load(state);
+        QCOMPARE(defeated::readNames(state), QStringList{QStringLiteral("Aroma Rose (3)")});
     }
 };
 

@@ -1,5 +1,7 @@
-// The Feebas tile lookup on small tile files written here, and the marker placement.
+// The Feebas tile lookup on small tile files written here, the marker placement and the
+// identifier the state keeps.
 #include "core/state/FieldError.h"
+#include "core/state/GameState.h"
 #include "core/world/FeebasTiles.h"
 #include "support/StateFixture.h"
 
@@ -71,6 +73,28 @@ private Q_SLOTS:
     void missingFileGivesNoTile()
     {
         QCOMPARE(feebas::BarpauDraw(m_dir.filePath(QStringLiteral("absent.sid")), 0, 0), feebas::kNoTile);
+    }
+
+    // Two bytes, little-endian, at 199401; a value beyond them is limited, not wrapped.
+    void identifierIsLimitedToTwoBytes_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("23100") << 23100 << QByteArray::fromHex("3c5a");
+        QTest::newRow("65535") << 65535 << QByteArray::fromHex("ffff");
+        QTest::newRow("65536 limited") << 65536 << QByteArray::fromHex("ffff");
+        QTest::newRow("-1 limited") << -1 << QByteArray::fromHex("0000");
+    }
+    void identifierIsLimitedToTwoBytes()
+    {
+        QFETCH(int, value);
+        QFETCH(QByteArray, stored);
+        GameState state;
+        StateFixture().put(199400, QByteArray::fromHex("aa1111bb")).load(state);
+        feebas::writeIdentifier(state, value);
+        QCOMPARE(state.bytes().mid(199400, 4).toHex(),
+                 (QByteArray::fromHex("aa") + stored + QByteArray::fromHex("bb")).toHex());
+        QCOMPARE(feebas::readIdentifier(state), qBound(0, value, 65535));
     }
 
     void markerPositions()

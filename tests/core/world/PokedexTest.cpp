@@ -1,8 +1,7 @@
 #include "core/world/Pokedex.h"
-#include "core/state/WorkFile.h"
+#include "core/state/GameState.h"
 #include "support/StateFixture.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvelink;
@@ -33,9 +32,6 @@ private Q_SLOTS:
     void seenAndCaughtOnRead();
     void nationalMode_data();
     void nationalMode();
-
-private:
-    QTemporaryDir m_dir;
 };
 
 void PokedexTest::caughtBitPositions_data()
@@ -57,17 +53,18 @@ void PokedexTest::caughtBitPositions()
     StateFixture fixture;
     for (const qint64 array : kArrays)
         fixture.put(array, QByteArray(49, '\x55')).putByte(array + 48, 0xFC).putByte(array + 49, 0xAA);
-    const WorkFile work(fixture.writeWorkFile(m_dir.path()));
+    GameState state;
+    fixture.load(state);
 
-    pokedex::write(work, {}, only(national));
+    pokedex::write(state, {}, only(national));
 
     // The caught species is stored caught and seen; everything else, the six unused bits of
     // byte 48 included, is cleared, and nothing past byte 48 is touched.
     QByteArray expected(49, '\0');
     expected[byte] = static_cast<char>(mask);
     for (const qint64 array : kArrays) {
-        QCOMPARE(work.readRaw(array, 49), expected);
-        QCOMPARE(work.readRaw(array + 49, 1), QByteArray("\xAA", 1));
+        QCOMPARE(state.bytes().mid(array, 49), expected);
+        QCOMPARE(state.bytes().mid(array + 49, 1), QByteArray("\xAA", 1));
     }
 }
 
@@ -94,9 +91,10 @@ void PokedexTest::seenAndCaughtOnRead()
         fixture.putByte(kSeenCopies[k] + 3, 0x01);
     if (caughtBit)
         fixture.putByte(kCaught + 3, 0x01);
-    const WorkFile work(fixture.writeWorkFile(m_dir.path()));
+    GameState state;
+    fixture.load(state);
 
-    const pokedex::Flags flags = pokedex::read(work);
+    const pokedex::Flags flags = pokedex::read(state);
 
     QCOMPARE(flags.seen, seen ? only(25) : pokedex::Species());
     QCOMPARE(flags.caught, caught ? only(25) : pokedex::Species());
@@ -123,15 +121,16 @@ void PokedexTest::nationalMode()
     QFETCH(int, expectedFlagByte);
     StateFixture fixture;
     fixture.putByte(185501, modeByte).putByte(192569, flagByte).put(192735, QByteArray("\x11\x22\x33", 3));
-    const WorkFile work(fixture.writeWorkFile(m_dir.path()));
-    QCOMPARE(pokedex::isNational(work), modeByte == 218);
+    GameState state;
+    fixture.load(state);
+    QCOMPARE(pokedex::isNational(state), modeByte == 218);
 
-    pokedex::setNational(work, available);
+    pokedex::setNational(state, available);
 
-    QCOMPARE(work.readRaw(185501, 1), QByteArray(1, available ? '\xDA' : '\0'));
-    QCOMPARE(work.readRaw(192569, 1), QByteArray(1, static_cast<char>(expectedFlagByte)));
-    QCOMPARE(work.readRaw(192735, 3), available ? QByteArray("\x02\x03\x33", 3) : QByteArray("\0\0\x33", 3));
-    QCOMPARE(pokedex::isNational(work), available);
+    QCOMPARE(state.bytes().mid(185501, 1), QByteArray(1, available ? '\xDA' : '\0'));
+    QCOMPARE(state.bytes().mid(192569, 1), QByteArray(1, static_cast<char>(expectedFlagByte)));
+    QCOMPARE(state.bytes().mid(192735, 3), available ? QByteArray("\x02\x03\x33", 3) : QByteArray("\0\0\x33", 3));
+    QCOMPARE(pokedex::isNational(state), available);
 }
 
 QTEST_GUILESS_MAIN(PokedexTest)

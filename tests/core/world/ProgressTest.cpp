@@ -1,8 +1,8 @@
-// Progress rules on a work file: which bits each write changes and which it keeps.
+// Progress rules on a state: which bits each write changes and which it keeps.
 #include "core/world/Progress.h"
 #include "support/StateFixture.h"
 
-#include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace orvelink;
@@ -15,19 +15,16 @@ constexpr qint64 kWord = 192563;
 constexpr qint64 kBourgByte = 192564;
 constexpr qint64 kPartyBase = 17743; // language 'F'
 
+int byteAt(const GameState &state, qint64 offset)
+{
+    return static_cast<unsigned char>(state.bytes()[offset]);
+}
+
 } // namespace
 
 class ProgressTest : public QObject
 {
     Q_OBJECT
-
-    QTemporaryDir m_dir;
-
-    WorkFile workWith(const StateFixture &fixture) { return WorkFile(fixture.writeWorkFile(m_dir.path())); }
-    static int byteAt(const WorkFile &work, qint64 offset)
-    {
-        return static_cast<unsigned char>(work.readRaw(offset, 1)[0]);
-    }
 
 private Q_SLOTS:
     void badgesKeepTheOtherBitsOfTheWord_data()
@@ -43,26 +40,30 @@ private Q_SLOTS:
     {
         QFETCH(int, before);
         QFETCH(int, after);
-        const WorkFile work = workWith(StateFixture().putNumber(kWord, 2, before).putByte(kWord + 2, 0x5A));
+        GameState state;
+        StateFixture().putNumber(kWord, 2, before).putByte(kWord + 2, 0x5A).load(state);
         std::array<bool, 8> badges{};
         badges[0] = badges[1] = badges[2] = true;
-        progress::writeBadges(work, badges);
-        QCOMPARE(byteAt(work, kWord), after & 0xFF);
-        QCOMPARE(byteAt(work, kWord + 1), after >> 8);
-        QCOMPARE(byteAt(work, kWord + 2), 0x5A);
+        QSignalSpy changes(&state, &GameState::changed);
+        progress::writeBadges(state, badges);
+        QCOMPARE(changes.count(), 1); // the eight badges are one edit
+        QCOMPARE(byteAt(state, kWord), after & 0xFF);
+        QCOMPARE(byteAt(state, kWord + 1), after >> 8);
+        QCOMPARE(byteAt(state, kWord + 2), 0x5A);
     }
 
     void menusAndBadgesReadAndWriteTheirOwnBits()
     {
-        const WorkFile work = workWith(StateFixture().putNumber(kWord, 2, 0xC1FE));
-        const progress::Flags flags = progress::readFlags(work);
+        GameState state;
+        StateFixture().putNumber(kWord, 2, 0xC1FE).load(state);
+        const progress::Flags flags = progress::readFlags(state);
         QCOMPARE(flags.badges, (std::array<bool, 8>{true, true, false, false, false, false, false, true}));
         QVERIFY(!flags.pokemonMenu);
         QVERIFY(flags.pokedexMenu);
         QVERIFY(flags.pokenavMenu);
-        progress::writeMenus(work, true, false, true); // bits 0 and 2, bit 1 cleared
-        QCOMPARE(byteAt(work, kWord), 0xFD);
-        QCOMPARE(byteAt(work, kWord + 1), 0xC1);
+        progress::writeMenus(state, true, false, true); // bits 0 and 2, bit 1 cleared
+        QCOMPARE(byteAt(state, kWord), 0xFD);
+        QCOMPARE(byteAt(state, kWord + 1), 0xC1);
     }
 
     void flyDestinationChangesOneBit_data()
@@ -83,27 +84,29 @@ private Q_SLOTS:
         QFETCH(int, offset);
         QFETCH(int, mask);
         for (const int others : {0x00, 0xFF}) {
-            const WorkFile work = workWith(StateFixture().put(kBourgByte, QByteArray(4, char(others))));
-            QCOMPARE(progress::readFlyDestination(work, number), others == 0xFF);
-            progress::writeFlyDestination(work, number, others == 0x00);
-            QCOMPARE(progress::readFlyDestination(work, number), others == 0x00);
+            GameState state;
+            StateFixture().put(kBourgByte, QByteArray(4, char(others))).load(state);
+            QCOMPARE(progress::readFlyDestination(state, number), others == 0xFF);
+            progress::writeFlyDestination(state, number, others == 0x00);
+            QCOMPARE(progress::readFlyDestination(state, number), others == 0x00);
             for (qint64 at = kBourgByte; at < kBourgByte + 4; ++at)
-                QCOMPARE(byteAt(work, at), at == offset ? (others ^ mask) : others);
+                QCOMPARE(byteAt(state, at), at == offset ? (others ^ mask) : others);
         }
     }
 
     void leagueFlightUsesTheSouthernIslandByte()
     {
-        const WorkFile work = workWith(StateFixture().putByte(192573, 0x0F));
-        QVERIFY(!progress::readFlyDestination(work, 25));
-        progress::writeFlyDestination(work, 25, true);
-        QCOMPARE(byteAt(work, 192567), 0x80);
-        QCOMPARE(byteAt(work, 192573), 0x1F);
-        QVERIFY(progress::readFlyDestination(work, 25));
-        progress::writeFlyDestination(work, 25, false);
-        QCOMPARE(byteAt(work, 192567), 0x80);
-        QCOMPARE(byteAt(work, 192573), 0x0F);
-        QVERIFY(progress::readSouthIsland(work));
+        GameState state;
+        StateFixture().putByte(192573, 0x0F).load(state);
+        QVERIFY(!progress::readFlyDestination(state, 25));
+        progress::writeFlyDestination(state, 25, true);
+        QCOMPARE(byteAt(state, 192567), 0x80);
+        QCOMPARE(byteAt(state, 192573), 0x1F);
+        QVERIFY(progress::readFlyDestination(state, 25));
+        progress::writeFlyDestination(state, 25, false);
+        QCOMPARE(byteAt(state, 192567), 0x80);
+        QCOMPARE(byteAt(state, 192573), 0x0F);
+        QVERIFY(progress::readSouthIsland(state));
     }
 
     void islandSwitchesChangeOnlyTheirBits_data()
@@ -131,14 +134,15 @@ private Q_SLOTS:
         QFETCH(int, after);
         QFETCH(bool, shownBefore);
         const qint64 offset = south ? 192573 : 192332;
-        const WorkFile work = workWith(StateFixture().putByte(offset, before));
-        QCOMPARE(south ? progress::readSouthIsland(work) : progress::readLatiAvailable(work), shownBefore);
+        GameState state;
+        StateFixture().putByte(offset, before).load(state);
+        QCOMPARE(south ? progress::readSouthIsland(state) : progress::readLatiAvailable(state), shownBefore);
         if (south)
-            progress::writeSouthIsland(work, check);
+            progress::writeSouthIsland(state, check);
         else
-            progress::writeLatiAvailable(work, check);
-        QCOMPARE(byteAt(work, offset), after);
-        QCOMPARE(south ? progress::readSouthIsland(work) : progress::readLatiAvailable(work), check);
+            progress::writeLatiAvailable(state, check);
+        QCOMPARE(byteAt(state, offset), after);
+        QCOMPARE(south ? progress::readSouthIsland(state) : progress::readLatiAvailable(state), check);
     }
 
     void countersAreLimitedAndKeepTheirNeighbours_data()
@@ -164,20 +168,21 @@ private Q_SLOTS:
         QFETCH(progress::Counter, counter);
         QFETCH(qint64, offset);
         QFETCH(int, width);
-        const WorkFile work = workWith(StateFixture().putByte(offset - 1, 0xAA).putByte(offset + width, 0x77));
-        const auto stored = [&] { return work.readRaw(offset - 1, width + 2); };
+        GameState state;
+        StateFixture().putByte(offset - 1, 0xAA).putByte(offset + width, 0x77).load(state);
+        const auto stored = [&] { return state.bytes().mid(offset - 1, width + 2); };
         const QByteArray before(1, '\xAA'), after(1, '\x77');
 
         // Little-endian; one byte holds at most 255.
-        progress::writeCounter(work, counter, 0x1234);
+        progress::writeCounter(state, counter, 0x1234);
         QCOMPARE(stored(), before + (width == 2 ? QByteArray("\x34\x12") : QByteArray("\xFF")) + after);
-        QCOMPARE(progress::readCounter(work, counter), width == 2 ? 0x1234U : 255U);
-        progress::writeCounter(work, counter, 300);
+        QCOMPARE(progress::readCounter(state, counter), width == 2 ? 0x1234U : 255U);
+        progress::writeCounter(state, counter, 300);
         QCOMPARE(stored(), before + (width == 2 ? QByteArray("\x2C\x01") : QByteArray("\xFF")) + after);
-        progress::writeCounter(work, counter, 70000);
+        progress::writeCounter(state, counter, 70000);
         QCOMPARE(stored(), before + QByteArray(width, '\xFF') + after);
-        QCOMPARE(progress::readCounter(work, counter), width == 2 ? 65535U : 255U);
-        progress::writeCounter(work, counter, -1);
+        QCOMPARE(progress::readCounter(state, counter), width == 2 ? 65535U : 255U);
+        progress::writeCounter(state, counter, -1);
         QCOMPARE(stored(), before + QByteArray(width, '\0') + after);
     }
 
@@ -187,17 +192,18 @@ private Q_SLOTS:
         for (int slot = 0; slot < 6; ++slot)
             fixture.putNumber(kPartyBase + 100 * slot, 2, 0x1111 * (slot + 1));
         fixture.putNumber(192667, 2, 0x3333); // slot 3
-        const WorkFile work = workWith(fixture);
-        QVERIFY(progress::readMirageVisible(work, kPartyBase));
+        GameState state;
+        fixture.load(state);
+        QVERIFY(progress::readMirageVisible(state));
 
         QList<quint16> draws{0x1111, 0x6666, 0xBEEF, 0x0001};
-        QCOMPARE(progress::hideMirage(work, kPartyBase, [&] { return draws.takeFirst(); }), quint16(0xBEEF));
-        QCOMPARE(work.readRaw(192667, 2), QByteArray("\xEF\xBE"));
-        QVERIFY(!progress::readMirageVisible(work, kPartyBase));
+        QCOMPARE(progress::hideMirage(state, [&] { return draws.takeFirst(); }), quint16(0xBEEF));
+        QCOMPARE(state.bytes().mid(192667, 2), QByteArray("\xEF\xBE"));
+        QVERIFY(!progress::readMirageVisible(state));
 
-        progress::showMirage(work, kPartyBase);
-        QCOMPARE(work.readRaw(192667, 2), QByteArray("\x11\x11"));
-        QVERIFY(progress::readMirageVisible(work, kPartyBase));
+        progress::showMirage(state);
+        QCOMPARE(state.bytes().mid(192667, 2), QByteArray("\x11\x11"));
+        QVERIFY(progress::readMirageVisible(state));
     }
 };
 
