@@ -59,7 +59,8 @@ QHash<QString, Place> places()
     for (int k = 2; k <= 8; ++k)
         p[QStringLiteral("Badge%1chk").arg(k)] = {{{192564, quint8(1U << (k - 2))}}};
     for (int n = 8; n <= 24; ++n)
-        p[QStringLiteral("Ville%1").arg(n, 2, 10, QLatin1Char('0'))] = {{flyBit(n)}};
+        if (n != 17) // no destination has that number
+            p[QStringLiteral("Ville%1").arg(n, 2, 10, QLatin1Char('0'))] = {{flyBit(n)}};
     p[QStringLiteral("Ville25")] = {{{192573, 0x10}, flyBit(25)}}; // the League flight, and its destination
     p[QStringLiteral("CasinoEdit")] = {bytes(188839, 2)};
     p[QStringLiteral("SuieEdit")] = {bytes(192739, 2)};

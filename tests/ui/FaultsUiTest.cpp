@@ -282,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(ui.dialogs->messages.size(), replacedByFolder ? 1 : 0);
         const QByteArray saved = StateFixture::gunzip(StateFixture::readFile(state));
         QCOMPARE(saved, ui.stateBytes());
-        QCOMPARE(saved.mid(188835, 5), StateFixture::byteList({0x40, 0xE2, 0x01, 77, 0}));
+        QCOMPARE(saved.mid(188835, 6), StateFixture::byteList({0x40, 0xE2, 0x01, 0, 77, 0})); // money, coins
         QVERIFY(!ui.form->editor().session.isModified());
     }
 

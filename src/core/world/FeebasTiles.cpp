@@ -1,7 +1,7 @@
 #include "core/world/FeebasTiles.h"
 
-#include "core/state/GameState.h"
 #include "core/state/FieldError.h"
+#include "core/state/GameState.h"
 
 #include <QByteArray>
 #include <QFile>

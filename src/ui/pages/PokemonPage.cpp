@@ -888,7 +888,8 @@ void PokemonPage::PokemonExportBtnClick()
     editor().guard([&] {
         const PartyRecord party = readRecord();
         // Proposed beside the open state file.
-        const QString folder = editor().session.path().isEmpty() ? QString() : QFileInfo(editor().session.path()).absolutePath();
+        const QString folder =
+            editor().session.path().isEmpty() ? QString() : QFileInfo(editor().session.path()).absolutePath();
         const QString name = pk3::fileName(party);
         const QString path = editor().dialogs->savePk3File(folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
         if (path.isEmpty())

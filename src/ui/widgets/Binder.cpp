@@ -102,7 +102,9 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
         const QString name = m_editor.checkedName(typed, field.maximum);
         if (name.isEmpty() || name == current)
             return;
-        m_editor.guard([&] { m_editor.state.setText(field, name); });
+        // The box keeps the name as the player wrote it (tags in their case) once it is stored.
+        if (m_editor.guard([&] { m_editor.state.setText(field, name); }))
+            edit->setText(name);
     };
     connect(button, &QPushButton::clicked, this, ask);
     Access access{
