@@ -3,7 +3,6 @@
 #include "ui/widgets/Editor.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -17,6 +16,10 @@ class QTimer;
 namespace orvelink {
 
 class BagPage;
+class ContextHelp;
+class FileCommands;
+class RecentFilesMenu;
+class StatusLine;
 class Extras2Page;
 class ExtrasPage;
 class FeebasPage;
@@ -57,11 +60,11 @@ public:
     // cannot hold it.
     bool ownsWorkFile() const { return m_session.ownsWorkFile(); }
 
-    TPkWiz *pkWiz() const;
-    TForm2 *about() const;
-    TCredits *credits() const;
-    TPreview *preview() const;
-    TSpRibbons *spRibbons() const;
+    TPkWiz *pkWiz() const { return m_pkWiz; }
+    TForm2 *about() const { return m_about; }
+    TCredits *credits() const { return m_credits; }
+    TPreview *preview() const { return m_preview; }
+    TSpRibbons *spRibbons() const { return m_spRibbons; }
 
 public Q_SLOTS:
     void Ouvrir1Click();
@@ -88,39 +91,21 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void FormClose();
     void buildMenu();
     void buildPages();
-    void assignHelpNumbers();
     void setSaveCommandsEnabled(bool enabled);
-    void refuseWorkFile(const QString &reason);
     // Every page shows the state just opened; the first page comes to the front.
     void showOpenedState();
-    // Saves the state into target; true when the state file was written.
-    bool saveTo(const QString &target, bool asSaveAs);
+
     // The caption: the program, the open file's name and a mark while edits are unsaved.
     void updateTitle();
-    // Puts the keyboard on the first control of the page in front.
-    void focusFirstControl();
-    // What "&Ouvrir" does once a name is known without its dialog (a drop, a recent file):
-    // the unsaved-edits question, then the same checks.
-    void openWithoutDialog(const QString &fileName);
-    void showRecentFiles();
-    void openRecent(int index);
-    // Asks what becomes of unsaved edits before they would be lost; false when the player
-    // cancels or the save they asked for failed.
-    bool settleUnsavedEdits();
 
     Session m_session;
     Editor m_editor;
-    QTimer *m_savedNotice = nullptr; // shows the path again after "saved at"
 
 public:
     // Controls and components, named as the help file and the tests know them.
@@ -137,8 +122,6 @@ public:
     QAction *Apropos1 = nullptr;
     QAction *Credits1 = nullptr;
     QAction *FileSaveAs1 = nullptr;
-    std::vector<QAction *> m_recent; // "Recent1".."Recent5" in "Fichier"
-    QAction *m_recentSeparator = nullptr;
     QTimer *DecorsBallTimer = nullptr;
 
     TrainerPage *Perso = nullptr;
@@ -152,15 +135,18 @@ public:
 
 private:
     std::vector<Page *> m_pages;
-    std::vector<QWidget *> m_components; // help number n is m_components[n - 1]
+    ContextHelp *m_contextHelp = nullptr;
+    RecentFilesMenu *m_recentFiles = nullptr;
+    StatusLine *m_status = nullptr;
+    FileCommands *m_files = nullptr;
 
     // Side windows, created after the main window in this order; they are its child windows,
     // so it owns them and deletes them.
-    QPointer<TForm2> m_about;
-    QPointer<TPkWiz> m_pkWiz;
-    QPointer<TSpRibbons> m_spRibbons;
-    QPointer<TPreview> m_preview;
-    QPointer<TCredits> m_credits;
+    TForm2 *m_about = nullptr;
+    TPkWiz *m_pkWiz = nullptr;
+    TSpRibbons *m_spRibbons = nullptr;
+    TPreview *m_preview = nullptr;
+    TCredits *m_credits = nullptr;
 };
 
 } // namespace orvelink

@@ -44,16 +44,21 @@ QString Session::claimWorkFile()
     m_ownsWorkFile = ready.ok && m_lock->tryLock(0);
     if (m_ownsWorkFile)
         return {};
-    if (!ready.ok)
-        return ready.message;
-    if (m_lock->error() == QLockFile::LockFailedError)
-        return kAnotherCopy;
+    if (ready.ok && m_lock->error() == QLockFile::LockFailedError)
+        return QStringLiteral("Orvelink Editor est déjà ouvert.\r\n\r\nUne autre copie du programme utilise le "
+                              "fichier de travail\r\n%1\r\nFermez-la avant d'en ouvrir une nouvelle.")
+            .arg(QDir::toNativeSeparators(m_work.path()));
     // Anything but another copy holding the lock is a folder that cannot hold the work file.
-    const QString problem = workfolder::problemWith(folder);
-    if (!problem.isEmpty())
-        return problem;
-    return m_lock->error() == QLockFile::PermissionError ? QStringLiteral("accès refusé")
-                                                         : QStringLiteral("erreur inconnue");
+    QString reason = ready.message;
+    if (ready.ok) {
+        reason = workfolder::problemWith(folder);
+        if (reason.isEmpty())
+            reason = m_lock->error() == QLockFile::PermissionError ? QStringLiteral("accès refusé")
+                                                                   : QStringLiteral("erreur inconnue");
+    }
+    return QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de travail\r\n%1\r\nne peut "
+                          "pas recevoir le fichier de travail\u00A0: %2.")
+        .arg(QDir::toNativeSeparators(folder), reason);
 }
 
 void Session::release()

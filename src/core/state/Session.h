@@ -31,10 +31,9 @@ public:
     const GameState &state() const { return m_state; }
     const WorkFile &workFile() const { return m_work; }
 
-    // Takes the work file for this copy of the program. Empty when it is ours; otherwise why
-    // not: kAnotherCopy when another copy holds it, or what keeps its folder from holding it.
+    // Takes the work file for this copy of the program. Empty when it is ours; otherwise the
+    // French message that says why not (another copy holds it, or its folder cannot hold it).
     QString claimWorkFile();
-    static inline const QString kAnotherCopy = QStringLiteral("another copy");
     bool ownsWorkFile() const { return m_ownsWorkFile; }
     // Removes the work file and lets the lock go (the program is closing).
     void release();

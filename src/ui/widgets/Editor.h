@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+class QObject;
 class QStringListModel;
 
 namespace orvelink {
@@ -23,6 +24,8 @@ struct SharedLists
     QStringListModel *pokedex = nullptr; // 386 entries from "001 - Bulbizarre"
     QStringListModel *items = nullptr;   // item names without "???", French order
     QStringListModel *moves = nullptr;   // 355 move names, French order
+
+    static SharedLists build(QObject *owner);
 };
 
 // What the main window shares with every page and side window: the session and its state in

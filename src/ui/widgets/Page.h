@@ -28,6 +28,17 @@ public:
     // Shows what the open state holds. Writes nothing: pages load in any order.
     virtual void load() {}
 
+    // Puts the keyboard on the page's first control that takes it.
+    void focusFirstControl()
+    {
+        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+            if (isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+
 protected:
     Editor &editor() const { return m_editor; }
 

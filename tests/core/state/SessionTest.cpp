@@ -97,7 +97,7 @@ private Q_SLOTS:
         Session first(work.path());
         QVERIFY(first.claimWorkFile().isEmpty());
         Session second(work.path());
-        QCOMPARE(second.claimWorkFile(), Session::kAnotherCopy);
+        QVERIFY(second.claimWorkFile().startsWith(QStringLiteral("Orvelink Editor est déjà ouvert.")));
         QVERIFY(!second.open(stateFile(StateFixture())).result.ok);
         QVERIFY(!second.isOpen());
     }
