@@ -162,7 +162,8 @@ QString saveAsRefusal(Emulator own, const QString &target)
         return {};
     return QStringLiteral("Enregistrement impossible!\r\nCet état vient de %1\u00A0: il ne peut être enregistré que "
                           "sous %2, pas sous %3.")
-        .arg(emulatorName(own), emulatorNames(own), emulatorNames(other) + QStringLiteral(" (%1)").arg(emulatorName(other)));
+        .arg(emulatorName(own), emulatorNames(own),
+             emulatorNames(other) + QStringLiteral(" (%1)").arg(emulatorName(other)));
 }
 
 QString saveAsNotice(Emulator own, const QString &target)
@@ -171,8 +172,9 @@ QString saveAsNotice(Emulator own, const QString &target)
         return {};
     switch (own) {
     case Emulator::Mgba:
-        return QStringLiteral("Avertissement\u00A0:\r\n\r\nLes états mGBA ont pour extension\r\n\"ss0\" à \"ss9\", vous "
-                              "devrez peut-être\r\nrenommer la sauvegarde ultérieurement...");
+        return QStringLiteral(
+            "Avertissement\u00A0:\r\n\r\nLes états mGBA ont pour extension\r\n\"ss0\" à \"ss9\", vous "
+            "devrez peut-être\r\nrenommer la sauvegarde ultérieurement...");
     case Emulator::RetroArch:
         return QStringLiteral("Avertissement\u00A0:\r\n\r\nLes états RetroArch ont pour extension\r\n\"state\", "
                               "\"state1\" à \"state999\" ou \"state.auto\", vous devrez peut-être\r\nrenommer la "
@@ -231,9 +233,10 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         if (!reason.isEmpty())
             return refused(reason);
         if (place.headerOffset < 0)
-            return refused(QStringLiteral("Cet état vient du cœur gpSP, qui ne garde pas l'en-tête de la cartouche\u00A0: "
-                                          "l'éditeur ne peut pas vérifier qu'il s'agit de Pokémon Rubis ou Saphir, ni "
-                                          "de quelle langue. Créez l'état avec le cœur mGBA, VBA-M ou VBA-Next"));
+            return refused(
+                QStringLiteral("Cet état vient du cœur gpSP, qui ne garde pas l'en-tête de la cartouche\u00A0: "
+                               "l'éditeur ne peut pas vérifier qu'il s'agit de Pokémon Rubis ou Saphir, ni "
+                               "de quelle langue. Créez l'état avec le cœur mGBA, VBA-M ou VBA-Next"));
         opened.m_core = place;
         opened.m_coreStart = start;
         opened.m_version = place.version;

@@ -67,9 +67,9 @@ class StateContainer
 {
 public:
     enum class Form {
-        VbaM,    // one gzip member (or an uncompressed copy), save-game version 4 to 11
-        MgbaRaw, // the 0x61000-byte state, then mGBA's extension table
-        MgbaPng, // a PNG whose "gbAs" chunk holds the state as a zlib stream
+        VbaM,      // one gzip member (or an uncompressed copy), save-game version 4 to 11
+        MgbaRaw,   // the 0x61000-byte state, then mGBA's extension table
+        MgbaPng,   // a PNG whose "gbAs" chunk holds the state as a zlib stream
         RetroArch, // RZIP or not, blocks or the core's data alone, around one core's state
     };
 
