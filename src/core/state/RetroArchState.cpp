@@ -4,6 +4,8 @@
 
 #include <zlib.h>
 
+#include <cstring>
+
 namespace orvelink::statefile::retroarch {
 namespace {
 
@@ -128,6 +130,68 @@ QString findBsonKey(const QByteArray &bytes, qint64 doc, qint64 end, const QByte
     return {};
 }
 
+// The first party record at iram + slot, if it is one: its checksum is the sum of the 24 words of
+// its 48 data bytes once deciphered (with personality XOR trainer ID), and its species is one the
+// games number (1 to 411).
+bool isPartyRecord(const QByteArray &iram, qint64 slot, quint16 &origins, quint8 &language)
+{
+    // Where the growth (species) and miscellaneous (origins) blocks lie for each of the 24 orders.
+    static const char *const kOrders[24] = {"GAEM", "GAME", "GEAM", "GEMA", "GMAE", "GMEA", "AGEM", "AGME",
+                                            "AEGM", "AEMG", "AMGE", "AMEG", "EGAM", "EGMA", "EAGM", "EAMG",
+                                            "EMGA", "EMAG", "MGAE", "MGEA", "MAGE", "MAEG", "MEGA", "MEAG"};
+    const quint32 personality = le32(iram, slot);
+    const quint32 key = personality ^ le32(iram, slot + 4);
+    if (personality == 0)
+        return false;
+    QByteArray data(48, '\0');
+    quint16 sum = 0;
+    for (int i = 0; i < 48; i += 4) {
+        const quint32 word = le32(iram, slot + 32 + i) ^ key;
+        for (int b = 0; b < 4; ++b)
+            data[i + b] = static_cast<char>((word >> (8 * b)) & 0xFF);
+        sum = static_cast<quint16>(sum + (word & 0xFFFF) + (word >> 16));
+    }
+    const quint16 checksum = static_cast<quint16>(le32(iram, slot + 28) & 0xFFFF);
+    if (sum != checksum)
+        return false;
+    const char *order = kOrders[personality % 24];
+    const qint64 growth = 12 * (std::strchr(order, 'G') - order);
+    const qint64 misc = 12 * (std::strchr(order, 'M') - order);
+    const quint32 species = le32(data, growth) & 0xFFFF;
+    origins = static_cast<quint16>(le32(data, misc) >> 16);
+    language = static_cast<quint8>(iram[slot + 18]);
+    return species >= 1 && species <= 411;
+}
+
+// The cartridge header of the game whose internal RAM this is, or empty.
+QByteArray headerOfParty(const QByteArray &iram)
+{
+    struct Place
+    {
+        qint64 slot; // the first party slot in internal RAM
+        char letter;
+    };
+    // The editor's party bases (17727, 17519, 17743) less internal RAM's place (479).
+    static const Place kPlaces[] = {{0x4360, 'E'}, {0x4290, 'J'}, {0x4370, 'F'}};
+    for (const Place &place : kPlaces) {
+        quint16 origins = 0;
+        quint8 language = 0;
+        if (!isPartyRecord(iram, place.slot, origins, language))
+            continue;
+        char letter = place.letter;
+        if (letter == 'F') {
+            // The record's language, when it is one of the European games'.
+            static const char kEuropean[8] = {0, 0, 0, 'F', 'I', 'D', 0, 'S'};
+            if (language < 8 && kEuropean[language])
+                letter = kEuropean[language];
+        }
+        const int game = (origins >> 7) & 0xF; // 1: Sapphire, 2: Ruby
+        QByteArray header = game == 1 ? QByteArrayLiteral("POKEMON SAPPAXP") : QByteArrayLiteral("POKEMON RUBYAXV");
+        return header + letter;
+    }
+    return {};
+}
+
 QString placeGpsp(const QByteArray &content, qint64 offset, qint64 size, CorePlace &place)
 {
     const qint64 end = offset + size;
@@ -164,7 +228,13 @@ QString placeGpsp(const QByteArray &content, qint64 offset, qint64 size, CorePla
     reason = area("iwram", layout::kIramSize, place.iramOffset);
     if (reason.isEmpty())
         reason = area("ewram", layout::kWramSize, place.wramOffset);
-    return reason;
+    if (!reason.isEmpty())
+        return reason;
+    place.header = headerOfParty(content.mid(offset + place.iramOffset, layout::kIramSize));
+    if (place.header.isEmpty())
+        return QStringLiteral("Cet état gpSP ne dit pas de quel jeu il vient (gpSP ne garde pas l'en-tête de la "
+                              "cartouche) et son équipe ne permet pas de reconnaître Pokémon Rubis ou Saphir");
+    return {};
 }
 
 bool isGpsp(const QByteArray &content, qint64 offset, qint64 size)

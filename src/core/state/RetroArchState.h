@@ -38,7 +38,8 @@ struct CorePlace
 {
     Core core = Core::Mgba;
     quint32 version = 0;      // mGBA's magic, VBA's save-game version, gpSP's state version
-    qint64 headerOffset = -1; // the cartridge header's 16 bytes; -1: the core keeps none
+    qint64 headerOffset = -1; // the cartridge header's 16 bytes; -1: the core keeps none,
+    QByteArray header;        // and this one was worked out from the game's memory
     qint64 iramOffset = 0;
     qint64 wramOffset = 0;
 };
@@ -49,7 +50,11 @@ struct CorePlace
 //    before internal RAM), internal RAM at 479;
 //  - VBA-Next: the same layout without VBA-M's 4-byte hold type, internal RAM at 475 (versions 10
 //    and 11, which only dropped the frame buffer after work RAM);
-//  - gpSP: a BSON document of exactly 416 KiB (see placeGpsp).
+//  - gpSP: a BSON document of exactly 416 KiB whose "memory" document holds "iwram" and "ewram"
+//    (found by key). gpSP keeps no cartridge header: the game is recognised from its party, whose
+//    place in internal RAM differs between the American, Japanese and European games and whose
+//    first record must pass its own checksum; its origin gives Ruby or Sapphire and its language
+//    the letter (any European letter gives the same offsets).
 // VBA-M and VBA-Next write the same version numbers; the CPU mode that both keep just before their
 // RAM (a value from 0x10 to 0x1F) sits 4 bytes apart and tells them apart.
 QString placeCore(const QByteArray &content, qint64 offset, qint64 size, CorePlace &place);

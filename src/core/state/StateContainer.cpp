@@ -232,18 +232,14 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         const QString reason = retroarch::placeCore(content, start, size, place);
         if (!reason.isEmpty())
             return refused(reason);
-        if (place.headerOffset < 0)
-            return refused(
-                QStringLiteral("Cet état vient du cœur gpSP, qui ne garde pas l'en-tête de la cartouche\u00A0: "
-                               "l'éditeur ne peut pas vérifier qu'il s'agit de Pokémon Rubis ou Saphir, ni "
-                               "de quelle langue. Créez l'état avec le cœur mGBA, VBA-M ou VBA-Next"));
         opened.m_core = place;
         opened.m_coreStart = start;
         opened.m_version = place.version;
         layoutOut = QByteArray(layout::kEnd, '\0');
         layoutOut.replace(0, 4, content.mid(start, 4));
         layoutOut.replace(layout::kHeaderOffset, layout::kHeaderSize,
-                          content.mid(start + place.headerOffset, layout::kHeaderSize));
+                          place.headerOffset < 0 ? place.header
+                                                 : content.mid(start + place.headerOffset, layout::kHeaderSize));
         layoutOut.replace(layout::kIramOffset, layout::kIramSize,
                           content.mid(start + place.iramOffset, layout::kIramSize));
         layoutOut.replace(layout::kWramOffset, layout::kWramSize,

@@ -236,4 +236,37 @@ inline QByteArray gpspMemory(const QByteArray &layout)
            bsonBinary("vram", pattern(0x18000, 3)) + bsonInt("dma-bus", 0);
 }
 
+// A party record as the games keep it, built here by hand: personality, trainer ID, the language
+// byte at 18, the checksum at 28 (the sum of the 24 plain data words), then the four 12-byte data
+// blocks in the order personality % 24 gives, enciphered word by word with personality ^ trainer ID.
+inline QByteArray partyRecord(quint32 personality, quint32 trainer, quint16 species, quint16 origins, quint8 language)
+{
+    static const char *const orders[24] = {"GAEM", "GAME", "GEAM", "GEMA", "GMAE", "GMEA", "AGEM", "AGME",
+                                           "AEGM", "AEMG", "AMGE", "AMEG", "EGAM", "EGMA", "EAGM", "EAMG",
+                                           "EMGA", "EMAG", "MGAE", "MGEA", "MAGE", "MAEG", "MEGA", "MEAG"};
+    QByteArray plain(48, '\0');
+    const char *order = orders[personality % 24];
+    for (int block = 0; block < 4; ++block) {
+        if (order[block] == 'G')
+            plain.replace(block * 12, 2, le(species, 2)); // then the held item, experience...
+        if (order[block] == 'M')
+            plain.replace(block * 12 + 2, 2, le(origins, 2)); // after Pokérus and the met location
+    }
+    plain[5] = 0x2A; // something in every record besides the species
+    quint16 checksum = 0;
+    for (int i = 0; i < 48; i += 2)
+        checksum = static_cast<quint16>(checksum + readLe(plain, i, 2));
+    QByteArray record = le(personality, 4) + le(trainer, 4) + QByteArray(10, '\x50');
+    record += QByteArray(1, static_cast<char>(language)) + QByteArray(9, '\0') + le(checksum, 2) + le(0, 2);
+    for (int i = 0; i < 48; i += 4)
+        record += le(readLe(plain, i, 4) ^ personality ^ trainer, 4);
+    return record + QByteArray(20, '\0');
+}
+
+// Origins of a Pokémon met at level 5 in Ruby (game 2) or Sapphire (game 1), in a Poké Ball.
+inline quint16 origins(int game)
+{
+    return static_cast<quint16>(5 | game << 7 | 4 << 11);
+}
+
 } // namespace retroarchfixture

@@ -194,6 +194,76 @@ private Q_SLOTS:
         QVERIFY(after.content == expected);
     }
 
+    // gpSP keeps no cartridge header: the party's place and its first record tell the game.
+    void gpspStatesAreRecognisedByTheirParty_data()
+    {
+        QTest::addColumn<qint64>("party");
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QByteArray>("header"); // empty: refused
+        QTest::addColumn<int>("partyBase");
+        QTest::addColumn<bool>("knownLanguage");
+        const QByteArray ruby = ra::partyRecord(0x9A3C1057, 0x0000D431, 277, ra::origins(2), 3);
+        QTest::newRow("European, French record, Ruby")
+            << qint64(17743) << ruby << QByteArray("POKEMON RUBYAXVF") << 17743 << true;
+        QTest::newRow("European, German record, Sapphire")
+            << qint64(17743) << ra::partyRecord(0x00000017, 0x12345678, 283, ra::origins(1), 5)
+            << QByteArray("POKEMON SAPPAXPD") << 17743 << true;
+        // A traded American Pokémon in a European game: the place says the game's language.
+        QTest::newRow("European, English record")
+            << qint64(17743) << ra::partyRecord(0x0BADF00D, 0x1, 25, ra::origins(4), 2)
+            << QByteArray("POKEMON RUBYAXVF") << 17743 << true;
+        QTest::newRow("American") << qint64(17727) << ruby << QByteArray("POKEMON RUBYAXVE") << 17727 << true;
+        QTest::newRow("Japanese") << qint64(17519) << ruby << QByteArray("POKEMON RUBYAXVJ") << 17519 << false;
+        QByteArray badChecksum = ruby;
+        badChecksum[28] = static_cast<char>(badChecksum[28] ^ 1);
+        QTest::newRow("checksum off by one") << qint64(17743) << badChecksum << QByteArray() << 0 << false;
+        QTest::newRow("record between the places") << qint64(17743 - 16 + 8) << ruby << QByteArray() << 0 << false;
+        QTest::newRow("no party") << qint64(17743) << QByteArray(100, '\0') << QByteArray() << 0 << false;
+    }
+    void gpspStatesAreRecognisedByTheirParty()
+    {
+        QFETCH(qint64, party);
+        QFETCH(QByteArray, record);
+        QFETCH(QByteArray, header);
+        QFETCH(int, partyBase);
+        QFETCH(bool, knownLanguage);
+        QByteArray layout = memory().bytes;
+        layout.replace(17519, 400, QByteArray(400, '\0'));
+        layout.replace(party, record.size(), record);
+        const QByteArray core = ra::gpspCore(ra::gpspMemory(layout));
+        QCOMPARE(core.size(), 416 * 1024);
+        const QString path = m_dir.filePath(QStringLiteral("ruby.state"));
+        StateFixture::writeFile(path, ra::rzip(ra::blockFile({{"MEM ", core}}), 131072));
+        const statefile::OpenedState opened = statefile::openState(path);
+        if (header.isEmpty()) {
+            QCOMPARE(
+                opened.result.message,
+                refusal(QStringLiteral("Cet état gpSP ne dit pas de quel jeu il vient (gpSP ne garde pas l'en-tête "
+                                       "de la cartouche) et son équipe ne permet pas de reconnaître Pokémon Rubis "
+                                       "ou Saphir"),
+                        path));
+            return;
+        }
+        QVERIFY2(opened.result.ok, qPrintable(opened.result.message));
+        QCOMPARE(opened.container.core(), statefile::retroarch::Core::Gpsp);
+        QCOMPARE(opened.container.version(), 0x00010004u);
+        QCOMPARE(opened.layout.mid(4, 16), header);
+        QCOMPARE(opened.partyBase, partyBase);
+        QCOMPARE(opened.knownLanguage, knownLanguage);
+        QVERIFY(opened.layout.mid(479, 0x8000) == layout.mid(479, 0x8000));
+        QVERIFY(opened.layout.mid(34271, 0x40000) == layout.mid(34271, 0x40000));
+
+        // Saved back: the money in "ewram", every other byte of the document as it was.
+        QByteArray edited = opened.layout;
+        edited.replace(188835, 3, StateFixture::byteList({0x40, 0xE2, 0x01}));
+        QByteArray saved;
+        QVERIFY(opened.container.save(edited, saved).ok);
+        const ra::Block mem = ra::blocksOf(ra::unrzip(saved).content).value(0);
+        QCOMPARE(mem.id, QByteArray("MEM "));
+        layout.replace(188835, 3, StateFixture::byteList({0x40, 0xE2, 0x01}));
+        QVERIFY(mem.data == ra::gpspCore(ra::gpspMemory(layout)));
+    }
+
     void retroArchRefusalsLoadNothing_data()
     {
         QTest::addColumn<QString>("name");
