@@ -251,7 +251,9 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
     Result result{true, {}};
     const bool gzip =
         file.size() >= 2 && static_cast<unsigned char>(file[0]) == 0x1F && static_cast<unsigned char>(file[1]) == 0x8B;
-    if (isBatterySave(file))
+    // Too small for any state, a battery save is told apart before the forms' own refusals.
+    if (!gzip && !retroarch::isRzip(file) && !retroarch::isBlockFile(file) && !file.startsWith(kPngSignature) &&
+        isBatterySave(file))
         return {false, batterySaveMessage()};
     if (retroarch::isRzip(file)) {
         QByteArray content;
