@@ -476,9 +476,12 @@ bool onlyRetroArchWrites(const QByteArray &data)
 {
     if (isGpsp(data, 0, data.size()))
         return true;
+    // VBA-Next's layout even when cut short, so that it is refused as such rather than read as VBA-M's.
     CorePlace place;
-    return data.size() >= 4 && (le32(data, 0) & 0xFF000000U) != mgba::kMagicBase &&
-           placeCore(data, 0, data.size(), place).isEmpty() && place.core == Core::VbaNext;
+    if (data.size() < 4 || (le32(data, 0) & 0xFF000000U) == mgba::kMagicBase)
+        return false;
+    placeCore(data, 0, data.size(), place);
+    return place.core == Core::VbaNext;
 }
 
 QString coreName(Core core)

@@ -316,8 +316,8 @@ private Q_SLOTS:
             << "a.state" << ra::blockFile({{"MEM ", core.left(0x61000 - 1)}})
             << "Les données du cœur mGBA de cet état RetroArch sont incomplètes (397311 octets au lieu d'au moins "
                "397312)";
-        QTest::newRow("VBA-Next core cut in work RAM")
-            << "a.state" << ra::vbaNextCore(layout, 11).left(290000)
+        QTest::newRow("VBA-Next core cut in work RAM, named like a VBA-M state")
+            << "a.sgm" << ra::vbaNextCore(layout, 11).left(290000)
             << "Les données du cœur VBA-Next de cet état RetroArch sont incomplètes (290000 octets au lieu d'au "
                "moins 296411)";
         QTest::newRow("mGBA core too new") << "a.state" << StateFixture::mgbaRaw(layout, 0x0100000C)
