@@ -110,7 +110,7 @@ private Q_SLOTS:
             << "ruby.state999" << ra::blockFile({{"RPLY", ra::pattern(61, 2)}, mem(ra::vbamCore(layout, 11))})
             << C::VbaM << 11u << 0u << true;
         QTest::newRow("VBA-M 10, bare") << "ruby.STATE" << ra::vbamCore(layout, 10) << C::VbaM << 10u << 0u << false;
-        QTest::newRow("VBA-Next 10, RZIP, blocks, unknown block after END's place")
+        QTest::newRow("VBA-Next 10, RZIP, blocks, an unknown block first")
             << "ruby.state1"
             << ra::rzip(ra::blockFile({{"XTRA", ra::pattern(3, 1)}, mem(ra::vbaNextCore(layout, 10))}), 131072)
             << C::VbaNext << 10u << 131072u << true;
