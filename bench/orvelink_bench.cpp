@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/orvelink_bench [state.sgm]
 // Without an argument it uses the demo state beside the program, or a synthetic one.
 #include "core/pokemon/Personality.h"
+#include "core/state/RetroArchState.h"
 #include "core/state/StateContainer.h"
 #include "core/state/StateFile.h"
 #include "ui/TForm1.h"
@@ -300,6 +301,65 @@ int main(int argc, char *argv[])
         const Stats bareSave = measure(runs, c.bareSave);
         const Stats saving = measure(runs, [&] { form.FileSaveAs1Accept(c.path); });
         report("  save", saving, bareSave, 1.5);
+    }
+
+    // RetroArch's default form around mGBA's core: RZIP (128 KiB chunks, level 6) around a block
+    // file whose "MEM " block holds the raw slot, then achievements. The baselines are the bare
+    // zlib work over the same chunks.
+    {
+        QByteArray blocks = QByteArrayLiteral("RASTATE\x01MEM ") + le32(static_cast<quint32>(rawFile.size())) + rawFile;
+        blocks += QByteArray((8 - rawFile.size() % 8) % 8, '\0');
+        blocks += QByteArrayLiteral("ACHV") + le32(16) + QByteArray(16, '\x01') + QByteArrayLiteral("END ") + le32(0);
+        const quint32 chunkSize = statefile::retroarch::kDefaultChunkSize;
+        const QByteArray rzipFile = statefile::retroarch::deflateRzip(blocks, chunkSize);
+        const QString path = dir.path() + QStringLiteral("/Pokemon - Ruby.state1");
+        writeFile(path, rzipFile);
+        std::printf("RetroArch, mGBA core, RZIP and blocks: %lld bytes (%lld inflated)\n",
+                    static_cast<long long>(rzipFile.size()), static_cast<long long>(blocks.size()));
+        const auto bareInflate = [&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            const QByteArray packed = file.readAll();
+            QByteArray out(blocks.size(), '\0');
+            qint64 in = statefile::retroarch::kRzipHeaderSize, done = 0;
+            while (in + 4 <= packed.size()) {
+                const auto *p = reinterpret_cast<const unsigned char *>(packed.constData() + in);
+                const uLong length = p[0] | p[1] << 8 | p[2] << 16 | uLong(p[3]) << 24;
+                uLongf produced = static_cast<uLongf>(out.size() - done);
+                uncompress(reinterpret_cast<Bytef *>(out.data() + done), &produced,
+                           reinterpret_cast<const Bytef *>(packed.constData() + in + 4), length);
+                done += static_cast<qint64>(produced);
+                in += 4 + static_cast<qint64>(length);
+            }
+        };
+        const auto bareCompress = [&] {
+            QByteArray out(static_cast<qsizetype>(compressBound(chunkSize)), '\0');
+            for (qint64 offset = 0; offset < blocks.size(); offset += chunkSize) {
+                uLongf length = static_cast<uLongf>(out.size());
+                compress2(reinterpret_cast<Bytef *>(out.data()), &length,
+                          reinterpret_cast<const Bytef *>(blocks.constData() + offset),
+                          static_cast<uLong>(qMin<qint64>(chunkSize, blocks.size() - offset)), 6);
+            }
+        };
+        const Stats bareOpen = measure(runs, bareInflate);
+        report("  open (read, inflate, check)", measure(runs, [&] { statefile::openState(path); }), bareOpen, 1.5);
+        report("  open and full load",
+               measure(runs,
+                       [&] {
+                           form.editor().loaded = false;
+                           form.FileOpen1Accept(path);
+                       }),
+               bareOpen, 1.5);
+        const Stats bareSave = measure(runs, bareCompress);
+        const statefile::OpenedState opened = statefile::openState(path);
+        report("  save (into memory)",
+               measure(runs,
+                       [&] {
+                           QByteArray saved;
+                           opened.container.save(opened.layout, saved);
+                       }),
+               bareSave, 1.5);
+        report("  save (atomic replace)", measure(runs, [&] { form.Changements(path); }), bareSave, 1.5);
     }
     std::printf("\n");
 

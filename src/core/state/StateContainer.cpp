@@ -1,6 +1,8 @@
 #include "core/state/StateContainer.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <zlib.h>
 
@@ -64,21 +66,130 @@ bool inflateMgbaState(const QByteArray &compressed, QByteArray &state)
     return false;
 }
 
+QString emulatorName(Emulator emulator)
+{
+    switch (emulator) {
+    case Emulator::VbaM:
+        return QStringLiteral("VBA-M");
+    case Emulator::Mgba:
+        return QStringLiteral("mGBA");
+    case Emulator::RetroArch:
+        return QStringLiteral("RetroArch");
+    case Emulator::None:
+        break;
+    }
+    return {};
+}
+
+// The names an emulator gives its states, as the messages list them.
+QString emulatorNames(Emulator emulator)
+{
+    switch (emulator) {
+    case Emulator::VbaM:
+        return QStringLiteral("*.sgm");
+    case Emulator::Mgba:
+        return QStringLiteral("*.ss0 à *.ss9");
+    case Emulator::RetroArch:
+        return QStringLiteral("*.state, *.state1 à *.state999 ou *.state.auto");
+    case Emulator::None:
+        break;
+    }
+    return {};
+}
+
+bool isBatterySaveName(const QString &path)
+{
+    const QString extension = extensionOf(path);
+    return extension == QLatin1String(".sav") || extension == QLatin1String(".srm");
+}
+
+// A cartridge's battery save of these games: 128 KiB of flash (mGBA may add 16 bytes of clock), in
+// sections of 4 KiB whose footer carries the game's signature 0x08012025 at 0xFF8.
+bool isBatterySave(const QByteArray &file)
+{
+    constexpr qint64 kFlashSize = 0x20000;
+    constexpr qint64 kSection = 0x1000;
+    if (file.size() < kFlashSize || file.size() > kFlashSize + 64)
+        return false;
+    for (qint64 section = 0; section < kFlashSize; section += kSection) {
+        if (littleEndian32(file, section + 0xFF8) == 0x08012025)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Emulator emulatorOfExtension(const QString &path)
 {
+    static const QRegularExpression retroArch(QStringLiteral("\\.(state|state[1-9][0-9]{0,2}|state\\.auto)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
     const QString extension = extensionOf(path);
     if (extension == QLatin1String(".sgm"))
         return Emulator::VbaM;
     if (extension.size() == 4 && extension.startsWith(QLatin1String(".ss")) && extension[3].isDigit() &&
         extension[3].unicode() < 128)
         return Emulator::Mgba;
+    if (retroArch.match(QFileInfo(path).fileName()).hasMatch())
+        return Emulator::RetroArch;
     return Emulator::None;
 }
 
+QString batterySaveMessage(const QString &extension)
+{
+    return QStringLiteral("Ce fichier est une sauvegarde de la cartouche (%1), pas un état d'émulateur. Chargez le "
+                          "jeu dans l'émulateur, créez un état (par exemple Maj+F1 dans mGBA, F2 dans RetroArch) "
+                          "puis ouvrez ce fichier d'état.")
+        .arg(extension);
+}
+
+QString openNameRefusal(const QString &path)
+{
+    const QString file = QStringLiteral("\r\n\r\nFichier\u00A0: %1").arg(QDir::toNativeSeparators(path));
+    if (isBatterySaveName(path))
+        return batterySaveMessage(extensionOf(path)) + file;
+    if (hasStateExtension(path))
+        return {};
+    return QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), *.state, "
+                          "*.state1 à *.state999 ou *.state.auto (RetroArch), ou un état Delta sans extension") +
+           file;
+}
+
+QString saveAsRefusal(Emulator own, const QString &target)
+{
+    const Emulator other = emulatorOfExtension(target);
+    if (other == Emulator::None || other == own || own == Emulator::None)
+        return {};
+    return QStringLiteral("Enregistrement impossible!\r\nCet état vient de %1\u00A0: il ne peut être enregistré que "
+                          "sous %2, pas sous %3.")
+        .arg(emulatorName(own), emulatorNames(own),
+             emulatorNames(other) + QStringLiteral(" (%1)").arg(emulatorName(other)));
+}
+
+QString saveAsNotice(Emulator own, const QString &target)
+{
+    if (emulatorOfExtension(target) != Emulator::None || own == Emulator::None)
+        return {};
+    switch (own) {
+    case Emulator::Mgba:
+        return QStringLiteral(
+            "Avertissement\u00A0:\r\n\r\nLes états mGBA ont pour extension\r\n\"ss0\" à \"ss9\", vous "
+            "devrez peut-être\r\nrenommer la sauvegarde ultérieurement...");
+    case Emulator::RetroArch:
+        return QStringLiteral("Avertissement\u00A0:\r\n\r\nLes états RetroArch ont pour extension\r\n\"state\", "
+                              "\"state1\" à \"state999\" ou \"state.auto\", vous devrez peut-être\r\nrenommer la "
+                              "sauvegarde ultérieurement...");
+    default:
+        // Delta names its states without an extension: a name without one is no mistake.
+        if (!QFileInfo(target).fileName().contains(QLatin1Char('.')))
+            return {};
+        return QStringLiteral("Avertissement\u00A0:\r\n\r\nLes fichiers de sauvegardes GBA ont généralement\r\npour "
+                              "extension \"sgm\", vous devrez peut-être\r\nrenommer la sauvegarde ultérieurement...");
+    }
+}
+
 Result StateContainer::open(const QByteArray &file, StateContainer &container, QByteArray &layoutBytes,
-                            const Progress &progress, qint64 maxSize)
+                            const Progress &progress, qint64 maxSize, Emulator named)
 {
     container = StateContainer();
     layoutBytes.clear();
@@ -106,10 +217,61 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         return {true, {}};
     };
 
+    // RetroArch's file once inflated: a block file or the core's data alone, then the core's RAM.
+    const auto takeRetroArch = [&](QByteArray content) -> Result {
+        opened.m_form = Form::RetroArch;
+        qint64 start = 0;
+        qint64 size = content.size();
+        if (retroarch::isBlockFile(content)) {
+            opened.m_blocks = true;
+            const QString reason = retroarch::findCoreData(content, start, size);
+            if (!reason.isEmpty())
+                return refused(reason);
+        }
+        retroarch::CorePlace place;
+        const QString reason = retroarch::placeCore(content, start, size, place);
+        if (!reason.isEmpty())
+            return refused(reason);
+        opened.m_core = place;
+        opened.m_coreStart = start;
+        opened.m_version = place.version;
+        layoutOut = QByteArray(layout::kEnd, '\0');
+        layoutOut.replace(0, 4, content.mid(start, 4));
+        layoutOut.replace(layout::kHeaderOffset, layout::kHeaderSize,
+                          place.headerOffset < 0 ? place.header
+                                                 : content.mid(start + place.headerOffset, layout::kHeaderSize));
+        layoutOut.replace(layout::kIramOffset, layout::kIramSize,
+                          content.mid(start + place.iramOffset, layout::kIramSize));
+        layoutOut.replace(layout::kWramOffset, layout::kWramSize,
+                          content.mid(start + place.wramOffset, layout::kWramSize));
+        opened.m_file = std::move(content);
+        return {true, {}};
+    };
+
     Result result{true, {}};
     const bool gzip =
         file.size() >= 2 && static_cast<unsigned char>(file[0]) == 0x1F && static_cast<unsigned char>(file[1]) == 0x8B;
-    if (file.startsWith(kPngSignature)) {
+    // Too small for any state, a battery save is told apart before the forms' own refusals.
+    if (!gzip && !retroarch::isRzip(file) && !retroarch::isBlockFile(file) && !file.startsWith(kPngSignature) &&
+        isBatterySave(file))
+        return {false, batterySaveMessage()};
+    if (retroarch::isRzip(file)) {
+        QByteArray content;
+        const QString reason = retroarch::inflateRzip(file, content, opened.m_chunkSize, maxSize, progress);
+        if (!reason.isEmpty())
+            return refused(reason);
+        result = takeRetroArch(std::move(content));
+    } else if (retroarch::isBlockFile(file)) {
+        if (progress)
+            progress(0);
+        result = takeRetroArch(file);
+    } else if (!gzip && (named == Emulator::RetroArch || retroarch::onlyRetroArchWrites(file))) {
+        // The core's data alone: mGBA's and VBA-M's cores write what their emulators' files hold
+        // uncompressed, so the name decides; VBA-Next and gpSP write what only RetroArch keeps.
+        if (progress)
+            progress(0);
+        result = takeRetroArch(file);
+    } else if (file.startsWith(kPngSignature)) {
         if (progress)
             progress(0);
         opened.m_form = Form::MgbaPng;
@@ -203,6 +365,24 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
 
     if (layoutBytes.size() < layout::kEnd)
         return saveFailed(QStringLiteral("Le fichier de travail est incomplet."));
+    if (m_form == Form::RetroArch) {
+        // Only the core's RAM changes: every block, the padding and the core's own bytes stay.
+        QByteArray content = m_file;
+        content.replace(m_coreStart + m_core.iramOffset, layout::kIramSize,
+                        layoutBytes.constData() + layout::kIramOffset, layout::kIramSize);
+        content.replace(m_coreStart + m_core.wramOffset, layout::kWramSize,
+                        layoutBytes.constData() + layout::kWramOffset, layout::kWramSize);
+        if (m_chunkSize == 0) {
+            if (progress)
+                progress(0);
+            file = std::move(content);
+            return {true, {}};
+        }
+        file = retroarch::deflateRzip(content, m_chunkSize, progress);
+        if (file.isEmpty())
+            return saveFailed(QStringLiteral("La compression a échoué."));
+        return {true, {}};
+    }
     if (progress)
         progress(0);
     // Only the two RAM areas go back; mGBA's own bytes (registers, video, extensions) stay.
@@ -243,6 +423,20 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
     return {true, {}};
 }
 
+Emulator StateContainer::emulator() const
+{
+    switch (m_form) {
+    case Form::VbaM:
+        return Emulator::VbaM;
+    case Form::MgbaRaw:
+    case Form::MgbaPng:
+        return Emulator::Mgba;
+    case Form::RetroArch:
+        return Emulator::RetroArch;
+    }
+    return Emulator::None;
+}
+
 Result validateLayout(const QByteArray &layoutBytes)
 {
     const auto incomplete = [&layoutBytes] {
@@ -264,9 +458,14 @@ OpenedState openState(const QString &stateFile, const Progress &progress, qint64
 {
     OpenedState opened;
     QByteArray file;
-    opened.result = readStateBytes(stateFile, file, maxSize);
+    // A battery save is told apart by its name before anything is read.
+    if (isBatterySaveName(stateFile))
+        opened.result = {false, batterySaveMessage(extensionOf(stateFile))};
+    else
+        opened.result = readStateBytes(stateFile, file, maxSize);
     if (opened.result.ok)
-        opened.result = StateContainer::open(file, opened.container, opened.layout, progress, maxSize);
+        opened.result = StateContainer::open(file, opened.container, opened.layout, progress, maxSize,
+                                             emulatorOfExtension(stateFile));
     if (opened.result.ok)
         opened.result = validateLayout(opened.layout);
     if (!opened.result.ok) {
@@ -293,7 +492,7 @@ Result openToWorkFile(const QString &stateFile, const QString &workFile, StateCo
         return result;
     StateContainer opened;
     QByteArray layoutBytes;
-    result = StateContainer::open(file, opened, layoutBytes, progress, maxSize);
+    result = StateContainer::open(file, opened, layoutBytes, progress, maxSize, emulatorOfExtension(stateFile));
     if (!result.ok)
         return result;
     result = replaceWorkFile(workFile, layoutBytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/RetroArchState.h"
 #include "core/state/StateFile.h"
 
 #include <QByteArray>
@@ -40,41 +41,71 @@ inline constexpr qint64 kIramOffset = 0x19000;
 inline constexpr qint64 kWramOffset = 0x21000;
 } // namespace mgba
 
-enum class Emulator { None, VbaM, Mgba };
+enum class Emulator { None, VbaM, Mgba, RetroArch };
 
 // The emulator whose state files bear this name's extension: ".sgm" for VBA-M, ".ss0" to
-// ".ss9" for mGBA (any case, from the last dot).
+// ".ss9" for mGBA, ".state", ".state1" to ".state999" and ".state.auto" for RetroArch (any
+// case). A name without an extension (Delta's states) names no emulator.
 Emulator emulatorOfExtension(const QString &path);
+
+// What the main window tells the player about a name before anything is read: empty when the
+// editor opens such files; for a battery save (".sav", RetroArch's ".srm") what it is and what
+// to do; otherwise the names the editor expects. Both name the file.
+QString openNameRefusal(const QString &path);
+
+// A state holds one emulator's machine: the refusal of a "save as" target that belongs to
+// another emulator, or empty when the target is allowed.
+QString saveAsRefusal(Emulator own, const QString &target);
+// The reminder shown (then the save proceeds) when the target has none of its emulator's
+// extensions; empty when it has one, or when it has none by nature (Delta's states).
+QString saveAsNotice(Emulator own, const QString &target);
+
+// The refusal of a cartridge's battery save: it holds the game's save, not a running machine.
+QString batterySaveMessage(const QString &extension = QStringLiteral(".sav"));
 
 class StateContainer
 {
 public:
     enum class Form {
-        VbaM,    // one gzip member (or an uncompressed copy), save-game version 4 to 11
-        MgbaRaw, // the 0x61000-byte state, then mGBA's extension table
-        MgbaPng, // a PNG whose "gbAs" chunk holds the state as a zlib stream
+        VbaM,      // one gzip member (or an uncompressed copy), save-game version 4 to 11
+        MgbaRaw,   // the 0x61000-byte state, then mGBA's extension table
+        MgbaPng,   // a PNG whose "gbAs" chunk holds the state as a zlib stream
+        RetroArch, // RZIP or not, blocks or the core's data alone, around one core's state
     };
 
     // Recognises the form from the bytes, checks it and gives the file's memory in the
     // editor's layout. On a refusal the container and layout are left empty.
+    // A file without compression nor blocks whose bytes any of several emulators may have written
+    // (mGBA's raw slot is also RetroArch's bare mGBA core state) takes the emulator its name gives.
     static Result open(const QByteArray &file, StateContainer &container, QByteArray &layoutBytes,
-                       const Progress &progress = {}, qint64 maxSize = kMaxInflatedSize);
+                       const Progress &progress = {}, qint64 maxSize = kMaxInflatedSize,
+                       Emulator named = Emulator::None);
 
     // The file that holds layoutBytes' RAM in this container's form, every other byte as it
     // was opened.
     Result save(const QByteArray &layoutBytes, QByteArray &file, const Progress &progress = {}) const;
 
     Form form() const { return m_form; }
-    Emulator emulator() const { return m_form == Form::VbaM ? Emulator::VbaM : Emulator::Mgba; }
-    quint32 version() const { return m_version; } // VBA-M's version or mGBA's magic
+    Emulator emulator() const;
+    quint32 version() const { return m_version; } // VBA-M's version or mGBA's magic (RetroArch: its core's)
+
+    // RetroArch's form: the core, the RZIP chunk size (0: not compressed), and whether the core's
+    // data lies in a block file.
+    retroarch::Core core() const { return m_core.core; }
+    quint32 chunkSize() const { return m_chunkSize; }
+    bool blocks() const { return m_blocks; }
 
 private:
     Form m_form = Form::VbaM;
     quint32 m_version = 0;
     QByteArray m_kept;       // version 11's DMA bytes; mGBA's state, in which the RAM is replaced
-    QByteArray m_file;       // mGBA: the whole file as it was opened
+    QByteArray m_file;       // mGBA: the whole file as it was opened; RetroArch: once inflated
     qint64 m_chunkStart = 0; // PNG: the "gbAs" chunk, from its length field to its CRC
     qint64 m_chunkEnd = 0;
+    retroarch::CorePlace m_core; // RetroArch: where the core's data keeps the RAM, from m_coreStart
+    qint64 m_coreStart = 0;
+    quint32 m_chunkSize = 0;
+    bool m_blocks = false;
 };
 
 // A state file read and checked in memory: nothing on disk has changed yet, so a refusal

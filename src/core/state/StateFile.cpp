@@ -303,8 +303,12 @@ QString extensionOf(const QString &path)
 
 bool hasStateExtension(const QString &path)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\.(sgm|ss[0-9])$"));
-    return pattern.match(extensionOf(path)).hasMatch();
+    // VBA-M, mGBA, then RetroArch's slots (".state" is slot 0, ".state.auto" the automatic one).
+    static const QRegularExpression pattern(QStringLiteral("\\.(sgm|ss[0-9]|state|state[1-9][0-9]{0,2}|state\\.auto)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString name = QFileInfo(path).fileName();
+    // Delta keeps its states without an extension: the bytes alone say what they are.
+    return pattern.match(name).hasMatch() || (!name.isEmpty() && !name.contains(QLatin1Char('.')));
 }
 
 } // namespace orvelink::statefile

@@ -47,7 +47,8 @@ Game gameOfTitle(const QByteArray &title15); // the 15 bytes at offset 4
 int partyBaseOffset(char languageLetter);
 bool isKnownLanguage(char languageLetter); // one of E, I, D, F, S
 
-// ".sgm" (VBA-M) or ".ss0" to ".ss9" (mGBA), in any case, from the last dot.
+// A name the editor opens: ".sgm" (VBA-M), ".ss0" to ".ss9" (mGBA), ".state", ".state1" to
+// ".state999" or ".state.auto" (RetroArch), in any case, or no extension at all (Delta).
 bool hasStateExtension(const QString &path);
 QString extensionOf(const QString &path); // from the last dot, lower case; empty without one
 

@@ -11,9 +11,13 @@ namespace orvelink {
 namespace {
 const QString kVbaFilter = QStringLiteral("États VBA-M (*.sgm)");
 const QString kMgbaFilter = QStringLiteral("États mGBA (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9)");
+// RetroArch numbers its slots from 1 to 999 and keeps an automatic one; Delta's states have no
+// extension, so only "every file" shows them.
+const QString kRetroArchFilter = QStringLiteral("États RetroArch (*.state *.state? *.state?? *.state??? *.state.auto)");
 const QString kOpenFilter = QStringLiteral("Sauvegardes GBA (*.sgm *.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 "
-                                           "*.ss8 *.ss9);;") +
-                            kVbaFilter + QStringLiteral(";;") + kMgbaFilter;
+                                           "*.ss8 *.ss9 *.state *.state? *.state?? *.state??? *.state.auto);;") +
+                            kVbaFilter + QStringLiteral(";;") + kMgbaFilter + QStringLiteral(";;") + kRetroArchFilter +
+                            QStringLiteral(";;États Delta et tous les fichiers (*)");
 } // namespace
 
 namespace {

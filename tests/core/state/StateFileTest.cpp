@@ -189,7 +189,12 @@ private Q_SLOTS:
         QTest::newRow("sgm") << QStringLiteral("/a/b/ruby.sgm") << true;
         QTest::newRow("SGM") << QStringLiteral("/a/ruby.SGM") << true;
         QTest::newRow("backup") << QStringLiteral("/a/ruby.sgm.bak") << false;
-        QTest::newRow("no extension") << QStringLiteral("/a.sgm/ruby") << false;
+        // Delta keeps its states without an extension.
+        QTest::newRow("no extension") << QStringLiteral("/a.sgm/ruby") << true;
+        QTest::newRow("RetroArch slot") << QStringLiteral("/a/Pokemon - Ruby.State12") << true;
+        QTest::newRow("RetroArch slot 1000") << QStringLiteral("/a/ruby.state1000") << false;
+        QTest::newRow("RetroArch thumbnail") << QStringLiteral("/a/ruby.state1.png") << false;
+        QTest::newRow("battery save") << QStringLiteral("/a/ruby.sav") << false;
     }
     void extensions()
     {
