@@ -50,12 +50,12 @@ public:
         return choiceAnswers.isEmpty() ? -1 : choiceAnswers.takeFirst();
     }
     QString openStateFile() override { return openAnswer; }
-    QString saveStateFile(const QString &currentPath, bool mgba) override
+    QString saveStateFile(const QString &currentPath, orvelink::statefile::Emulator emulator) override
     {
-        saveAsked = {currentPath, mgba};
+        saveAsked = {currentPath, emulator};
         return saveAnswer;
     }
-    std::pair<QString, bool> saveAsked; // what the save dialog was opened with
+    std::pair<QString, orvelink::statefile::Emulator> saveAsked; // what the save dialog was opened with
 
     // The unsaved-edits question: the file names it was asked about, and the answers to give
     // in order (an empty queue answers "Ne pas enregistrer", as if no question were asked).

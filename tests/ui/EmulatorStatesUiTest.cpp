@@ -132,7 +132,9 @@ private Q_SLOTS:
         ui.dialogs->saveAnswer = ui.dir.filePath(target);
         ui.form->EnregistrerSous1->trigger();
         QCOMPARE(ui.dialogs->saveAsked.first, path);
-        QCOMPARE(ui.dialogs->saveAsked.second, opened.endsWith(QLatin1String(".ss0")));
+        QCOMPARE(ui.dialogs->saveAsked.second, opened.endsWith(QLatin1String(".ss0"))
+                                                   ? orvelink::statefile::Emulator::Mgba
+                                                   : orvelink::statefile::Emulator::VbaM);
         QCOMPARE(ui.dialogs->lastText(), message);
         QVERIFY(!QFile::exists(ui.dialogs->saveAnswer));
         QCOMPARE(ui.form->editor().session.path(), path);

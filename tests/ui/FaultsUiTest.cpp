@@ -93,7 +93,9 @@ private Q_SLOTS:
         QTest::newRow("opens a name without a state extension")
             << int(Then::Opens) << QStringLiteral("state.sgm.bak") << good
             << namingFile(
-                   QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M) ou *.ss0 à *.ss9 (mGBA)"));
+                   QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), "
+                                  "*.state, *.state1 à *.state999 ou *.state.auto (RetroArch), ou un état Delta sans "
+                                  "extension"));
         QTest::newRow("opens text") << int(Then::Opens) << QStringLiteral("notes.sgm")
                                     << QByteArrayLiteral(
                                            "Ceci n'est pas une sauvegarde de l'emulateur, juste du texte.")

@@ -458,7 +458,7 @@ private Q_SLOTS:
             modal->reject();
         });
         closer.start();
-        QCOMPARE(dialogs.saveStateFile(path, false), QString());
+        QCOMPARE(dialogs.saveStateFile(path, statefile::Emulator::VbaM), QString());
         QCOMPARE(shownFolder, QFileInfo(dir.path()).canonicalFilePath());
         QCOMPARE(shownFiles, QStringList{QFileInfo(path).canonicalFilePath()});
     }

@@ -132,7 +132,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("message"); // before the file's name
-        QTest::addColumn<bool>("wired");      // false: the window does not ask the core yet
         const QByteArray packed = ra::rzip(content(Core::Mgba, true, memory(1000)), 131072);
         // The last chunk's Adler-32 (a flip in its deflate data may leave the same output).
         QByteArray corrupt = packed;
@@ -145,28 +144,22 @@ private Q_SLOTS:
             "d'état.");
         QTest::newRow("damaged RZIP") << "ruby.state" << corrupt
                                       << "Sauvegarde invalide!\r\nLa compression de cet état RetroArch est endommagée "
-                                         "ou incomplète\u00A0: rien n'a été chargé."
-                                      << true;
+                                         "ou incomplète\u00A0: rien n'a été chargé.";
         QTest::newRow("blocks without MEM")
             << "ruby.state1" << ra::blockFile({ra::achievements()})
             << "Sauvegarde invalide!\r\nCet état RetroArch ne contient pas les données du jeu (bloc «\u00A0MEM\u00A0»)"
-               "\u00A0: rien n'a été chargé."
-            << true;
-        QTest::newRow("battery save named like a state") << "ruby.state" << flash << battery << true;
-        QTest::newRow("battery save") << "ruby.sav" << flash << battery << false;
+               "\u00A0: rien n'a été chargé.";
+        QTest::newRow("battery save named like a state") << "ruby.state" << flash << battery;
+        QTest::newRow("battery save") << "ruby.sav" << flash << battery;
     }
     void refusedFilesLoadNothing()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, file);
         QFETCH(QString, message);
-        QFETCH(bool, wired);
-        if (!wired)
-            QSKIP("TForm1::FileOpen1Accept still refuses the name itself; it must show "
-                  "statefile::openNameRefusal(fileName) when that is not empty");
         UiHarness ui;
         const QString path = ui.openFile(file, name);
-        QVERIFY(!ui.form->editor().loaded);
+        QVERIFY(!ui.form->editor().session.isOpen());
         QCOMPARE(ui.dialogs->lastText(), message + QStringLiteral("\r\n\r\nFichier\u00A0: %1").arg(path));
         QCOMPARE(StateFixture::readFile(path), file);
     }
@@ -174,9 +167,6 @@ private Q_SLOTS:
     // A RetroArch state stays RetroArch's: "Enregistrer Sous..." refuses VBA-M's and mGBA's names.
     void saveAsKeepsRetroArch()
     {
-        QSKIP("TForm1::FileSaveAs1Accept does not ask the core yet; it must refuse with "
-              "statefile::saveAsRefusal(container.emulator(), fileName) and remind with "
-              "statefile::saveAsNotice(container.emulator(), fileName)");
         UiHarness ui;
         const QString path = ui.openFile(ra::rzip(content(Core::Mgba, true, memory(1000)), 131072), "ruby.state");
         ui.dialogs->saveAnswer = ui.dir.filePath(QStringLiteral("ruby.ss0"));
@@ -186,7 +176,7 @@ private Q_SLOTS:
                                 "enregistré que sous *.state, *.state1 à *.state999 ou *.state.auto, pas sous *.ss0 à "
                                 "*.ss9 (mGBA)."));
         QVERIFY(!QFile::exists(ui.dialogs->saveAnswer));
-        QCOMPARE(ui.form->editor().savePath, path);
+        QCOMPARE(ui.form->editor().session.path(), path);
     }
 };
 

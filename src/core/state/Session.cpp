@@ -77,15 +77,14 @@ Session::Opened Session::open(const QString &fileName, const statefile::Progress
     Opened outcome;
     if (!m_ownsWorkFile)
         return outcome;
-    const QString shown = QDir::toNativeSeparators(fileName);
     if (!QFile::exists(fileName)) {
-        outcome.result.message = QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(shown);
+        outcome.result.message =
+            QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(QDir::toNativeSeparators(fileName));
         return outcome;
     }
-    if (!statefile::hasStateExtension(fileName)) {
-        outcome.result.message = QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M) ou *.ss0 à "
-                                                "*.ss9 (mGBA)\r\n\r\nFichier\u00A0: %1")
-                                     .arg(shown);
+    const QString refusal = statefile::openNameRefusal(fileName);
+    if (!refusal.isEmpty()) {
+        outcome.result.message = refusal;
         return outcome;
     }
     statefile::OpenedState opened = statefile::openState(fileName, progress);
@@ -139,28 +138,12 @@ QString Session::saveAsRefusal(const QString &target) const
     QString message;
     if (refusesTarget(target, message))
         return message;
-    // A state holds one emulator's machine: it cannot be given to the other one by a rename.
-    const statefile::Emulator wanted = statefile::emulatorOfExtension(target);
-    const statefile::Emulator own = emulator();
-    if (wanted == statefile::Emulator::None || wanted == own)
-        return {};
-    return own == statefile::Emulator::Mgba
-               ? QStringLiteral("Enregistrement impossible!\r\nCet état vient de mGBA\u00A0: il ne peut être "
-                                "enregistré que sous *.ss0 à *.ss9, pas sous *.sgm (VBA-M).")
-               : QStringLiteral("Enregistrement impossible!\r\nCet état vient de VBA-M\u00A0: il ne peut être "
-                                "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA).");
+    return statefile::saveAsRefusal(emulator(), target);
 }
 
 QString Session::saveAsNotice(const QString &target) const
 {
-    if (statefile::emulatorOfExtension(target) != statefile::Emulator::None)
-        return {};
-    return emulator() == statefile::Emulator::Mgba
-               ? QStringLiteral("Avertissement\u00A0:\r\n\r\nLes états mGBA ont pour extension\r\n\"ss0\" à \"ss9\", "
-                                "vous devrez peut-être\r\nrenommer la sauvegarde ultérieurement...")
-               : QStringLiteral("Avertissement\u00A0:\r\n\r\nLes fichiers de sauvegardes GBA ont généralement\r\npour "
-                                "extension \"sgm\", vous devrez peut-être\r\nrenommer la sauvegarde "
-                                "ultérieurement...");
+    return statefile::saveAsNotice(emulator(), target);
 }
 
 statefile::Result Session::save(const QString &target, const Confirm &saveWithoutBackup,

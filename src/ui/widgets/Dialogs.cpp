@@ -136,10 +136,13 @@ QString Dialogs::openStateFile()
     return dialog.selectedFiles().constFirst();
 }
 
-QString Dialogs::saveStateFile(const QString &currentPath, bool mgba)
+QString Dialogs::saveStateFile(const QString &currentPath, statefile::Emulator emulator)
 {
+    using statefile::Emulator;
     QFileDialog dialog(m_parent, QStringLiteral("Enregistrer la sauvegarde sous..."), QString(),
-                       mgba ? kMgbaFilter : kVbaFilter);
+                       emulator == Emulator::Mgba        ? kMgbaFilter
+                       : emulator == Emulator::RetroArch ? kRetroArchFilter
+                                                         : kVbaFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // In the current save's folder, its name ready to change.
     if (!currentPath.isEmpty()) {
@@ -148,7 +151,9 @@ QString Dialogs::saveStateFile(const QString &currentPath, bool mgba)
         dialog.selectFile(current.fileName());
     }
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(mgba ? QStringLiteral("ss0") : QStringLiteral("sgm"));
+    dialog.setDefaultSuffix(emulator == Emulator::Mgba        ? QStringLiteral("ss0")
+                            : emulator == Emulator::RetroArch ? QStringLiteral("state")
+                                                              : QStringLiteral("sgm"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

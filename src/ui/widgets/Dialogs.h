@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/StateContainer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -38,7 +40,7 @@ public:
     // File dialogs for state files; an empty result means cancelled. The save dialog offers
     // the extensions of the emulator the open state comes from and starts on currentPath.
     virtual QString openStateFile();
-    virtual QString saveStateFile(const QString &currentPath, bool mgba);
+    virtual QString saveStateFile(const QString &currentPath, statefile::Emulator emulator);
 
     // File dialogs for one Pokémon's ".pk3" file; empty means cancelled. The save dialog
     // proposes the given file name.

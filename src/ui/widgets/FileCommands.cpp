@@ -148,8 +148,7 @@ void FileCommands::save()
 void FileCommands::saveAsChosen()
 {
     const Session &session = m_editor.session;
-    const QString name =
-        m_editor.dialogs->saveStateFile(session.path(), session.emulator() == statefile::Emulator::Mgba);
+    const QString name = m_editor.dialogs->saveStateFile(session.path(), session.emulator());
     if (!name.isEmpty())
         saveAs(name);
 }
