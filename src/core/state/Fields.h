@@ -72,6 +72,10 @@ inline constexpr quint32 kSafari = 0x02038808;
 inline constexpr quint32 kPartyEnglish = 0x03004360;
 inline constexpr quint32 kPartyJapanese = 0x03004290;
 inline constexpr quint32 kPartyOther = 0x03004370;
+constexpr quint32 partyAddress(char languageLetter)
+{
+    return languageLetter == 'E' ? kPartyEnglish : languageLetter == 'J' ? kPartyJapanese : kPartyOther;
+}
 
 inline constexpr int kSaveBlock2Size = 0x890;
 inline constexpr int kSaveBlock1Size = 0x3AC0;

@@ -17,15 +17,6 @@ qint64 layoutOffsetOf(quint32 address)
     return layout::kWramOffset + (address - 0x02000000);
 }
 
-quint32 partyAddress(char languageLetter)
-{
-    if (languageLetter == 'E')
-        return ram::kPartyEnglish;
-    if (languageLetter == 'J')
-        return ram::kPartyJapanese;
-    return ram::kPartyOther;
-}
-
 } // namespace
 
 GameState::GameState(QObject *parent) : QObject(parent) {}
@@ -64,7 +55,7 @@ void GameState::reset(QByteArray layoutBytes, char languageLetter)
     place(Region::Flags, ram::kFlags);
     place(Region::Vars, ram::kVars);
     place(Region::GameStats, ram::kGameStats);
-    place(Region::Party, partyAddress(languageLetter));
+    place(Region::Party, ram::partyAddress(languageLetter));
     place(Region::PcStorage, ram::kPokemonStorage);
     place(Region::Safari, ram::kSafari);
     Q_EMIT wasReset();

@@ -483,38 +483,4 @@ OpenedState openState(const QString &stateFile, const Progress &progress, qint64
     return opened;
 }
 
-Result openToWorkFile(const QString &stateFile, const QString &workFile, StateContainer &container,
-                      const Progress &progress, qint64 maxSize)
-{
-    QByteArray file;
-    Result result = readStateBytes(stateFile, file, maxSize);
-    if (!result.ok)
-        return result;
-    StateContainer opened;
-    QByteArray layoutBytes;
-    result = StateContainer::open(file, opened, layoutBytes, progress, maxSize, emulatorOfExtension(stateFile));
-    if (!result.ok)
-        return result;
-    result = replaceWorkFile(workFile, layoutBytes);
-    if (result.ok)
-        container = std::move(opened);
-    return result;
-}
-
-Result saveFromWorkFile(const StateContainer &container, const QString &workFile, const QString &target,
-                        const Progress &progress)
-{
-    QByteArray layoutBytes;
-    Result result = readWorkFile(workFile, layoutBytes);
-    if (!result.ok)
-        return result;
-    QByteArray file;
-    result = container.save(layoutBytes, file, progress);
-    if (!result.ok) {
-        result.message += QStringLiteral(" Le fichier %1 n'a pas été modifié.").arg(target);
-        return result;
-    }
-    return writeStateFile(target, file);
-}
-
 } // namespace orvelink::statefile

@@ -126,13 +126,4 @@ OpenedState openState(const QString &stateFile, const Progress &progress = {}, q
 // The checks of openState on a layout already in memory.
 Result validateLayout(const QByteArray &layoutBytes);
 
-// Opens a state file of any form into the work file (replaced whole, so a refusal leaves the
-// previous one) and gives its container.
-Result openToWorkFile(const QString &stateFile, const QString &workFile, StateContainer &container,
-                      const Progress &progress = {}, qint64 maxSize = kMaxInflatedSize);
-
-// Writes the work file into target in the container's form, replacing target atomically.
-Result saveFromWorkFile(const StateContainer &container, const QString &workFile, const QString &target,
-                        const Progress &progress = {});
-
 } // namespace orvelink::statefile

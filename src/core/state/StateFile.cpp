@@ -1,5 +1,8 @@
 #include "core/state/StateFile.h"
 
+#include "core/state/Fields.h"
+#include "core/state/StateContainer.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -168,17 +171,6 @@ Result replaceWorkFile(const QString &workFile, const QByteArray &bytes)
     return {true, {}};
 }
 
-Result readWorkFile(const QString &workFile, QByteArray &bytes)
-{
-    QFile source(workFile);
-    if (!source.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(workFile)};
-    bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(workFile)};
-    return {true, {}};
-}
-
 Result writeStateFile(const QString &target, const QByteArray &bytes)
 {
     QSaveFile out(target);
@@ -196,19 +188,6 @@ Result writeStateFile(const QString &target, const QByteArray &bytes)
                                       "Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     return {true, {}};
-}
-
-Result inflateToWorkFile(const QString &stateFile, const QString &workFile, const Progress &progress, qint64 maxSize)
-{
-    QByteArray compressed;
-    Result result = readStateBytes(stateFile, compressed, maxSize);
-    if (!result.ok)
-        return result;
-    QByteArray inflated;
-    result = inflateBytes(compressed, inflated, progress, maxSize);
-    if (!result.ok)
-        return result;
-    return replaceWorkFile(workFile, inflated);
 }
 
 QByteArray deflateBytes(const QByteArray &data, const Progress &progress)
@@ -257,20 +236,6 @@ QByteArray deflateBytes(const QByteArray &data, const Progress &progress)
     return out;
 }
 
-Result deflateToStateFile(const QString &workFile, const QString &target, const Progress &progress)
-{
-    QByteArray data;
-    Result result = readWorkFile(workFile, data);
-    if (!result.ok)
-        return result;
-    const QByteArray compressed = deflateBytes(data, progress);
-    if (compressed.isEmpty())
-        return {false, QStringLiteral("Erreur inconnue\r\n\r\nLa compression a échoué. Le fichier %1 n'a pas été "
-                                      "modifié.")
-                           .arg(target)};
-    return writeStateFile(target, compressed);
-}
-
 Game gameOfTitle(const QByteArray &title15)
 {
     if (title15 == QByteArrayLiteral("POKEMON RUBYAXV"))
@@ -282,11 +247,7 @@ Game gameOfTitle(const QByteArray &title15)
 
 int partyBaseOffset(char languageLetter)
 {
-    if (languageLetter == 'E')
-        return 17727;
-    if (languageLetter == 'J')
-        return 17519;
-    return 17743;
+    return static_cast<int>(layout::kIramOffset + (ram::partyAddress(languageLetter) - 0x03000000));
 }
 
 bool isKnownLanguage(char languageLetter)

@@ -21,23 +21,14 @@ struct Result
     QString message; // French, for the error box when !ok
 };
 
-// Inflates the state file into the work file. A file without the gzip magic is copied as it
-// is. A corrupt or truncated stream, or one inflating past maxSize, is refused and the work
-// file is left as it was.
-Result inflateToWorkFile(const QString &stateFile, const QString &workFile, const Progress &progress = {},
-                         qint64 maxSize = kMaxInflatedSize);
-
-// The same, into memory (used by the above and by benchmarks).
+// Inflates a state file's bytes. Bytes without the gzip magic are taken as they are. A corrupt
+// or truncated stream, or one inflating past maxSize, is refused.
 Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Progress &progress = {},
                     qint64 maxSize = kMaxInflatedSize);
 
 // One gzip member: header 1F 8B 08 00 00000000 00 00, raw deflate at level 9, CRC-32, length.
 // Empty when zlib fails.
 QByteArray deflateBytes(const QByteArray &data, const Progress &progress = {});
-
-// Deflates the work file into target, replacing target atomically: on any failure the
-// existing target is left untouched. The work file is never changed.
-Result deflateToStateFile(const QString &workFile, const QString &target, const Progress &progress = {});
 
 // Cartridge header check of the inflated data.
 enum class Game { Unknown, Ruby, Sapphire };
@@ -55,7 +46,6 @@ QString extensionOf(const QString &path); // from the last dot, lower case; empt
 // The file steps shared by every container form.
 Result readStateBytes(const QString &stateFile, QByteArray &bytes, qint64 maxSize);
 Result replaceWorkFile(const QString &workFile, const QByteArray &bytes);
-Result readWorkFile(const QString &workFile, QByteArray &bytes);
 Result writeStateFile(const QString &target, const QByteArray &bytes); // atomic
 
 } // namespace orvelink::statefile

@@ -442,16 +442,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, reason);
-        const QString stateFile = m_dir.filePath(QStringLiteral("refused.ss1"));
-        const QString work = m_dir.filePath(QStringLiteral("save.tmp"));
-        StateFixture::writeFile(stateFile, file);
-        StateFixture::writeFile(work, "previous work");
         StateContainer container;
-        const statefile::Result result = statefile::openToWorkFile(stateFile, work, container);
+        QByteArray layout;
+        const statefile::Result result = StateContainer::open(file, container, layout);
         QVERIFY(!result.ok);
         QCOMPARE(result.message, QStringLiteral("Sauvegarde invalide!\r\n%1\u00A0: rien n'a été chargé.").arg(reason));
-        QCOMPARE(StateFixture::readFile(work), QByteArray("previous work"));
-        QCOMPARE(StateFixture::readFile(stateFile), file);
+        QVERIFY(layout.isEmpty());
     }
 
     // Checked in memory before anything is written: the header names Ruby or Sapphire, and the

@@ -19,6 +19,21 @@ QByteArray randomBytes(int size)
         c = static_cast<char>(generator.bounded(256));
     return data;
 }
+// A state file read and inflated, as an open does.
+statefile::Result inflateFile(const QString &state, QByteArray &inflated, qint64 bound = statefile::kMaxInflatedSize,
+                              const statefile::Progress &progress = {})
+{
+    QByteArray compressed;
+    const statefile::Result read = statefile::readStateBytes(state, compressed, bound);
+    return read.ok ? statefile::inflateBytes(compressed, inflated, progress, bound) : read;
+}
+
+// The layout compressed into a state file, as a save of VBA-M's form does.
+statefile::Result deflateFile(const QByteArray &layout, const QString &target)
+{
+    return statefile::writeStateFile(target, statefile::deflateBytes(layout));
+}
+
 } // namespace
 
 class StateFileTest : public QObject
@@ -33,9 +48,8 @@ private Q_SLOTS:
     {
         StateFixture fixture;
         fixture.putNumber(185475, 4, 0xC8BBCEFF);
-        const QString work = fixture.writeWorkFile(m_dir.path());
         const QString target = path(QStringLiteral("saved.sgm"));
-        QVERIFY(statefile::deflateToStateFile(work, target).ok);
+        QVERIFY(deflateFile(fixture.bytes, target).ok);
 
         const QByteArray saved = StateFixture::readFile(target);
         QCOMPARE(saved.left(10), QByteArray::fromHex("1f8b0800000000000000"));
@@ -45,8 +59,6 @@ private Q_SLOTS:
         QCOMPARE(static_cast<unsigned char>(length[0]) | static_cast<unsigned char>(length[1]) << 8 |
                      static_cast<unsigned char>(length[2]) << 16,
                  StateFixture::kSize);
-        // The work file is never touched by a save.
-        QCOMPARE(StateFixture::readFile(work), fixture.bytes);
     }
 
     void inflatesWhatZlibWrote()
@@ -54,10 +66,10 @@ private Q_SLOTS:
         StateFixture fixture;
         fixture.put(200000, randomBytes(5000));
         const QString state = fixture.writeStateFile(m_dir.path());
-        const QString work = path(QStringLiteral("inflated.tmp"));
+        QByteArray inflated;
         int events = 0;
-        QVERIFY(statefile::inflateToWorkFile(state, work, [&](int) { ++events; }).ok);
-        QCOMPARE(StateFixture::readFile(work), fixture.bytes);
+        QVERIFY(inflateFile(state, inflated, statefile::kMaxInflatedSize, [&](int) { ++events; }).ok);
+        QCOMPARE(inflated, fixture.bytes);
         QVERIFY(events >= 1);
     }
 
@@ -91,12 +103,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         const QString state = path(QStringLiteral("refused.sgm"));
         StateFixture::writeFile(state, content);
-        const QString work = path(QStringLiteral("work.tmp"));
-        StateFixture::writeFile(work, QByteArrayLiteral("previous work"));
-        const statefile::Result result = statefile::inflateToWorkFile(state, work, {}, bound);
+        QByteArray inflated;
+        const statefile::Result result = inflateFile(state, inflated, bound);
         QVERIFY(!result.ok);
         QCOMPARE(result.message, message);
-        QCOMPARE(StateFixture::readFile(work), QByteArrayLiteral("previous work"));
     }
 
     void plainFileIsCopiedUnchanged()
@@ -104,21 +114,21 @@ private Q_SLOTS:
         const QByteArray plain = StateFixture().bytes;
         const QString state = path(QStringLiteral("plain.sgm"));
         StateFixture::writeFile(state, plain);
-        const QString work = path(QStringLiteral("plain.tmp"));
-        QVERIFY(statefile::inflateToWorkFile(state, work).ok);
-        QCOMPARE(StateFixture::readFile(work), plain);
+        QByteArray inflated;
+        QVERIFY(inflateFile(state, inflated).ok);
+        QCOMPARE(inflated, plain);
     }
 
     void missingSourceAndUncreatableWorkFile()
     {
         const QString missing = path(QStringLiteral("absent.sgm"));
-        statefile::Result result = statefile::inflateToWorkFile(missing, path(QStringLiteral("w.tmp")));
+        QByteArray inflated;
+        statefile::Result result = inflateFile(missing, inflated);
         QCOMPARE(result.message, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(missing));
 
-        const QString state = StateFixture().writeStateFile(m_dir.path());
         StateFixture::writeFile(path(QStringLiteral("afile")), "x");
         const QString uncreatable = path(QStringLiteral("afile/save.tmp"));
-        result = statefile::inflateToWorkFile(state, uncreatable);
+        result = statefile::replaceWorkFile(uncreatable, StateFixture().bytes);
         QCOMPARE(result.message, QStringLiteral("Impossible de créer le fichier %1").arg(uncreatable));
     }
 
@@ -126,7 +136,6 @@ private Q_SLOTS:
     {
         StateFixture fixture;
         fixture.put(100, randomBytes(600000)); // hardly compressible: the member is large
-        const QString work = fixture.writeWorkFile(m_dir.path());
         const QString target = path(QStringLiteral("old.sgm"));
         StateFixture::writeFile(target, QByteArrayLiteral("the player's old state"));
 
@@ -137,7 +146,7 @@ private Q_SLOTS:
         rlimit limited = saved;
         limited.rlim_cur = 200000;
         setrlimit(RLIMIT_FSIZE, &limited);
-        const statefile::Result full = statefile::deflateToStateFile(work, target);
+        const statefile::Result full = deflateFile(fixture.bytes, target);
         setrlimit(RLIMIT_FSIZE, &saved);
         QVERIFY(!full.ok);
         QVERIFY(full.message.startsWith(QStringLiteral("Erreur inconnue")));
@@ -146,12 +155,8 @@ private Q_SLOTS:
         // A target folder that cannot be written to.
         StateFixture::writeFile(path(QStringLiteral("notadir")), "x");
         const QString unwritable = path(QStringLiteral("notadir/new.sgm"));
-        const statefile::Result denied = statefile::deflateToStateFile(work, unwritable);
+        const statefile::Result denied = deflateFile(fixture.bytes, unwritable);
         QCOMPARE(denied.message, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(unwritable));
-
-        const QString noWork = path(QStringLiteral("absent.tmp"));
-        QCOMPARE(statefile::deflateToStateFile(noWork, target).message,
-                 QStringLiteral("Impossible d'ouvrir le fichier %1").arg(noWork));
         QCOMPARE(StateFixture::readFile(target), QByteArrayLiteral("the player's old state"));
     }
 
