@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -25,6 +26,8 @@
 #include <random>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 using namespace orvelink;
@@ -343,13 +346,7 @@ int main(int argc, char *argv[])
         };
         const Stats bareOpen = measure(runs, bareInflate);
         report("  open (read, inflate, check)", measure(runs, [&] { statefile::openState(path); }), bareOpen, 1.5);
-        report("  open and full load",
-               measure(runs,
-                       [&] {
-                           form.editor().loaded = false;
-                           form.FileOpen1Accept(path);
-                       }),
-               bareOpen, 1.5);
+        report("  open and full load", measure(runs, [&] { form.FileOpen1Accept(path); }), bareOpen, 1.5);
         const Stats bareSave = measure(runs, bareCompress);
         const statefile::OpenedState opened = statefile::openState(path);
         report("  save (into memory)",
@@ -359,7 +356,7 @@ int main(int argc, char *argv[])
                            opened.container.save(opened.layout, saved);
                        }),
                bareSave, 1.5);
-        report("  save (atomic replace)", measure(runs, [&] { form.Changements(path); }), bareSave, 1.5);
+        report("  save (atomic replace)", measure(runs, [&] { form.FileSaveAs1Accept(path); }), bareSave, 1.5);
     }
     std::printf("\n");
 
@@ -397,6 +394,26 @@ int main(int argc, char *argv[])
                         slot->setCurrentIndex(i);
                         Q_EMIT slot->activated(i);
                     }));
+    }
+    // An edit: a value typed into a spin edit, stored in the state, announced and shown again,
+    // against one field written the way every edit used to reach the disk (the work file opened,
+    // the field's bytes read and written back, the file closed).
+    if (auto *money = form.findChild<QSpinBox *>(QStringLiteral("PersoArgentEdit"))) {
+        form.FileOpen1Accept(statePath);
+        form.Tabs->setCurrentIndex(0);
+        int value = 0;
+        const Stats edit = measure(runs, [&] { money->setValue(value = (value + 1) % 999999); });
+        const QString fieldFile = dir.path() + QStringLiteral("/field.tmp");
+        writeFile(fieldFile, inflated);
+        const Stats diskField = measure(runs, [&] {
+            const int fd = ::open(QFile::encodeName(fieldFile).constData(), O_RDWR | O_CLOEXEC);
+            char bytes[3];
+            ::pread(fd, bytes, sizeof bytes, 188835);
+            bytes[0] = static_cast<char>(value++);
+            ::pwrite(fd, bytes, sizeof bytes, 188835);
+            ::close(fd);
+        });
+        report("edit (money typed, stored, shown)", edit, diskField, 1.0);
     }
     if (auto *pocket = form.findChild<QComboBox *>(QStringLiteral("ItemsMenuEdit"))) {
         int i = 0;
