@@ -117,6 +117,32 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     connectHandlers();
 }
 
+template <typename T>
+Binder::Access PokemonPage::recordField(T (PartyRecord::*get)() const, void (PartyRecord::*set)(T)) const
+{
+    return recordField([get](const PartyRecord &p) { return int((p.*get)()); },
+                       [set](PartyRecord &p, int value) { (p.*set)(T(value)); });
+}
+
+Binder::Access PokemonPage::recordField(RecordGet get, RecordSet set) const
+{
+    Binder::Access access;
+    access.get = [this, get = std::move(get)] {
+        return editor().state.isOpen() && slot() >= 0 ? get(readRecord()) : 0;
+    };
+    access.set = [this, set = std::move(set)](int value) {
+        if (slot() < 0)
+            return;
+        PartyRecord party = readRecord();
+        set(party, value);
+        party.write(editor().state, slot());
+    };
+    access.touches = [this](qint64 offset, qint64 length) {
+        return slot() >= 0 && editor().state.touches(fields::partySlot(slot()), offset, length);
+    };
+    return access;
+}
+
 void PokemonPage::bindRecordFields()
 {
     m_binder = new Binder(editor(), this);
@@ -129,18 +155,10 @@ void PokemonPage::bindRecordFields()
     };
 
     PokemonIdentityGroup &id = *m_identity;
-    bind(
-        id.PokemonDrIDEdit, [](const PartyRecord &p) { return int(p.trainerId()); },
-        [](PartyRecord &p, int v) { p.setTrainerId(quint16(v)); });
-    bind(
-        id.PokemonDrSIDEdit, [](const PartyRecord &p) { return int(p.secretId()); },
-        [](PartyRecord &p, int v) { p.setSecretId(quint16(v)); });
-    bind(
-        id.PokemonDrSexeEdit, [](const PartyRecord &p) { return p.otGender(); },
-        [](PartyRecord &p, int v) { p.setOtGender(v); });
-    bind(
-        id.PokemonVirus, [](const PartyRecord &p) { return int(p.pokerusOn()); },
-        [](PartyRecord &p, int v) { p.setPokerusOn(v != 0); });
+    m_binder->bind(id.PokemonDrIDEdit, recordField(&PartyRecord::trainerId, &PartyRecord::setTrainerId));
+    m_binder->bind(id.PokemonDrSIDEdit, recordField(&PartyRecord::secretId, &PartyRecord::setSecretId));
+    m_binder->bind(id.PokemonDrSexeEdit, recordField(&PartyRecord::otGender, &PartyRecord::setOtGender));
+    m_binder->bind(id.PokemonVirus, recordField(&PartyRecord::pokerusOn, &PartyRecord::setPokerusOn));
     // Ticked is the species' first ability.
     bind(
         id.PokemonAbility, [](const PartyRecord &p) { return int(!p.altAbility()); },
@@ -151,9 +169,7 @@ void PokemonPage::bindRecordFields()
         [experience](const PartyRecord &p) { return int(qMin(p.experience(), quint32(experience->maximum()))); },
         [](PartyRecord &p, int v) { p.setExperience(quint32(v)); });
     // Capture: the game it was caught in is not shown, and is kept by the ball's edits.
-    bind(
-        id.PokemonInfosLvlEdit, [](const PartyRecord &p) { return p.metLevel(); },
-        [](PartyRecord &p, int v) { p.setMetLevel(v); });
+    m_binder->bind(id.PokemonInfosLvlEdit, recordField(&PartyRecord::metLevel, &PartyRecord::setMetLevel));
     bind(
         id.PokemonInfosLieuEdit, [](const PartyRecord &p) { return qMin<int>(p.metLocation(), kTradeLocation); },
         [](PartyRecord &p, int v) { p.setMetLocation(quint8(v)); });
@@ -164,12 +180,8 @@ void PokemonPage::bindRecordFields()
         [](PartyRecord &p, int v) { p.setBall(v + 1); });
 
     PokemonStatsGroup &stats = *m_stats;
-    bind(
-        stats.PokemonHappyEdit, [](const PartyRecord &p) { return int(p.friendship()); },
-        [](PartyRecord &p, int v) { p.setFriendship(quint8(v)); });
-    bind(
-        stats.PokemonOeuf, [](const PartyRecord &p) { return int(p.isEgg()); },
-        [](PartyRecord &p, int v) { p.setEgg(v != 0); });
+    m_binder->bind(stats.PokemonHappyEdit, recordField(&PartyRecord::friendship, &PartyRecord::setFriendship));
+    m_binder->bind(stats.PokemonOeuf, recordField(&PartyRecord::isEgg, &PartyRecord::setEgg));
     // In the record's order of stats.
     const std::array<SpinEdit *, 6> ivBoxes{stats.PokemonStatsPVsEdit,   stats.PokemonStatsAtkEdit,
                                             stats.PokemonStatsDefEdit,   stats.PokemonStatsVitEdit,
@@ -232,25 +244,6 @@ void PokemonPage::bindRecordFields()
             conditionBoxes[k], [condition](const PartyRecord &p) { return int(p.condition(condition)); },
             [condition](PartyRecord &p, int v) { p.setCondition(condition, quint8(v)); });
     }
-}
-
-Binder::Access PokemonPage::recordField(RecordGet get, RecordSet set) const
-{
-    Binder::Access access;
-    access.get = [this, get = std::move(get)] {
-        return editor().state.isOpen() && slot() >= 0 ? get(readRecord()) : 0;
-    };
-    access.set = [this, set = std::move(set)](int value) {
-        if (slot() < 0)
-            return;
-        PartyRecord party = readRecord();
-        set(party, value);
-        party.write(editor().state, slot());
-    };
-    access.touches = [this](qint64 offset, qint64 length) {
-        return slot() >= 0 && editor().state.touches(fields::partySlot(slot()), offset, length);
-    };
-    return access;
 }
 
 void PokemonPage::showBound(QWidget *control)

@@ -77,6 +77,8 @@ private:
     // A field of the record on display: read from its decoded record, stored by writing the
     // record back whole; any change of the slot's bytes may change it.
     Binder::Access recordField(RecordGet get, RecordSet set) const;
+    // The same for a field with its own getter and setter.
+    template <typename T> Binder::Access recordField(T (PartyRecord::*get)() const, void (PartyRecord::*set)(T)) const;
     // Shows one bound control its value again.
     void showBound(QWidget *control);
 
