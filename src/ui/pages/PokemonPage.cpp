@@ -300,7 +300,14 @@ int PokemonPage::slot() const
 
 PartyRecord PokemonPage::readRecord() const
 {
-    return PartyRecord::read(editor().state, slot());
+    // A refresh reads the record once for each bound control: it is deciphered again only when
+    // its bytes changed.
+    const QByteArray stored = editor().state.bytes(fields::partySlot(slot()));
+    if (stored != m_decodedFrom) {
+        m_decoded = PartyRecord::decode(stored);
+        m_decodedFrom = stored;
+    }
+    return m_decoded;
 }
 
 bool PokemonPage::picked(QComboBox *box, int index)

@@ -125,6 +125,8 @@ private:
     bool m_highRanksAsMaster = true;
     QString m_unownLetter; // requested Unown letter, one character or empty
     QHash<QComboBox *, int> m_shown;
+    mutable QByteArray m_decodedFrom; // the stored bytes m_decoded was deciphered from
+    mutable PartyRecord m_decoded;
     // The strip's pictures by National number, each read from the data directory once: the strip
     // is redrawn after every edit of the shown Pokémon.
     QHash<int, QPixmap> m_stripPictures;
