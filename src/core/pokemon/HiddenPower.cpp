@@ -51,9 +51,12 @@ int low4(const PartyRecord::StatBlock &ivs, PartyRecord::Stat stat)
 
 QStringList hiddenPowerTypes()
 {
-    return QStringLiteral("Combat,Vol,Poison,Sol,Roche,Insecte,Spectre,Métal,Feu,Eau,Plante,Electrik,Psy,Glace,"
-                          "Dragon,Ténèbres")
-        .split(QLatin1Char(','));
+    // Split once: the label is computed again after every edit of the shown Pokémon.
+    static const QStringList types =
+        QStringLiteral("Combat,Vol,Poison,Sol,Roche,Insecte,Spectre,Métal,Feu,Eau,Plante,Electrik,Psy,Glace,"
+                       "Dragon,Ténèbres")
+            .split(QLatin1Char(','));
+    return types;
 }
 
 HiddenPower hiddenPower(const PartyRecord::StatBlock &ivs)
