@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <type_traits>
 
 namespace orvelink {
 
@@ -124,6 +125,14 @@ Binder::Access PokemonPage::recordField(T (PartyRecord::*get)() const, void (Par
                        [set](PartyRecord &p, int value) { (p.*set)(T(value)); });
 }
 
+template <typename K, typename T>
+Binder::Access PokemonPage::recordField(T (PartyRecord::*get)(K) const, void (PartyRecord::*set)(K, T),
+                                        std::type_identity_t<K> key) const
+{
+    return recordField([get, key](const PartyRecord &p) { return int((p.*get)(key)); },
+                       [set, key](PartyRecord &p, int value) { (p.*set)(key, T(value)); });
+}
+
 Binder::Access PokemonPage::recordField(RecordGet get, RecordSet set) const
 {
     Binder::Access access;
@@ -190,12 +199,8 @@ void PokemonPage::bindRecordFields()
                                             stats.PokemonEffVit, stats.PokemonEffAtkSp, stats.PokemonEffDefSp};
     for (std::size_t k = 0; k < ivBoxes.size(); ++k) {
         const auto stat = Stat(k);
-        bind(
-            ivBoxes[k], [stat](const PartyRecord &p) { return p.iv(stat); },
-            [stat](PartyRecord &p, int v) { p.setIv(stat, v); });
-        bind(
-            evBoxes[k], [stat](const PartyRecord &p) { return int(p.ev(stat)); },
-            [stat](PartyRecord &p, int v) { p.setEv(stat, quint8(v)); });
+        m_binder->bind(ivBoxes[k], recordField(&PartyRecord::iv, &PartyRecord::setIv, stat));
+        m_binder->bind(evBoxes[k], recordField(&PartyRecord::ev, &PartyRecord::setEv, stat));
     }
     QComboBox *items = stats.PokemonItemEdit;
     bind(
@@ -215,9 +220,7 @@ void PokemonPage::bindRecordFields()
                 p.setContestRank(Condition(categories->currentIndex()), v);
         });
     for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
-        bind(
-            stats.Rubanschk[k], [k](const PartyRecord &p) { return int(p.ribbon(k)); },
-            [k](PartyRecord &p, int v) { p.setRibbon(k, v != 0); });
+        m_binder->bind(stats.Rubanschk[k], recordField(&PartyRecord::ribbon, &PartyRecord::setRibbon, k));
 
     PokemonMovesGroup &moves = *m_moves;
     for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
@@ -227,23 +230,16 @@ void PokemonPage::bindRecordFields()
             [box, i](PartyRecord &p, int v) {
                 p.setMove(i, quint16(vocab::moveNumber(box->itemText(v)).value_or(0)));
             });
-        bind(
-            moves.PokemonPPEdit[i], [i](const PartyRecord &p) { return int(p.pp(i)); },
-            [i](PartyRecord &p, int v) { p.setPp(i, quint8(v)); });
-        bind(
-            moves.PokemonPPsPlus[i], [i](const PartyRecord &p) { return p.ppBonus(i); },
-            [i](PartyRecord &p, int v) { p.setPpBonus(i, v); });
+        m_binder->bind(moves.PokemonPPEdit[i], recordField(&PartyRecord::pp, &PartyRecord::setPp, i));
+        m_binder->bind(moves.PokemonPPsPlus[i], recordField(&PartyRecord::ppBonus, &PartyRecord::setPpBonus, i));
     }
     // In the record's order of conditions.
     const std::array<SpinEdit *, 6> conditionBoxes{moves.ConcoursSgFdEdit,  moves.ConcoursBeauteEdit,
                                                    moves.ConcoursGraceEdit, moves.ConcoursIntelEdit,
                                                    moves.ConcoursRobusEdit, moves.ConcoursSensEdit};
-    for (std::size_t k = 0; k < conditionBoxes.size(); ++k) {
-        const auto condition = Condition(k);
-        bind(
-            conditionBoxes[k], [condition](const PartyRecord &p) { return int(p.condition(condition)); },
-            [condition](PartyRecord &p, int v) { p.setCondition(condition, quint8(v)); });
-    }
+    for (std::size_t k = 0; k < conditionBoxes.size(); ++k)
+        m_binder->bind(conditionBoxes[k],
+                       recordField(&PartyRecord::condition, &PartyRecord::setCondition, Condition(k)));
 }
 
 void PokemonPage::showBound(QWidget *control)

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <type_traits>
 
 class QComboBox;
 class QLineEdit;
@@ -79,6 +80,10 @@ private:
     Binder::Access recordField(RecordGet get, RecordSet set) const;
     // The same for a field with its own getter and setter.
     template <typename T> Binder::Access recordField(T (PartyRecord::*get)() const, void (PartyRecord::*set)(T)) const;
+    // The same for one of several fields of a kind (a move's PP, an IV, a ribbon...).
+    template <typename K, typename T>
+    Binder::Access recordField(T (PartyRecord::*get)(K) const, void (PartyRecord::*set)(K, T),
+                               std::type_identity_t<K> key) const;
     // Shows one bound control its value again.
     void showBound(QWidget *control);
 
