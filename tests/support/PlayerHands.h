@@ -58,7 +58,9 @@ public:
         if (auto *spin = qobject_cast<QSpinBox *>(control)) {
             if (m_random.bounded(3) == 0) {
                 // An arrow key, as the arrow buttons do.
-                const bool up = spin->value() == spin->minimum() || m_random.bounded(2) == 0;
+                // At an end only the other way changes the value.
+                const bool up =
+                    spin->value() == spin->minimum() || (spin->value() != spin->maximum() && m_random.bounded(2) == 0);
                 QTest::keyClick(spin, up ? Qt::Key_Up : Qt::Key_Down);
                 return name + (up ? QStringLiteral(": arrow up") : QStringLiteral(": arrow down"));
             }

@@ -35,6 +35,21 @@ QList<Bits> bytes(qint64 offset, int width)
     return list;
 }
 
+// Bits [shift, shift + width) of the little-endian word at offset, byte by byte.
+QList<Bits> bitRange(qint64 offset, int shift, int width)
+{
+    QList<Bits> list;
+    for (int bit = shift; bit < shift + width; ++bit) {
+        const qint64 at = offset + bit / 8;
+        const auto mask = quint8(1U << (bit % 8));
+        if (!list.isEmpty() && list.last().offset == at)
+            list.last().mask |= mask;
+        else
+            list.append(Bits{at, mask});
+    }
+    return list;
+}
+
 // Fly destination n's bit, most significant first from Bourg-En-Vol's byte.
 Bits flyBit(int n)
 {
@@ -79,6 +94,51 @@ QHash<QString, Place> places()
     p[QStringLiteral("MenuNav")] = {{{192563, 0x04}}};
     p[QStringLiteral("SouthEdit")] = {{{192573, 0x0F}}};
     p[QStringLiteral("UltimeEdit")] = {{{192332, 0x40}}};
+    // Pokémon: offsets in the shown record's plain form. Header: OT ID at 4 (TID, then SID).
+    p[QStringLiteral("PokemonDrIDEdit")] = {bytes(4, 2), true};
+    p[QStringLiteral("PokemonDrSIDEdit")] = {bytes(6, 2), true};
+    // Growth at 32: species, item, experience, PP bonuses, friendship.
+    p[QStringLiteral("PokemonItemEdit")] = {bytes(34, 2), true};
+    p[QStringLiteral("PokemonExpEdit")] = {bytes(36, 4), true};
+    for (int i = 0; i < 4; ++i)
+        p[QStringLiteral("PokemonPPsPlus%1").arg(i + 1)] = {bitRange(40, 2 * i, 2), true};
+    p[QStringLiteral("PokemonHappyEdit")] = {bytes(41, 1), true};
+    // Attacks at 44: four moves, then their PP.
+    for (int i = 0; i < 4; ++i) {
+        p[QStringLiteral("PokemonAtk%1Edit").arg(i + 1)] = {bytes(44 + 2 * i, 2), true};
+        p[QStringLiteral("PokemonPP%1Edit").arg(i + 1)] = {bytes(52 + i, 1), true};
+    }
+    // EVs and condition at 56.
+    p[QStringLiteral("PokemonEffPVs")] = {bytes(56, 1), true};
+    p[QStringLiteral("PokemonEffAtk")] = {bytes(57, 1), true};
+    p[QStringLiteral("PokemonEffDef")] = {bytes(58, 1), true};
+    p[QStringLiteral("PokemonEffVit")] = {bytes(59, 1), true};
+    p[QStringLiteral("PokemonEffAtkSp")] = {bytes(60, 1), true};
+    p[QStringLiteral("PokemonEffDefSp")] = {bytes(61, 1), true};
+    p[QStringLiteral("ConcoursSgFdEdit")] = {bytes(62, 1), true};
+    p[QStringLiteral("ConcoursBeauteEdit")] = {bytes(63, 1), true};
+    p[QStringLiteral("ConcoursGraceEdit")] = {bytes(64, 1), true};
+    p[QStringLiteral("ConcoursIntelEdit")] = {bytes(65, 1), true};
+    p[QStringLiteral("ConcoursRobusEdit")] = {bytes(66, 1), true};
+    p[QStringLiteral("ConcoursSensEdit")] = {bytes(67, 1), true};
+    // Miscellaneous at 68: Pokérus, met location, origins (met level bits 0-6, ball 11-14, OT
+    // gender 15), then IVs in five bits each, egg bit 30, ability bit 31, then the ribbons.
+    p[QStringLiteral("PokemonVirus")] = {bytes(68, 1), true};
+    p[QStringLiteral("PokemonInfosLieuEdit")] = {bytes(69, 1), true};
+    p[QStringLiteral("PokemonInfosLvlEdit")] = {bitRange(70, 0, 7), true};
+    p[QStringLiteral("PokemonInfosBallEdit")] = {bitRange(70, 11, 4), true};
+    p[QStringLiteral("PokemonDrSexeEdit")] = {bitRange(70, 15, 1), true};
+    p[QStringLiteral("PokemonStatsPVsEdit")] = {bitRange(72, 0, 5), true};
+    p[QStringLiteral("PokemonStatsAtkEdit")] = {bitRange(72, 5, 5), true};
+    p[QStringLiteral("PokemonStatsDefEdit")] = {bitRange(72, 10, 5), true};
+    p[QStringLiteral("PokemonStatsVitEdit")] = {bitRange(72, 15, 5), true};
+    p[QStringLiteral("PokemonStatsAtkSpEdit")] = {bitRange(72, 20, 5), true};
+    p[QStringLiteral("PokemonStatsDefSpEdit")] = {bitRange(72, 25, 5), true};
+    p[QStringLiteral("PokemonOeuf")] = {bitRange(72, 30, 1), true};
+    p[QStringLiteral("PokemonAbility")] = {bitRange(72, 31, 1), true};
+    p[QStringLiteral("RubansLvlEdit")] = {bitRange(76, 0, 3), true}; // the Cool category, shown first
+    for (int k = 0; k < 12; ++k)
+        p[QStringLiteral("Rubans%1chk").arg(k + 1, 2, 10, QLatin1Char('0'))] = {bitRange(76, 15 + k, 1), true};
     return p;
 }
 
@@ -126,7 +186,12 @@ private Q_SLOTS:
     void everyBoundControlWritesExactlyItsField()
     {
         UiHarness ui;
-        ui.open(StateFixture());
+        // Party slot 1, shown first: PID and OT ID 0 (the data stored plain, in growth, attacks,
+        // EVs, miscellaneous order), a Pikachu with 1000 experience and its checksum.
+        StateFixture fixture;
+        fixture.putNumber(kPartyBase + 28, 2, 25 + 1000);
+        fixture.putNumber(kPartyBase + 32, 2, 25).putNumber(kPartyBase + 36, 4, 1000);
+        ui.open(fixture);
         QVERIFY(ui.form->editor().session.isOpen());
         QRandomGenerator random(20);
         PlayerHands hands(*ui.form, *ui.dialogs, random);

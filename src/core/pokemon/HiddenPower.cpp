@@ -33,22 +33,33 @@ constexpr std::array<SizeRow, 16> kSizeRows{{{0, 290, 1},
                                              {65410, 1600, 1},
                                              {65510, 1700, 1}}};
 
-int bitsAt(const Ivs &ivs, int bit)
+// Bit `bit` of each IV, HP's lowest.
+int bitsAt(const PartyRecord::StatBlock &ivs, int bit)
 {
-    return ((ivs.hp >> bit) & 1) | (((ivs.attack >> bit) & 1) << 1) | (((ivs.defense >> bit) & 1) << 2) |
-           (((ivs.speed >> bit) & 1) << 3) | (((ivs.spAttack >> bit) & 1) << 4) | (((ivs.spDefense >> bit) & 1) << 5);
+    int bits = 0;
+    for (std::size_t k = 0; k < ivs.size(); ++k)
+        bits |= ((ivs[k] >> bit) & 1) << k;
+    return bits;
+}
+
+int low4(const PartyRecord::StatBlock &ivs, PartyRecord::Stat stat)
+{
+    return ivs[std::size_t(stat)] & 15;
 }
 
 } // namespace
 
 QStringList hiddenPowerTypes()
 {
-    return QStringLiteral("Combat,Vol,Poison,Sol,Roche,Insecte,Spectre,Métal,Feu,Eau,Plante,Electrik,Psy,Glace,"
-                          "Dragon,Ténèbres")
-        .split(QLatin1Char(','));
+    // Split once: the label is computed again after every edit of the shown Pokémon.
+    static const QStringList types =
+        QStringLiteral("Combat,Vol,Poison,Sol,Roche,Insecte,Spectre,Métal,Feu,Eau,Plante,Electrik,Psy,Glace,"
+                       "Dragon,Ténèbres")
+            .split(QLatin1Char(','));
+    return types;
 }
 
-HiddenPower hiddenPower(const Ivs &ivs)
+HiddenPower hiddenPower(const PartyRecord::StatBlock &ivs)
 {
     HiddenPower result;
     result.power = int(bitsAt(ivs, 1) * 40.0 / 63.0 + 30.0);
@@ -56,7 +67,7 @@ HiddenPower hiddenPower(const Ivs &ivs)
     return result;
 }
 
-QString hiddenPowerText(const Ivs &ivs)
+QString hiddenPowerText(const PartyRecord::StatBlock &ivs)
 {
     const HiddenPower power = hiddenPower(ivs);
     return QStringLiteral("%1 (%2)").arg(power.power).arg(hiddenPowerTypes().at(power.type));
@@ -67,10 +78,12 @@ QString unknownSizeText()
     return QStringLiteral("??,? cm");
 }
 
-quint16 sizeValue(const Ivs &ivs, quint32 pid)
+quint16 sizeValue(const PartyRecord::StatBlock &ivs, quint32 pid)
 {
-    const int hp = ivs.hp & 15, attack = ivs.attack & 15, defense = ivs.defense & 15;
-    const int speed = ivs.speed & 15, spAttack = ivs.spAttack & 15, spDefense = ivs.spDefense & 15;
+    using Stat = PartyRecord::Stat;
+    const int hp = low4(ivs, Stat::Hp), attack = low4(ivs, Stat::Attack), defense = low4(ivs, Stat::Defense);
+    const int speed = low4(ivs, Stat::Speed), spAttack = low4(ivs, Stat::SpAttack);
+    const int spDefense = low4(ivs, Stat::SpDefense);
     const int high = ((attack ^ defense) * hp) ^ int(pid & 0xFF);
     const int low = ((spAttack ^ spDefense) * speed) ^ int((pid >> 8) & 0xFF);
     return quint16((high << 8) | low);
@@ -95,7 +108,7 @@ QString sizeText(quint16 value)
     return digits.left(4) + QStringLiteral(" cm");
 }
 
-QString sizeLabel(int national, const Ivs &ivs, quint32 pid)
+QString sizeLabel(int national, const PartyRecord::StatBlock &ivs, quint32 pid)
 {
     if (national != kSeedot && national != kBarboach)
         return unknownSizeText();

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/pokemon/PartyRecord.h"
+
 #include <QString>
 
 // Values the game derives from the individual values and the personality value without storing
 // them: the hidden power, and the size of the two species whose size it records.
 namespace orvelink::derived {
-
-struct Ivs
-{
-    int hp = 0, attack = 0, defense = 0, speed = 0, spAttack = 0, spDefense = 0;
-};
 
 struct HiddenPower
 {
@@ -18,17 +15,17 @@ struct HiddenPower
 };
 
 QStringList hiddenPowerTypes(); // "Combat" ... "Ténèbres"
-HiddenPower hiddenPower(const Ivs &ivs);
-QString hiddenPowerText(const Ivs &ivs); // "70 (Ténèbres)"
+HiddenPower hiddenPower(const PartyRecord::StatBlock &ivs);
+QString hiddenPowerText(const PartyRecord::StatBlock &ivs); // "70 (Ténèbres)"
 
 inline constexpr int kSeedot = 285;   // "Balignon"
 inline constexpr int kBarboach = 339; // "Barloche"
 QString unknownSizeText();            // "??,? cm"
 
-quint16 sizeValue(const Ivs &ivs, quint32 pid);
+quint16 sizeValue(const PartyRecord::StatBlock &ivs, quint32 pid);
 double sizeCentimetres(quint16 value);
 QString sizeText(quint16 value); // "43,9 cm"
 // The size label for a species: its size, or "??,? cm" for species whose size is not kept.
-QString sizeLabel(int national, const Ivs &ivs, quint32 pid);
+QString sizeLabel(int national, const PartyRecord::StatBlock &ivs, quint32 pid);
 
 } // namespace orvelink::derived

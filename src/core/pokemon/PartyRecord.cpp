@@ -1,5 +1,6 @@
 #include "core/pokemon/PartyRecord.h"
 
+#include "core/data/Vocabulary.h"
 #include "core/state/GameState.h"
 
 #include <algorithm>
@@ -302,6 +303,16 @@ void PartyRecord::setSpecies(quint16 species)
     setDataNumber(kSpecies, 2, species);
 }
 
+std::optional<int> PartyRecord::national() const
+{
+    return vocab::internalToNational(species());
+}
+
+void PartyRecord::setNational(int national)
+{
+    setSpecies(quint16(vocab::nationalToInternal(national)));
+}
+
 quint16 PartyRecord::heldItem() const
 {
     return quint16(dataNumber(kHeldItem, 2));
@@ -374,6 +385,14 @@ void PartyRecord::setEv(Stat stat, quint8 value)
 {
     if (validStat(stat))
         setDataNumber(kEvs + int(stat), 1, value);
+}
+
+PartyRecord::StatBlock PartyRecord::evs() const
+{
+    StatBlock block{};
+    for (std::size_t k = 0; k < block.size(); ++k)
+        block[k] = ev(Stat(k));
+    return block;
 }
 
 quint8 PartyRecord::condition(Condition condition) const
@@ -466,6 +485,14 @@ void PartyRecord::setIv(Stat stat, int value)
 {
     if (validStat(stat))
         setDataBits(kIvEggAbility, 4, 5 * int(stat), 5, quint32(value));
+}
+
+PartyRecord::StatBlock PartyRecord::ivs() const
+{
+    StatBlock block{};
+    for (std::size_t k = 0; k < block.size(); ++k)
+        block[k] = iv(Stat(k));
+    return block;
 }
 
 bool PartyRecord::isEgg() const

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace orvelink {
 
@@ -46,6 +47,8 @@ public:
 
     // The six stats in the game's order of individual and effort values.
     enum class Stat { Hp, Attack, Defense, Speed, SpAttack, SpDefense };
+    // A value for each stat, indexed by Stat: the IVs, the EVs, or the stats the game computes.
+    using StatBlock = std::array<int, 6>;
     // Contest conditions; the first five are also the ribbon rank categories.
     enum class Condition { Cool, Beauty, Cute, Smart, Tough, Sheen };
 
@@ -97,6 +100,10 @@ public:
     // ---- Growth (substructure A) ----
     quint16 species() const; // the game's internal species number
     void setSpecies(quint16 species);
+    // The species by its National number, as the page and the picture files number it; nothing
+    // for an internal number that names no species.
+    std::optional<int> national() const;
+    void setNational(int national);
     quint16 heldItem() const;
     void setHeldItem(quint16 item);
     quint32 experience() const;
@@ -115,6 +122,7 @@ public:
     // ---- EVs and condition (substructure C) ----
     quint8 ev(Stat stat) const;
     void setEv(Stat stat, quint8 value);
+    StatBlock evs() const;
     quint8 condition(Condition condition) const;
     void setCondition(Condition condition, quint8 value);
 
@@ -137,6 +145,7 @@ public:
     void setOtGender(int gender);
     int iv(Stat stat) const; // 0-31
     void setIv(Stat stat, int value);
+    StatBlock ivs() const;
     bool isEgg() const;
     void setEgg(bool egg);
     bool altAbility() const; // the species' second ability

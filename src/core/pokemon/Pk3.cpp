@@ -1,7 +1,6 @@
 #include "core/pokemon/Pk3.h"
 
 #include "core/data/Vocabulary.h"
-#include "core/pokemon/Personality.h"
 #include "core/pokemon/Stats.h"
 #include "core/state/GameText.h"
 
@@ -34,24 +33,13 @@ QByteArray partyPartFor(const PartyRecord &record)
     // struct Pokemon after the boxed part: status (4), level, mail, hp, maxHP, attack, defense,
     // speed, spAttack, spDefense (2 each).
     QByteArray part(PartyRecord::kPartyPartSize, '\0');
-    const int national = vocab::internalToNational(record.species()).value_or(0);
-    const int level = stats::levelForExperience(vocab::growthRate(national), record.experience());
-    stats::StatBlock ivs{}, evs{};
-    for (int k = 0; k < 6; ++k) {
-        ivs[size_t(k)] = record.iv(PartyRecord::Stat(k));
-        evs[size_t(k)] = record.ev(PartyRecord::Stat(k));
-    }
-    const stats::StatBlock values =
-        stats::computeStats(national, level, ivs, evs, personality::nature(record.personality()));
-    part[4] = char(level);
+    const PartyRecord::StatBlock values = stats::computeStats(record);
+    part[4] = char(stats::level(record));
     part[5] = char(kNoMail);
-    putLe(part, 6, 2, quint32(values[stats::Hp])); // joins the party with full HP
-    putLe(part, 8, 2, quint32(values[stats::Hp]));
-    putLe(part, 10, 2, quint32(values[stats::Attack]));
-    putLe(part, 12, 2, quint32(values[stats::Defense]));
-    putLe(part, 14, 2, quint32(values[stats::Speed]));
-    putLe(part, 16, 2, quint32(values[stats::SpAttack]));
-    putLe(part, 18, 2, quint32(values[stats::SpDefense]));
+    putLe(part, 6, 2, quint32(values[0])); // joins the party with full HP
+    // maxHP, attack ... spDefense: the six stats in the game's order
+    for (std::size_t k = 0; k < values.size(); ++k)
+        putLe(part, 8 + 2 * int(k), 2, quint32(values[k]));
     return part;
 }
 
@@ -80,8 +68,7 @@ Imported importRecord(const QByteArray &file)
 QString fileName(const PartyRecord &record)
 {
     QString nickname = gametext::decode(record.nickname()).trimmed();
-    const int national = vocab::internalToNational(record.species()).value_or(0);
-    QString species = vocab::speciesName(national);
+    QString species = vocab::speciesName(record.national().value_or(0));
     QString name = nickname.isEmpty()  ? species
                    : species.isEmpty() ? nickname
                                        : nickname + QStringLiteral(" - ") + species;

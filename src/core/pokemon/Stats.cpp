@@ -1,5 +1,7 @@
 #include "core/pokemon/Stats.h"
 
+#include "core/pokemon/Personality.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -60,16 +62,17 @@ int levelForExperience(vocab::GrowthRate rate, quint32 experience)
     return level;
 }
 
-StatBlock computeStats(int national, int level, const StatBlock &ivs, const StatBlock &evs, int nature)
+PartyRecord::StatBlock computeStats(int national, int level, const PartyRecord::StatBlock &ivs,
+                                    const PartyRecord::StatBlock &evs, int nature)
 {
     level = std::clamp(level, 1, kMaxLevel);
     const std::array<int, 6> base = vocab::baseStats(national);
     const NatureEffect effect = natureEffect(nature);
-    StatBlock stats{};
-    for (int stat = Hp; stat <= SpDefense; ++stat) {
+    PartyRecord::StatBlock stats{};
+    for (int stat = 0; stat < int(stats.size()); ++stat) {
         const auto i = std::size_t(stat);
         const int scaled = (2 * base[i] + ivs[i] + evs[i] / 4) * level / 100;
-        if (stat == Hp) {
+        if (stat == int(PartyRecord::Stat::Hp)) {
             stats[i] = national == kShedinja ? 1 : scaled + level + 10;
             continue;
         }
@@ -83,7 +86,18 @@ StatBlock computeStats(int national, int level, const StatBlock &ivs, const Stat
     return stats;
 }
 
-int evTotal(const StatBlock &evs)
+int level(const PartyRecord &record)
+{
+    return levelForExperience(vocab::growthRate(record.national().value_or(0)), record.experience());
+}
+
+PartyRecord::StatBlock computeStats(const PartyRecord &record)
+{
+    return computeStats(record.national().value_or(0), level(record), record.ivs(), record.evs(),
+                        personality::nature(record.personality()));
+}
+
+int evTotal(const PartyRecord::StatBlock &evs)
 {
     return std::accumulate(evs.begin(), evs.end(), 0);
 }
@@ -94,8 +108,8 @@ NatureEffect natureEffect(int nature)
         return {};
     // The game's nature table: rows of five natures raise one stat, columns lower one, and the
     // diagonal (Hardi, Docile, Sérieux, Pudique, Bizarre) changes nothing.
-    const int raised = Attack + nature / 5;
-    const int lowered = Attack + nature % 5;
+    const int raised = int(PartyRecord::Stat::Attack) + nature / 5;
+    const int lowered = int(PartyRecord::Stat::Attack) + nature % 5;
     if (raised == lowered)
         return {};
     return {raised, lowered};
@@ -105,7 +119,7 @@ QString statAbbreviation(int stat)
 {
     static const QStringList names{QStringLiteral("PV"),   QStringLiteral("Atq."),     QStringLiteral("Déf."),
                                    QStringLiteral("Vit."), QStringLiteral("Atq. Spé"), QStringLiteral("Déf. Spé")};
-    return stat >= Hp && stat <= SpDefense ? names.at(stat) : QString();
+    return stat >= 0 && stat < names.size() ? names.at(stat) : QString();
 }
 
 QString natureWithEffect(int nature)

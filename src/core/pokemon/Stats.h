@@ -1,19 +1,14 @@
 #pragma once
 
 #include "core/data/Vocabulary.h"
+#include "core/pokemon/PartyRecord.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 // What the game derives from a Pokémon's record without the editor storing it: the level its
 // experience reaches, its six stats, and what each nature does to them.
 namespace orvelink::stats {
-
-// Indexes of the six stats, in the game's order (the record's IVs and EVs use it too).
-enum Stat { Hp, Attack, Defense, Speed, SpAttack, SpDefense };
-using StatBlock = std::array<int, 6>;
 
 inline constexpr int kMaxLevel = 100;
 inline constexpr int kMaxEvTotal = 510; // the game gives no effort values beyond this total
@@ -28,12 +23,18 @@ int levelForExperience(vocab::GrowthRate rate, quint32 experience);
 
 // The six stats as the game computes them for a species at a level (limited to 1-100), with
 // the record's IVs, EVs and nature, in integer arithmetic as the game does.
-StatBlock computeStats(int national, int level, const StatBlock &ivs, const StatBlock &evs, int nature);
+PartyRecord::StatBlock computeStats(int national, int level, const PartyRecord::StatBlock &ivs,
+                                    const PartyRecord::StatBlock &evs, int nature);
+// The level a record's experience reaches on its species' curve, and its stats at that level
+// with its IVs, EVs and nature. A species without a National number counts as number 0.
+int level(const PartyRecord &record);
+PartyRecord::StatBlock computeStats(const PartyRecord &record);
 
-int evTotal(const StatBlock &evs); // to show against kMaxEvTotal
+int evTotal(const PartyRecord::StatBlock &evs); // to show against kMaxEvTotal
 
-// The stats a nature raises by a tenth and lowers by a tenth (Attack to Sp. Defence); both -1
-// for the five neutral natures and for a number outside 0-24.
+// The stats a nature raises by a tenth and lowers by a tenth (Attack to Sp. Defence, as
+// PartyRecord::Stat numbers them); both -1 for the five neutral natures and for a number
+// outside 0-24.
 struct NatureEffect
 {
     int raised = -1;
@@ -41,7 +42,7 @@ struct NatureEffect
 };
 NatureEffect natureEffect(int nature);
 
-QString statAbbreviation(int stat); // "PV", "Atq.", "Déf.", "Vit.", "Atq. Spé", "Déf. Spé"
+QString statAbbreviation(int stat); // by PartyRecord::Stat number: "PV", "Atq.", "Déf.", "Vit.", "Atq. Spé", "Déf. Spé"
 // A nature's name with its effect: "Modeste (+Atq. Spé, −Atq.)", "Hardi (neutre)". Empty for a
 // number outside 0-24.
 QString natureWithEffect(int nature);

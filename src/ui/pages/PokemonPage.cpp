@@ -5,12 +5,15 @@
 #include "core/pokemon/Personality.h"
 #include "core/pokemon/Pk3.h"
 #include "core/pokemon/Stats.h"
+#include "core/state/Fields.h"
+#include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
 #include "ui/pages/pokemon/PokemonIdentityGroup.h"
 #include "ui/pages/pokemon/PokemonMovesGroup.h"
 #include "ui/pages/pokemon/PokemonPartyStrip.h"
 #include "ui/pages/pokemon/PokemonStatsGroup.h"
+#include "ui/widgets/Binder.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -23,7 +26,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <array>
+#include <type_traits>
 
 namespace orvelink {
 
@@ -107,7 +114,141 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
     m_identity->AideText->installEventFilter(this);
     m_identity->PokemonGenreImg->installEventFilter(this);
+    bindRecordFields();
     connectHandlers();
+}
+
+template <typename T>
+Binder::Access PokemonPage::recordField(T (PartyRecord::*get)() const, void (PartyRecord::*set)(T)) const
+{
+    return recordField([get](const PartyRecord &p) { return int((p.*get)()); },
+                       [set](PartyRecord &p, int value) { (p.*set)(T(value)); });
+}
+
+template <typename K, typename T>
+Binder::Access PokemonPage::recordField(T (PartyRecord::*get)(K) const, void (PartyRecord::*set)(K, T),
+                                        std::type_identity_t<K> key) const
+{
+    return recordField([get, key](const PartyRecord &p) { return int((p.*get)(key)); },
+                       [set, key](PartyRecord &p, int value) { (p.*set)(key, T(value)); });
+}
+
+Binder::Access PokemonPage::recordField(RecordGet get, RecordSet set) const
+{
+    Binder::Access access;
+    access.get = [this, get = std::move(get)] {
+        return editor().state.isOpen() && slot() >= 0 ? get(readRecord()) : 0;
+    };
+    access.set = [this, set = std::move(set)](int value) {
+        if (slot() < 0)
+            return;
+        PartyRecord party = readRecord();
+        set(party, value);
+        party.write(editor().state, slot());
+    };
+    access.touches = [this](qint64 offset, qint64 length) {
+        return slot() >= 0 && editor().state.touches(fields::partySlot(slot()), offset, length);
+    };
+    return access;
+}
+
+void PokemonPage::bindRecordFields()
+{
+    m_binder = new Binder(editor(), this);
+    const auto bind = [this](auto *control, RecordGet get, RecordSet set) {
+        m_binder->bind(control, recordField(std::move(get), std::move(set)));
+    };
+    // A combo box of names in the lists' own order, showing the entry of a stored number.
+    const auto byName = [](QComboBox *box, int number, int count, QString (*name)(int)) {
+        return number < count ? box->findText(name(number), Qt::MatchExactly) : -1;
+    };
+
+    PokemonIdentityGroup &id = *m_identity;
+    m_binder->bind(id.PokemonDrIDEdit, recordField(&PartyRecord::trainerId, &PartyRecord::setTrainerId));
+    m_binder->bind(id.PokemonDrSIDEdit, recordField(&PartyRecord::secretId, &PartyRecord::setSecretId));
+    m_binder->bind(id.PokemonDrSexeEdit, recordField(&PartyRecord::otGender, &PartyRecord::setOtGender));
+    m_binder->bind(id.PokemonVirus, recordField(&PartyRecord::pokerusOn, &PartyRecord::setPokerusOn));
+    // Ticked is the species' first ability.
+    bind(
+        id.PokemonAbility, [](const PartyRecord &p) { return int(!p.altAbility()); },
+        [](PartyRecord &p, int v) { p.setAltAbility(v == 0); });
+    SpinEdit *experience = id.PokemonExpEdit;
+    bind(
+        experience,
+        [experience](const PartyRecord &p) { return int(qMin(p.experience(), quint32(experience->maximum()))); },
+        [](PartyRecord &p, int v) { p.setExperience(quint32(v)); });
+    // Capture: the game it was caught in is not shown, and is kept by the ball's edits.
+    m_binder->bind(id.PokemonInfosLvlEdit, recordField(&PartyRecord::metLevel, &PartyRecord::setMetLevel));
+    bind(
+        id.PokemonInfosLieuEdit, [](const PartyRecord &p) { return qMin<int>(p.metLocation(), kTradeLocation); },
+        [](PartyRecord &p, int v) { p.setMetLocation(quint8(v)); });
+    QComboBox *balls = id.PokemonInfosBallEdit;
+    bind(
+        balls,
+        [balls](const PartyRecord &p) { return p.ball() >= 1 && p.ball() <= balls->count() ? p.ball() - 1 : -1; },
+        [](PartyRecord &p, int v) { p.setBall(v + 1); });
+
+    PokemonStatsGroup &stats = *m_stats;
+    m_binder->bind(stats.PokemonHappyEdit, recordField(&PartyRecord::friendship, &PartyRecord::setFriendship));
+    m_binder->bind(stats.PokemonOeuf, recordField(&PartyRecord::isEgg, &PartyRecord::setEgg));
+    // In the record's order of stats.
+    const std::array<SpinEdit *, 6> ivBoxes{stats.PokemonStatsPVsEdit,   stats.PokemonStatsAtkEdit,
+                                            stats.PokemonStatsDefEdit,   stats.PokemonStatsVitEdit,
+                                            stats.PokemonStatsAtkSpEdit, stats.PokemonStatsDefSpEdit};
+    const std::array<SpinEdit *, 6> evBoxes{stats.PokemonEffPVs, stats.PokemonEffAtk,   stats.PokemonEffDef,
+                                            stats.PokemonEffVit, stats.PokemonEffAtkSp, stats.PokemonEffDefSp};
+    for (std::size_t k = 0; k < ivBoxes.size(); ++k) {
+        const auto stat = Stat(k);
+        m_binder->bind(ivBoxes[k], recordField(&PartyRecord::iv, &PartyRecord::setIv, stat));
+        m_binder->bind(evBoxes[k], recordField(&PartyRecord::ev, &PartyRecord::setEv, stat));
+    }
+    QComboBox *items = stats.PokemonItemEdit;
+    bind(
+        items, [=](const PartyRecord &p) { return byName(items, p.heldItem(), vocab::kItemCount, vocab::itemName); },
+        [items](PartyRecord &p, int v) { p.setHeldItem(quint16(vocab::itemNumber(items->itemText(v)).value_or(0))); });
+    QComboBox *categories = stats.RubansTypeEdit;
+    bind(
+        stats.RubansLvlEdit,
+        [this, categories](const PartyRecord &p) {
+            if (categories->currentIndex() < 0)
+                return -1;
+            const int rank = p.contestRank(Condition(categories->currentIndex()));
+            return rank <= kShownRanks ? rank : (m_highRanksAsMaster ? kShownRanks : -1);
+        },
+        [categories](PartyRecord &p, int v) {
+            if (categories->currentIndex() >= 0)
+                p.setContestRank(Condition(categories->currentIndex()), v);
+        });
+    for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
+        m_binder->bind(stats.Rubanschk[k], recordField(&PartyRecord::ribbon, &PartyRecord::setRibbon, k));
+
+    PokemonMovesGroup &moves = *m_moves;
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
+        QComboBox *box = moves.PokemonAtkEdit[i];
+        bind(
+            box, [=](const PartyRecord &p) { return byName(box, p.move(i), vocab::kMoveCount, vocab::moveName); },
+            [box, i](PartyRecord &p, int v) {
+                p.setMove(i, quint16(vocab::moveNumber(box->itemText(v)).value_or(0)));
+            });
+        m_binder->bind(moves.PokemonPPEdit[i], recordField(&PartyRecord::pp, &PartyRecord::setPp, i));
+        m_binder->bind(moves.PokemonPPsPlus[i], recordField(&PartyRecord::ppBonus, &PartyRecord::setPpBonus, i));
+    }
+    // In the record's order of conditions.
+    const std::array<SpinEdit *, 6> conditionBoxes{moves.ConcoursSgFdEdit,  moves.ConcoursBeauteEdit,
+                                                   moves.ConcoursGraceEdit, moves.ConcoursIntelEdit,
+                                                   moves.ConcoursRobusEdit, moves.ConcoursSensEdit};
+    for (std::size_t k = 0; k < conditionBoxes.size(); ++k)
+        m_binder->bind(conditionBoxes[k],
+                       recordField(&PartyRecord::condition, &PartyRecord::setCondition, Condition(k)));
+}
+
+void PokemonPage::showBound(QWidget *control)
+{
+    for (const Binder::Binding &binding : m_binder->bindings())
+        if (binding.control == control) {
+            const QSignalBlocker blocker(control);
+            binding.show();
+        }
 }
 
 void PokemonPage::connectHandlers()
@@ -120,62 +261,25 @@ void PokemonPage::connectHandlers()
     });
     connect(PokemonExportBtn, &QPushButton::clicked, this, &PokemonPage::PokemonExportBtnClick);
     connect(PokemonImportBtn, &QPushButton::clicked, this, &PokemonPage::PokemonImportBtnClick);
+    // After the binder: what the game derives is shown from the controls as refreshed.
+    connect(&editor().state, &GameState::changed, this, &PokemonPage::stateChanged);
 
     const PokemonIdentityGroup &id = *m_identity;
     connect(id.PokemonPosEdit, &QComboBox::activated, this, &PokemonPage::PokemonPosEditChange);
     connect(id.PokemonNameBtn, &QPushButton::clicked, this, &PokemonPage::PokemonNameBtnClick);
     connect(id.PokemonDrNameBtn, &QPushButton::clicked, this, &PokemonPage::PokemonDrNameBtnClick);
-    connect(id.PokemonDrIDEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonDrIDEditChange);
-    connect(id.PokemonDrSIDEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonDrSIDEditChange);
-    connect(id.PokemonDrSexeEdit, &QComboBox::activated, this, &PokemonPage::PokemonDrSexeEditChange);
     connect(id.PokemonGenreEdit, &QComboBox::activated, this, &PokemonPage::PokemonGenreEditActivated);
     connect(id.PokemonShiney, &QCheckBox::toggled, this, &PokemonPage::PokemonShineyClick);
-    connect(id.PokemonVirus, &QCheckBox::toggled, this, &PokemonPage::PokemonVirusClick);
-    connect(id.PokemonAbility, &QCheckBox::toggled, this, &PokemonPage::PokemonAbilityClick);
-    connect(id.PokemonExpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonExpEditChange);
     connect(id.PokemonLevelEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonLevelEditChange);
     connect(id.PokemonNatureEdit, &QComboBox::activated, this, &PokemonPage::PokemonNatureEditChange);
-    connect(id.PokemonInfosLvlEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonInfosLvlEditChange);
-    connect(id.PokemonInfosLieuEdit, &QComboBox::activated, this, &PokemonPage::PokemonInfosLieuEditChange);
-    connect(id.PokemonInfosBallEdit, &QComboBox::activated, this, &PokemonPage::PokemonInfosBallEditChange);
 
+    // The egg box and the ribbon boxes store through the binder, connected first.
     const PokemonStatsGroup &stats = *m_stats;
-    connect(stats.PokemonHappyEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonHappyEditChange);
     connect(stats.PokemonSexeEdit, &QComboBox::activated, this, &PokemonPage::PokemonSexeEditChange);
     connect(stats.PokemonOeuf, &QCheckBox::toggled, this, &PokemonPage::PokemonOeufClick);
-    connect(stats.PokemonItemEdit, &QComboBox::activated, this, &PokemonPage::PokemonItemEditChange);
     connect(stats.RubansTypeEdit, &QComboBox::activated, this, &PokemonPage::RubansTypeEditChange);
-    connect(stats.RubansLvlEdit, &QComboBox::activated, this, &PokemonPage::RubansLvlEditChange);
-    connect(stats.PokemonStatsPVsEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsPVsEditChange);
-    connect(stats.PokemonStatsAtkEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsAtkEditChange);
-    connect(stats.PokemonStatsDefEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsDefEditChange);
-    connect(stats.PokemonStatsVitEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsVitEditChange);
-    connect(stats.PokemonStatsAtkSpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsAtkSpEditChange);
-    connect(stats.PokemonStatsDefSpEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonStatsDefSpEditChange);
-    connect(stats.PokemonEffPVs, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffPVsChange);
-    connect(stats.PokemonEffAtk, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffAtkChange);
-    connect(stats.PokemonEffDef, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffDefChange);
-    connect(stats.PokemonEffVit, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffVitChange);
-    connect(stats.PokemonEffAtkSp, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffAtkSpChange);
-    connect(stats.PokemonEffDefSp, &SpinEdit::shownTextChanged, this, &PokemonPage::PokemonEffDefSpChange);
     for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
         connect(stats.Rubanschk[k], &QCheckBox::toggled, this, [this, k](bool checked) { RubanschkClick(k, checked); });
-
-    const PokemonMovesGroup &moves = *m_moves;
-    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
-        connect(moves.PokemonAtkEdit[i], &QComboBox::activated, this,
-                [this, i](int index) { PokemonAtkChange(i, index); });
-        connect(moves.PokemonPPEdit[i], &SpinEdit::shownTextChanged, this,
-                [this, i](const QString &text) { PokemonPPChange(i, text); });
-        connect(moves.PokemonPPsPlus[i], &QComboBox::activated, this,
-                [this, i](int index) { PokemonPPsPlusChange(i, index); });
-    }
-    connect(moves.ConcoursSgFdEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursSgFdEditChange);
-    connect(moves.ConcoursBeauteEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursBeauteEditChange);
-    connect(moves.ConcoursGraceEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursGraceEditChange);
-    connect(moves.ConcoursIntelEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursIntelEditChange);
-    connect(moves.ConcoursRobusEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursRobusEditChange);
-    connect(moves.ConcoursSensEdit, &SpinEdit::shownTextChanged, this, &PokemonPage::ConcoursSensEditChange);
 }
 
 // ---- Helpers -----------------------------------------------------------------------------
@@ -192,15 +296,14 @@ int PokemonPage::slot() const
 
 PartyRecord PokemonPage::readRecord() const
 {
-    return PartyRecord::read(editor().state, slot());
-}
-
-void PokemonPage::editRecord(const Change &change)
-{
-    PartyRecord party = readRecord();
-    change(party);
-    party.write(editor().state, slot());
-    showDerived(party);
+    // A refresh reads the record once for each bound control: it is deciphered again only when
+    // its bytes changed.
+    const QByteArray stored = editor().state.bytes(fields::partySlot(slot()));
+    if (stored != m_decodedFrom) {
+        m_decoded = PartyRecord::decode(stored);
+        m_decodedFrom = stored;
+    }
+    return m_decoded;
 }
 
 bool PokemonPage::picked(QComboBox *box, int index)
@@ -217,48 +320,12 @@ void PokemonPage::showIndex(QComboBox *box, int index)
     m_shown.insert(box, box->currentIndex());
 }
 
-int PokemonPage::spinValue(const SpinEdit *spin, const QString &text)
-{
-    bool ok = false;
-    const qlonglong typed = text.toLongLong(&ok);
-    return ok ? int(qBound(qlonglong(spin->minimum()), typed, qlonglong(spin->maximum()))) : 0;
-}
-
-bool PokemonPage::writeField(SpinEdit *spin, const QString &text, const FieldChange &change)
-{
-    if (text.isEmpty() || !editable())
-        return false;
-    const int value = spinValue(spin, text);
-    return editor().guard([&] { editRecord([&](PartyRecord &party) { change(party, value); }); });
-}
-
-void PokemonPage::writeIv(SpinEdit *spin, const QString &text, Stat stat)
-{
-    if (writeField(spin, text, [stat](PartyRecord &party, int value) { party.setIv(stat, value); }))
-        editor().guard([&] {
-            ForceCachee();
-            BaTaille();
-        });
-}
-
-void PokemonPage::writeChoice(QComboBox *box, int index, const Change &change)
-{
-    if (!picked(box, index) || !editable() || index < 0)
-        return;
-    editor().guard([&] { editRecord(change); });
-}
-
-derived::Ivs PokemonPage::shownIvs() const
+PartyRecord::StatBlock PokemonPage::shownIvs() const
 {
     const PokemonStatsGroup &stats = *m_stats;
-    derived::Ivs ivs;
-    ivs.hp = stats.PokemonStatsPVsEdit->value();
-    ivs.attack = stats.PokemonStatsAtkEdit->value();
-    ivs.defense = stats.PokemonStatsDefEdit->value();
-    ivs.speed = stats.PokemonStatsVitEdit->value();
-    ivs.spAttack = stats.PokemonStatsAtkSpEdit->value();
-    ivs.spDefense = stats.PokemonStatsDefSpEdit->value();
-    return ivs;
+    return {stats.PokemonStatsPVsEdit->value(),   stats.PokemonStatsAtkEdit->value(),
+            stats.PokemonStatsDefEdit->value(),   stats.PokemonStatsVitEdit->value(),
+            stats.PokemonStatsAtkSpEdit->value(), stats.PokemonStatsDefSpEdit->value()};
 }
 
 int PokemonPage::shownSpecies() const
@@ -271,7 +338,8 @@ int PokemonPage::shownSpecies() const
 void PokemonPage::load()
 {
     showIndex(m_identity->PokemonPosEdit, 0);
-    fillStrip();
+    for (int k = 0; k < PokemonPartyStrip::kSlots; ++k)
+        editor().guard([&] { showInStrip(k, PartyRecord::read(editor().state, k)); });
     showSlot(0);
 }
 
@@ -289,98 +357,64 @@ void PokemonPage::PkDecrypt(int slotNumber)
         }
     } done{this};
 
+    showIndex(m_identity->PokemonPosEdit, slotNumber);
     const PartyRecord party = PartyRecord::read(editor().state, slotNumber);
     PokemonIdentityGroup &id = *m_identity;
-    PokemonStatsGroup &stats = *m_stats;
-    PokemonMovesGroup &moves = *m_moves;
-
     auto showName = [](QLineEdit *edit, const QByteArray &stored) {
         const QString text = gametext::decode(stored);
         edit->setText(text.isEmpty() || text.at(0) == QLatin1Char(' ') ? QString() : text);
     };
     showName(id.PokemonName, party.nickname());
     showName(id.PokemonDrName, party.otName());
-    id.PokemonDrIDEdit->setValue(party.trainerId());
-    id.PokemonDrSIDEdit->setValue(party.secretId());
 
-    auto showByName = [&](QComboBox *box, const QString &name) {
-        showIndex(box, name.isEmpty() ? -1 : box->findText(name, Qt::MatchExactly));
-    };
-
-    // Species and held item. A number beyond the tables selects nothing.
-    const int item = party.heldItem();
-    showByName(stats.PokemonItemEdit, item < vocab::kItemCount ? vocab::itemName(item) : QString());
-    const std::optional<int> national = vocab::internalToNational(party.species());
-    showIndex(id.PokemonGenreEdit, national ? *national : -1);
+    // A species number beyond the tables selects nothing.
+    showIndex(id.PokemonGenreEdit, party.national().value_or(-1));
     PokemonGenreEditChange();
 
-    id.PokemonExpEdit->setValue(int(qMin<quint32>(party.experience(), quint32(id.PokemonExpEdit->maximum()))));
-    stats.PokemonHappyEdit->setValue(party.friendship());
-    for (int i = 0; i < PartyRecord::kMoveCount; ++i)
-        showIndex(moves.PokemonPPsPlus[i], party.ppBonus(i));
-
-    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
-        const int move = party.move(i);
-        showByName(moves.PokemonAtkEdit[i], move < vocab::kMoveCount ? vocab::moveName(move) : QString());
-    }
-    for (int i = 0; i < PartyRecord::kMoveCount; ++i)
-        moves.PokemonPPEdit[i]->setValue(party.pp(i));
-
-    stats.PokemonEffPVs->setValue(party.ev(Stat::Hp));
-    stats.PokemonEffAtk->setValue(party.ev(Stat::Attack));
-    stats.PokemonEffDef->setValue(party.ev(Stat::Defense));
-    stats.PokemonEffVit->setValue(party.ev(Stat::Speed));
-    stats.PokemonEffAtkSp->setValue(party.ev(Stat::SpAttack));
-    stats.PokemonEffDefSp->setValue(party.ev(Stat::SpDefense));
-    moves.ConcoursSgFdEdit->setValue(party.condition(Condition::Cool));
-    moves.ConcoursBeauteEdit->setValue(party.condition(Condition::Beauty));
-    moves.ConcoursGraceEdit->setValue(party.condition(Condition::Cute));
-    moves.ConcoursIntelEdit->setValue(party.condition(Condition::Smart));
-    moves.ConcoursRobusEdit->setValue(party.condition(Condition::Tough));
-    moves.ConcoursSensEdit->setValue(party.condition(Condition::Sheen));
-
-    // Capture: the game it was caught in is not shown, and is kept by the ball's edits.
-    id.PokemonInfosLvlEdit->setValue(party.metLevel());
-    showIndex(id.PokemonInfosLieuEdit, qMin<int>(party.metLocation(), kTradeLocation));
-    const int ball = party.ball();
-    showIndex(id.PokemonInfosBallEdit, ball >= 1 && ball <= id.PokemonInfosBallEdit->count() ? ball - 1 : -1);
-    showIndex(id.PokemonDrSexeEdit, party.otGender());
-    id.PokemonVirus->setChecked(party.pokerusOn());
-
-    id.PokemonAbility->setChecked(!party.altAbility());
-    stats.PokemonOeuf->setChecked(party.isEgg());
-    stats.PokemonStatsPVsEdit->setValue(party.iv(Stat::Hp));
-    stats.PokemonStatsAtkEdit->setValue(party.iv(Stat::Attack));
-    stats.PokemonStatsDefEdit->setValue(party.iv(Stat::Defense));
-    stats.PokemonStatsVitEdit->setValue(party.iv(Stat::Speed));
-    stats.PokemonStatsAtkSpEdit->setValue(party.iv(Stat::SpAttack));
-    stats.PokemonStatsDefSpEdit->setValue(party.iv(Stat::SpDefense));
-
-    showIndex(stats.RubansTypeEdit, 0);
-    showIndex(stats.RubansLvlEdit, qMin(party.contestRank(Condition::Cool), kShownRanks));
-    for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
-        stats.Rubanschk[k]->setChecked(party.ribbon(k));
+    // Each slot shows the Cool rank first.
+    showIndex(m_stats->RubansTypeEdit, 0);
+    m_highRanksAsMaster = true;
+    m_binder->show();
 
     showTraits(party.personality(), party.otId());
     showDerived(party);
 }
 
-void PokemonPage::fillStrip()
+void PokemonPage::stateChanged(qint64 offset, qint64 length)
 {
-    for (int k = 0; k < PokemonPartyStrip::kSlots; ++k)
-        showInStrip(k, PartyRecord::read(editor().state, k));
+    if (!editor().state.isOpen())
+        return;
+    for (int k = 0; k < PokemonPartyStrip::kSlots; ++k) {
+        if (!editor().state.touches(fields::partySlot(k), offset, length))
+            continue;
+        editor().guard([&] {
+            const PartyRecord party = PartyRecord::read(editor().state, k);
+            if (k != slot() || m_pokemonFill) {
+                showInStrip(k, party);
+                return;
+            }
+            // The species may come from elsewhere (a .pk3 file); the picture is read again only then.
+            const int national = party.national().value_or(-1);
+            if (shownSpecies() != national) {
+                showIndex(m_identity->PokemonGenreEdit, national);
+                showPicture(national);
+            }
+            showTraits(party.personality(), party.otId());
+            showDerived(party);
+        });
+    }
 }
 
 void PokemonPage::showInStrip(int slotNumber, const PartyRecord &party)
 {
     PokemonPartyStrip::Entry entry;
-    const int national = vocab::internalToNational(party.species()).value_or(0);
+    const int national = party.national().value_or(0);
     // The game's own test of an empty slot is a species of 0.
     entry.empty = party.species() == 0;
     entry.egg = party.isEgg();
     entry.name = gametext::decode(party.nickname()).trimmed();
     if (national > 0) {
-        entry.level = stats::levelForExperience(vocab::growthRate(national), party.experience());
+        entry.level = stats::level(party);
         auto cached = m_stripPictures.constFind(national);
         if (cached == m_stripPictures.constEnd()) {
             const QImage image = pictures::load(editor().data.speciesPicture(national)).image;
@@ -399,7 +433,7 @@ void PokemonPage::showDerived(const PartyRecord &party)
         showInStrip(slot(), party);
     ++m_filling;
     PokemonIdentityGroup &id = *m_identity;
-    const int national = vocab::internalToNational(party.species()).value_or(0);
+    const int national = party.national().value_or(0);
     if (national <= 0) {
         // No species, no growth rate or base stats to derive anything from.
         id.PokemonLevelEdit->clear();
@@ -407,28 +441,21 @@ void PokemonPage::showDerived(const PartyRecord &party)
         for (QLabel *stat : m_stats->PokemonStat)
             stat->clear();
     } else {
-        const int level = stats::levelForExperience(vocab::growthRate(national), party.experience());
+        const int level = stats::level(party);
         if (id.PokemonLevelEdit->text() != QString::number(level))
             id.PokemonLevelEdit->setValue(level);
         id.PokemonAbilityName->setText(vocab::abilityName(vocab::speciesAbility(national, party.altAbility())));
-        stats::StatBlock ivs{}, evs{};
-        for (int k = 0; k < 6; ++k) {
-            ivs[k] = party.iv(Stat(k));
-            evs[k] = party.ev(Stat(k));
-        }
-        const stats::StatBlock values =
-            stats::computeStats(national, level, ivs, evs, personality::nature(party.personality()));
-        for (int k = 0; k < 6; ++k)
+        const PartyRecord::StatBlock values = stats::computeStats(party);
+        for (std::size_t k = 0; k < values.size(); ++k)
             m_stats->PokemonStat[k]->setText(QString::number(values[k]));
     }
-    stats::StatBlock evs{};
-    for (int k = 0; k < 6; ++k)
-        evs[k] = party.ev(Stat(k));
-    const int total = stats::evTotal(evs);
+    const int total = stats::evTotal(party.evs());
     m_stats->PokemonEffTotal->setText(QStringLiteral("%1 / %2").arg(total).arg(stats::kMaxEvTotal));
     // Beyond the game's limit: said in red, since the game would never give these.
     m_stats->PokemonEffTotal->setStyleSheet(total > stats::kMaxEvTotal ? QStringLiteral("color: #c00000;") : QString());
     --m_filling;
+    ForceCachee();
+    BaTaille();
 }
 
 void PokemonPage::showTraits(quint32 pid, quint32 otId)
@@ -475,7 +502,7 @@ void PokemonPage::BaTaille()
     m_moves->PkMnSizeEdit->setText(derived::sizeLabel(species, shownIvs(), readRecord().personality()));
 }
 
-void PokemonPage::IsAnEgg(bool egg)
+void PokemonPage::enableAbilityWithEgg(bool egg)
 {
     m_identity->PokemonAbility->setEnabled(egg);
 }
@@ -496,7 +523,7 @@ bool PokemonPage::eventFilter(QObject *watched, QEvent *event)
     return Page::eventFilter(watched, event);
 }
 
-// ---- Identity, trainer and capture -------------------------------------------------------
+// ---- Handlers ----------------------------------------------------------------------------
 
 void PokemonPage::PokemonPosEditChange(int index)
 {
@@ -509,11 +536,7 @@ void PokemonPage::showSlot(int index)
 {
     m_strip->setCurrent(index);
     m_pokemonFill = true;
-    editor().guard([&] {
-        PkDecrypt(index);
-        ForceCachee();
-        BaTaille();
-    });
+    editor().guard([&] { PkDecrypt(index); });
     m_pokemonFill = false;
 }
 
@@ -532,7 +555,7 @@ void PokemonPage::PokemonGenreEditChange()
     editor().guard([&] {
         // The new species and the personality value drawn for it are written together.
         PartyRecord party = readRecord();
-        party.setSpecies(quint16(vocab::nationalToInternal(national)));
+        party.setNational(national);
         if (national == kUnownNational) {
             // One of the 28 forms, picked from a list; Cancel keeps the first form, "A".
             QStringList items;
@@ -544,107 +567,51 @@ void PokemonPage::PokemonGenreEditChange()
         }
         personalitySearch(party, true);
         party.write(editor().state, slot());
-        showDerived(party);
-        BaTaille();
     });
-}
-
-void PokemonPage::PokemonExpEditChange(const QString &text)
-{
-    writeField(m_identity->PokemonExpEdit, text,
-               [](PartyRecord &party, int value) { party.setExperience(quint32(value)); });
 }
 
 void PokemonPage::PokemonLevelEditChange(const QString &text)
 {
     if (text.isEmpty() || !editable())
         return;
-    const int level = spinValue(m_identity->PokemonLevelEdit, text);
+    const int level = m_identity->PokemonLevelEdit->value();
     editor().guard([&] {
         PartyRecord party = readRecord();
-        const int national = vocab::internalToNational(party.species()).value_or(0);
-        if (national <= 0)
-            return;
-        const vocab::GrowthRate rate = vocab::growthRate(national);
+        const int national = party.national().value_or(0);
         // The level it already has keeps its experience; a new one starts at its smallest.
-        if (stats::levelForExperience(rate, party.experience()) == level)
+        if (national <= 0 || stats::level(party) == level)
             return;
-        party.setExperience(stats::experienceForLevel(rate, level));
+        party.setExperience(stats::experienceForLevel(vocab::growthRate(national), level));
         party.write(editor().state, slot());
-        ++m_filling;
-        m_identity->PokemonExpEdit->setValue(int(party.experience()));
-        --m_filling;
-        showDerived(party);
     });
-}
-
-void PokemonPage::PokemonDrIDEditChange(const QString &text)
-{
-    writeField(m_identity->PokemonDrIDEdit, text,
-               [](PartyRecord &party, int value) { party.setTrainerId(quint16(value)); });
-}
-
-void PokemonPage::PokemonDrSIDEditChange(const QString &text)
-{
-    writeField(m_identity->PokemonDrSIDEdit, text,
-               [](PartyRecord &party, int value) { party.setSecretId(quint16(value)); });
-}
-
-void PokemonPage::PokemonDrSexeEditChange(int index)
-{
-    writeChoice(m_identity->PokemonDrSexeEdit, index, [index](PartyRecord &party) { party.setOtGender(index); });
-}
-
-void PokemonPage::PokemonInfosLvlEditChange(const QString &text)
-{
-    writeField(m_identity->PokemonInfosLvlEdit, text, [](PartyRecord &party, int value) { party.setMetLevel(value); });
-}
-
-void PokemonPage::PokemonInfosLieuEditChange(int index)
-{
-    writeChoice(m_identity->PokemonInfosLieuEdit, index,
-                [index](PartyRecord &party) { party.setMetLocation(quint8(index)); });
-}
-
-void PokemonPage::PokemonInfosBallEditChange(int index)
-{
-    writeChoice(m_identity->PokemonInfosBallEdit, index, [index](PartyRecord &party) { party.setBall(index + 1); });
-}
-
-void PokemonPage::PokemonVirusClick(bool checked)
-{
-    if (!editable())
-        return;
-    editor().guard([&] { editRecord([checked](PartyRecord &party) { party.setPokerusOn(checked); }); });
-}
-
-void PokemonPage::PokemonHappyEditChange(const QString &text)
-{
-    writeField(m_stats->PokemonHappyEdit, text,
-               [](PartyRecord &party, int value) { party.setFriendship(quint8(value)); });
-}
-
-void PokemonPage::PokemonAbilityClick(bool checked)
-{
-    // Ticked is the species' first ability.
-    if (!editable())
-        return;
-    editor().guard([&] { editRecord([checked](PartyRecord &party) { party.setAltAbility(!checked); }); });
 }
 
 void PokemonPage::PokemonOeufClick(bool checked)
 {
-    if (!editable())
-        return;
-    if (editor().guard([&] { editRecord([checked](PartyRecord &party) { party.setEgg(checked); }); }))
-        IsAnEgg(checked);
+    // The binder stored the egg bit first: the ability box follows it once it is stored.
+    bool stored = false;
+    if (editable())
+        editor().guard([&] { stored = readRecord().isEgg() == checked; });
+    if (stored)
+        enableAbilityWithEgg(checked);
 }
 
-void PokemonPage::PokemonItemEditChange(int index)
+void PokemonPage::RubanschkClick(int ribbon, bool checked)
 {
-    QComboBox *box = m_stats->PokemonItemEdit;
-    const int item = vocab::itemNumber(box->itemText(index)).value_or(0);
-    writeChoice(box, index, [item](PartyRecord &party) { party.setHeldItem(quint16(item)); });
+    // The binder stored the ribbon first: a special one that was stored may get its description.
+    bool stored = false;
+    if (checked && ribbon >= kEarnedRibbons && editable())
+        editor().guard([&] { stored = readRecord().ribbon(ribbon); });
+    if (stored)
+        Q_EMIT specialRibbonTicked(ribbon - kEarnedRibbons);
+}
+
+void PokemonPage::RubansTypeEditChange(int index)
+{
+    if (!picked(m_stats->RubansTypeEdit, index) || !editor().state.isOpen() || slot() < 0 || index < 0)
+        return;
+    m_highRanksAsMaster = false;
+    editor().guard([&] { showBound(m_stats->RubansLvlEdit); });
 }
 
 // ---- Personality -------------------------------------------------------------------------
@@ -673,11 +640,8 @@ void PokemonPage::traitChanged()
         return;
     editor().guard([&] {
         PartyRecord party = readRecord();
-        if (personalitySearch(party, false)) {
+        if (personalitySearch(party, false))
             party.write(editor().state, slot());
-            showDerived(party);
-        }
-        BaTaille();
     });
 }
 
@@ -710,143 +674,6 @@ bool PokemonPage::personalitySearch(PartyRecord &party, bool fromSpecies)
     return true;
 }
 
-// ---- Moves, stats, effort, contest and ribbons ---------------------------------------------
-
-void PokemonPage::PokemonAtkChange(int move, int index)
-{
-    QComboBox *box = m_moves->PokemonAtkEdit[move];
-    const int number = vocab::moveNumber(box->itemText(index)).value_or(0);
-    writeChoice(box, index, [move, number](PartyRecord &party) { party.setMove(move, quint16(number)); });
-}
-
-void PokemonPage::PokemonPPChange(int move, const QString &text)
-{
-    writeField(m_moves->PokemonPPEdit[move], text,
-               [move](PartyRecord &party, int value) { party.setPp(move, quint8(value)); });
-}
-
-void PokemonPage::PokemonPPsPlusChange(int move, int index)
-{
-    writeChoice(m_moves->PokemonPPsPlus[move], index,
-                [move, index](PartyRecord &party) { party.setPpBonus(move, index); });
-}
-
-void PokemonPage::RubanschkClick(int ribbon, bool checked)
-{
-    if (!editable())
-        return;
-    const bool written =
-        editor().guard([&] { editRecord([&](PartyRecord &party) { party.setRibbon(ribbon, checked); }); });
-    if (written && checked && ribbon >= kEarnedRibbons)
-        Q_EMIT specialRibbonTicked(ribbon - kEarnedRibbons);
-}
-
-void PokemonPage::RubansTypeEditChange(int index)
-{
-    if (!picked(m_stats->RubansTypeEdit, index) || !editor().state.isOpen() || slot() < 0 || index < 0)
-        return;
-    editor().guard([&] {
-        const int rank = readRecord().contestRank(Condition(index));
-        showIndex(m_stats->RubansLvlEdit, rank <= kShownRanks ? rank : -1);
-    });
-}
-
-void PokemonPage::RubansLvlEditChange(int index)
-{
-    const int category = m_stats->RubansTypeEdit->currentIndex();
-    if (category < 0) {
-        picked(m_stats->RubansLvlEdit, index);
-        return;
-    }
-    writeChoice(m_stats->RubansLvlEdit, index,
-                [category, index](PartyRecord &party) { party.setContestRank(Condition(category), index); });
-}
-
-void PokemonPage::ConcoursSgFdEditChange(const QString &text)
-{
-    writeField(m_moves->ConcoursSgFdEdit, text,
-               [](PartyRecord &party, int value) { party.setCondition(Condition::Cool, quint8(value)); });
-}
-void PokemonPage::ConcoursBeauteEditChange(const QString &text)
-{
-    writeField(m_moves->ConcoursBeauteEdit, text,
-               [](PartyRecord &party, int value) { party.setCondition(Condition::Beauty, quint8(value)); });
-}
-void PokemonPage::ConcoursGraceEditChange(const QString &text)
-{
-    writeField(m_moves->ConcoursGraceEdit, text,
-               [](PartyRecord &party, int value) { party.setCondition(Condition::Cute, quint8(value)); });
-}
-void PokemonPage::ConcoursIntelEditChange(const QString &text)
-{
-    writeField(m_moves->ConcoursIntelEdit, text,
-               [](PartyRecord &party, int value) { party.setCondition(Condition::Smart, quint8(value)); });
-}
-void PokemonPage::ConcoursRobusEditChange(const QString &text)
-{
-    writeField(m_moves->ConcoursRobusEdit, text,
-               [](PartyRecord &party, int value) { party.setCondition(Condition::Tough, quint8(value)); });
-}
-void PokemonPage::ConcoursSensEditChange(const QString &text)
-{
-    writeField(m_moves->ConcoursSensEdit, text,
-               [](PartyRecord &party, int value) { party.setCondition(Condition::Sheen, quint8(value)); });
-}
-void PokemonPage::PokemonEffPVsChange(const QString &text)
-{
-    writeField(m_stats->PokemonEffPVs, text,
-               [](PartyRecord &party, int value) { party.setEv(Stat::Hp, quint8(value)); });
-}
-void PokemonPage::PokemonEffAtkChange(const QString &text)
-{
-    writeField(m_stats->PokemonEffAtk, text,
-               [](PartyRecord &party, int value) { party.setEv(Stat::Attack, quint8(value)); });
-}
-void PokemonPage::PokemonEffDefChange(const QString &text)
-{
-    writeField(m_stats->PokemonEffDef, text,
-               [](PartyRecord &party, int value) { party.setEv(Stat::Defense, quint8(value)); });
-}
-void PokemonPage::PokemonEffVitChange(const QString &text)
-{
-    writeField(m_stats->PokemonEffVit, text,
-               [](PartyRecord &party, int value) { party.setEv(Stat::Speed, quint8(value)); });
-}
-void PokemonPage::PokemonEffAtkSpChange(const QString &text)
-{
-    writeField(m_stats->PokemonEffAtkSp, text,
-               [](PartyRecord &party, int value) { party.setEv(Stat::SpAttack, quint8(value)); });
-}
-void PokemonPage::PokemonEffDefSpChange(const QString &text)
-{
-    writeField(m_stats->PokemonEffDefSp, text,
-               [](PartyRecord &party, int value) { party.setEv(Stat::SpDefense, quint8(value)); });
-}
-void PokemonPage::PokemonStatsPVsEditChange(const QString &text)
-{
-    writeIv(m_stats->PokemonStatsPVsEdit, text, Stat::Hp);
-}
-void PokemonPage::PokemonStatsAtkEditChange(const QString &text)
-{
-    writeIv(m_stats->PokemonStatsAtkEdit, text, Stat::Attack);
-}
-void PokemonPage::PokemonStatsDefEditChange(const QString &text)
-{
-    writeIv(m_stats->PokemonStatsDefEdit, text, Stat::Defense);
-}
-void PokemonPage::PokemonStatsVitEditChange(const QString &text)
-{
-    writeIv(m_stats->PokemonStatsVitEdit, text, Stat::Speed);
-}
-void PokemonPage::PokemonStatsAtkSpEditChange(const QString &text)
-{
-    writeIv(m_stats->PokemonStatsAtkSpEdit, text, Stat::SpAttack);
-}
-void PokemonPage::PokemonStatsDefSpEditChange(const QString &text)
-{
-    writeIv(m_stats->PokemonStatsDefSpEdit, text, Stat::SpDefense);
-}
-
 // ---- Names ---------------------------------------------------------------------------------
 
 void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit,
@@ -862,7 +689,9 @@ void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit,
     if (name.isEmpty())
         return;
     editor().guard([&] {
-        editRecord([&](PartyRecord &party) { (party.*store)(gametext::encode(name, limit)); });
+        PartyRecord party = readRecord();
+        (party.*store)(gametext::encode(name, limit));
+        party.write(editor().state, slot());
         edit->setText(name);
     });
 }

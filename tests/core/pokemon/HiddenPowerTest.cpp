@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using orvelink::derived::Ivs;
+using Ivs = orvelink::PartyRecord::StatBlock; // HP, attack, defence, speed, special attack, special defence
 namespace derived = orvelink::derived;
 
 Q_DECLARE_METATYPE(Ivs)

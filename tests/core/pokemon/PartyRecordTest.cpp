@@ -205,6 +205,8 @@ private Q_SLOTS:
     void slotsFollowTheLanguage_data();
     void slotsFollowTheLanguage();
     void slotPastTheEndThrowsAndLeavesTheState();
+    void speciesByNationalNumber_data();
+    void speciesByNationalNumber();
 };
 
 void PartyRecordTest::orderFollowsPidMod24_data()
@@ -482,6 +484,31 @@ void PartyRecordTest::slotPastTheEndThrowsAndLeavesTheState()
              QStringLiteral("Lecture au-delà de la fin de fichier"));
     QCOMPARE(state.bytes(), fixture.bytes.left(kSlot + 50));
     QCOMPARE(changes.count(), 0);
+}
+
+void PartyRecordTest::speciesByNationalNumber_data()
+{
+    QTest::addColumn<int>("national");
+    QTest::addColumn<int>("internal");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("Pikachu: the same number") << 25 << 25;
+    QTest::newRow("Celebi, the last of the same numbers") << 251 << 251;
+    QTest::newRow("Arcko after the gap") << 252 << 277;
+    QTest::newRow("Deoxys") << 386 << 410;
+}
+
+void PartyRecordTest::speciesByNationalNumber()
+{
+    QFETCH(int, national);
+    QFETCH(int, internal);
+    PartyRecord record;
+    record.setNational(national);
+    QCOMPARE(int(record.species()), internal);
+    QCOMPARE(record.national(), std::optional<int>(national));
+
+    // The unused numbers between the two generations name no species.
+    record.setSpecies(260);
+    QCOMPARE(record.national(), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(PartyRecordTest)

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using orvelink::stats::StatBlock;
+using StatBlock = orvelink::PartyRecord::StatBlock;
 using orvelink::vocab::GrowthRate;
 namespace stats = orvelink::stats;
 namespace vocab = orvelink::vocab;

@@ -1,5 +1,7 @@
 #include "support/UiHarness.h"
 
+#include "core/data/Vocabulary.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -62,6 +64,9 @@ private Q_SLOTS:
     void nicknameButtonStoresNormalisedName();
     void levelAndExperienceFollowEachOther();
     void partyStripFollowsPosition();
+    void derivedValuesFollowEachEdit();
+    void abilityBoxFollowsEggClicks();
+    void rankListFollowsCategory();
 };
 
 // Before a file is open, no control of the page shows a value of its own: no entry chosen, no
@@ -422,4 +427,74 @@ void PokemonPageUiTest::partyStripFollowsPosition()
     QTest::mouseClick(slotButton(1), Qt::LeftButton);
     typeInto(harness.control<QSpinBox>("PokemonLevelEdit"), QStringLiteral("42"));
     QCOMPARE(slotButton(1)->text(), QStringLiteral("ABC\nN.42"));
+}
+
+void PokemonPageUiTest::derivedValuesFollowEachEdit()
+{
+    // PID and OT ID 0 (key 0, order ABCD, shiny): a Seedot ("Balignon") whose only IV is an
+    // attack of 1.
+    StateFixture fixture;
+    fixture.putNumber(kData, 2, quint32(orvelink::vocab::nationalToInternal(285)));
+    fixture.putNumber(kData + 40, 4, 1u << 5);
+    UiHarness harness;
+    harness.open(fixture);
+    auto *size = harness.control<QLabel>("PkMnSizeEdit");
+    auto *power = harness.control<QLabel>("ForceCacheeEdit");
+    QCOMPARE(size->text(), QStringLiteral("11,6 cm")); // X = (1 ^ 0) * 0 = 0
+    QCOMPARE(power->text(), QStringLiteral("30 (Combat)"));
+
+    // HP 10: X = ((1 ^ 0) * 10) << 8 = 2560, (1850 / 20 + 600) * 0.04 = 27.7.
+    type(harness.control<QSpinBox>("PokemonStatsPVsEdit"), QStringLiteral("10"));
+    QCOMPARE(size->text(), QStringLiteral("27,7 cm"));
+    // Special defence 31: power bits 33, 33 * 40 / 63 + 30 = 50.9; type bits 34, 34 * 15 / 63 = 8.
+    type(harness.control<QSpinBox>("PokemonStatsDefSpEdit"), QStringLiteral("31"));
+    QCOMPARE(power->text(), QStringLiteral("50 (Feu)"));
+    QCOMPARE(size->text(), QStringLiteral("27,7 cm"));
+
+    // A new trainer ID leaves the personality value as it is, and the box shows it is no longer
+    // shiny: 0 ^ 0 ^ 8 ^ 0 = 8.
+    auto *shiny = harness.control<QCheckBox>("PokemonShiney");
+    QVERIFY(shiny->isChecked());
+    type(harness.control<QSpinBox>("PokemonDrIDEdit"), QStringLiteral("8"));
+    QVERIFY(!shiny->isChecked());
+    QCOMPARE(harness.stateBytes().mid(kSlot1, 4), QByteArray(4, '\0'));
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
+void PokemonPageUiTest::abilityBoxFollowsEggClicks()
+{
+    UiHarness harness;
+    harness.open(patternParty());
+    auto *egg = harness.control<QCheckBox>("PokemonOeuf");
+    auto *ability = harness.control<QCheckBox>("PokemonAbility");
+    QVERIFY(!egg->isChecked());
+    QVERIFY(ability->isEnabled());
+    egg->click();
+    QVERIFY(ability->isEnabled());
+    egg->click();
+    QVERIFY(!ability->isEnabled());
+    // Showing another slot is no click.
+    pick(harness.control<QComboBox>("PokemonPosEdit"), 1);
+    QVERIFY(!ability->isEnabled());
+}
+
+void PokemonPageUiTest::rankListFollowsCategory()
+{
+    // Key 0: the ribbon word holds Cool rank 6 in bits 0-2 and Beauty rank 3 in bits 3-5.
+    StateFixture fixture;
+    fixture.putNumber(kData + 44, 4, 6u | (3u << 3));
+    UiHarness harness;
+    harness.open(fixture);
+    auto *category = harness.control<QComboBox>("RubansTypeEdit");
+    auto *rank = harness.control<QComboBox>("RubansLvlEdit");
+    QCOMPARE(rank->currentText(), QStringLiteral("Master"));
+
+    pick(category, 1);
+    QCOMPARE(rank->currentText(), QStringLiteral("Hyper"));
+    pick(rank, 4); // "Master"
+    QCOMPARE(harness.stateBytes().mid(kData + 44, 4).toHex(), le(6u | (4u << 3)).toHex());
+
+    // Reached by a choice of category, a rank beyond "Master" shows none.
+    pick(category, 0);
+    QCOMPARE(rank->currentIndex(), -1);
 }
