@@ -415,6 +415,12 @@ int main(int argc, char *argv[])
         });
         report("edit (money typed, stored, shown)", edit, diskField, 1.0);
     }
+    if (auto *effort = form.findChild<QSpinBox *>(QStringLiteral("PokemonEffVit"))) {
+        form.Tabs->setCurrentIndex(2);
+        int value = 0;
+        reportAlone("edit (a Pokémon's effort value)",
+                    measure(runs, [&] { effort->setValue(value = (value + 1) % 256); }));
+    }
     if (auto *pocket = form.findChild<QComboBox *>(QStringLiteral("ItemsMenuEdit"))) {
         int i = 0;
         reportAlone("bag page change", measure(runs, [&] {
