@@ -242,15 +242,6 @@ void PokemonPage::bindRecordFields()
                        recordField(&PartyRecord::condition, &PartyRecord::setCondition, Condition(k)));
 }
 
-void PokemonPage::showBound(QWidget *control)
-{
-    for (const Binder::Binding &binding : m_binder->bindings())
-        if (binding.control == control) {
-            const QSignalBlocker blocker(control);
-            binding.show();
-        }
-}
-
 void PokemonPage::connectHandlers()
 {
     // A click on the strip is the same choice as in "Position".
@@ -611,7 +602,7 @@ void PokemonPage::RubansTypeEditChange(int index)
     if (!picked(m_stats->RubansTypeEdit, index) || !editor().state.isOpen() || slot() < 0 || index < 0)
         return;
     m_highRanksAsMaster = false;
-    editor().guard([&] { showBound(m_stats->RubansLvlEdit); });
+    editor().guard([&] { m_binder->show(m_stats->RubansLvlEdit); });
 }
 
 // ---- Personality -------------------------------------------------------------------------

@@ -84,8 +84,6 @@ private:
     template <typename K, typename T>
     Binder::Access recordField(T (PartyRecord::*get)(K) const, void (PartyRecord::*set)(K, T),
                                std::type_identity_t<K> key) const;
-    // Shows one bound control its value again.
-    void showBound(QWidget *control);
 
     // True when an edit may be written: a file is loaded, the page is not being filled and a
     // slot is selected.

@@ -123,6 +123,18 @@ void Binder::show()
     m_showing = false;
 }
 
+void Binder::show(QWidget *control)
+{
+    m_showing = true;
+    for (const Binding &binding : m_bindings) {
+        if (binding.control == control) {
+            binding.show();
+            Q_EMIT shown(binding.control);
+        }
+    }
+    m_showing = false;
+}
+
 void Binder::show(qint64 offset, qint64 length)
 {
     m_showing = true;

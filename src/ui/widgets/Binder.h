@@ -62,6 +62,8 @@ public:
     void show();
     // The controls whose value a change of layout bytes may have changed.
     void show(qint64 offset, qint64 length);
+    // One control again, when what it shows depends on more than its field (a list that changed).
+    void show(QWidget *control);
 
     struct Binding
     {
