@@ -140,6 +140,8 @@ private Q_SLOTS:
         fixture.load(state);
 
         QCOMPARE(state.offsetOf(field), offset);
+        // Inside the game's own structure, not spilling into what follows it.
+        QVERIFY(field.offset >= 0 && field.offset + field.width <= GameState::regionSize(field.region));
         if (field.kind == FieldKind::Text || field.kind == FieldKind::Record)
             state.setBytes(field, QByteArray(field.width, '\xFF'));
         else
