@@ -81,9 +81,7 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     m_spRibbons = new TSpRibbons(m_editor, this);
     m_preview = new TPreview(m_editor, this);
     m_credits = new TCredits(m_editor, this);
-    for (QWidget *window :
-         {static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_pkWiz), static_cast<QWidget *>(m_spRibbons),
-          static_cast<QWidget *>(m_preview), static_cast<QWidget *>(m_credits)})
+    for (QWidget *window : sideWindows())
         window->setAttribute(Qt::WA_QuitOnClose, false);
     connect(Pokemon, &PokemonPage::specialRibbonTicked, m_spRibbons, &TSpRibbons::openFor);
     connect(Pokemon, &PokemonPage::assistantRequested, this, &TForm1::AssistantdEdition1Click);
@@ -119,6 +117,11 @@ TForm1::~TForm1()
     delete m_pkWiz;
     delete m_about;
     delete Tabs;
+}
+
+std::array<QWidget *, 5> TForm1::sideWindows() const
+{
+    return {m_about, m_pkWiz, m_spRibbons, m_preview, m_credits};
 }
 
 void TForm1::setDialogs(std::unique_ptr<Dialogs> dialogs)
@@ -366,9 +369,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         return;
     }
     FormClose();
-    for (QWidget *window :
-         {static_cast<QWidget *>(m_about), static_cast<QWidget *>(m_pkWiz), static_cast<QWidget *>(m_spRibbons),
-          static_cast<QWidget *>(m_preview), static_cast<QWidget *>(m_credits)})
+    for (QWidget *window : sideWindows())
         window->hide();
     event->accept();
 }

@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,7 @@ private:
     void buildMenu();
     void buildPages();
     void setSaveCommandsEnabled(bool enabled);
+    std::array<QWidget *, 5> sideWindows() const;
     // Every page shows the state just opened; the first page comes to the front.
     void showOpenedState();
 
