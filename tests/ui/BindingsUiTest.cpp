@@ -94,6 +94,8 @@ QHash<QString, Place> places()
     p[QStringLiteral("MenuNav")] = {{{192563, 0x04}}};
     p[QStringLiteral("SouthEdit")] = {{{192573, 0x0F}}};
     p[QStringLiteral("UltimeEdit")] = {{{192332, 0x40}}};
+    // Barpau
+    p[QStringLiteral("BarpauID")] = {bytes(199401, 2)};
     // Pokémon: offsets in the shown record's plain form. Header: OT ID at 4 (TID, then SID).
     p[QStringLiteral("PokemonDrIDEdit")] = {bytes(4, 2), true};
     p[QStringLiteral("PokemonDrSIDEdit")] = {bytes(6, 2), true};

@@ -1,7 +1,10 @@
 #include "ui/pages/FeebasPage.h"
 
+#include "core/state/Fields.h"
+
 #include "core/state/Pictures.h"
 #include "core/world/FeebasTiles.h"
+#include "ui/widgets/Binder.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -104,17 +107,16 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     BarpauScroll->setMaximumWidth(mapWidth);
     tileBox->setMaximumWidth(mapWidth);
 
+    m_binder = new Binder(editor, this);
+    m_binder->bind(BarpauID, m_binder->field(fields::FeebasSeed));
+    // The markers follow the number shown, typed or shown from the state.
     connect(BarpauID, &SpinEdit::shownTextChanged, this, &FeebasPage::BarpauIDChange);
+    connect(m_binder, &Binder::shown, this, &FeebasPage::BarpauIDChange);
 }
 
 void FeebasPage::load()
 {
-    const int value = feebas::readIdentifier(editor().state);
-    // Showing the same number again changes no text; the markers are placed all the same.
-    const QString before = BarpauID->text();
-    BarpauID->setValue(value);
-    if (BarpauID->text() == before)
-        BarpauIDChange();
+    m_binder->show();
 }
 
 void FeebasPage::BarpauIDChange()
@@ -124,7 +126,6 @@ void FeebasPage::BarpauIDChange()
     bool ok = false;
     const int value = qBound(0, BarpauID->text().toInt(&ok), 65535);
     editor().guard([&] {
-        feebas::writeIdentifier(editor().state, ok ? value : 0);
         const QString tiles = editor().data.feebasTiles();
         for (std::size_t k = 0; k < BarpauPos.size(); ++k) {
             QLabel *marker = BarpauPos[k];

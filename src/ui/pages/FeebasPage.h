@@ -10,6 +10,8 @@ class QScrollArea;
 
 namespace orvelink {
 
+class Binder;
+
 class SpinEdit;
 
 // Barpau page: the Feebas identifier and its six tiles on Route 119.
@@ -31,6 +33,7 @@ public:
     std::array<QPushButton *, 6> BarpauTile{};
 
 public Q_SLOTS:
+    // Places the six markers for the identifier shown (its field is bound).
     void BarpauIDChange();
 
 protected:
@@ -39,6 +42,7 @@ protected:
 private:
     void loadRoutePicture();
     void scrollToTile(int index);
+    Binder *m_binder = nullptr;
     bool m_routeLoaded = false;
     int m_pendingTile = -1; // the tile to show once the map is shown, or -1
 };

@@ -55,10 +55,11 @@ void Binder::bind(SpinEdit *spin, Access access)
     m_bindings.push_back({spin, access, [spin, access] {
                               // What the player is typing stays as typed ("007" is 7).
                               const int value = access.get();
-                              if (spin->isEmpty() || spin->value() != value) {
-                                  const QSignalBlocker blocker(spin);
-                                  spin->setValue(value);
-                              }
+                              if (!spin->isEmpty() && spin->value() == value)
+                                  return false;
+                              const QSignalBlocker blocker(spin);
+                              spin->setValue(value);
+                              return true;
                           }});
 }
 
@@ -71,8 +72,10 @@ void Binder::bind(QComboBox *box, Access access)
     });
     m_bindings.push_back({box, access, [box, access] {
                               const QSignalBlocker blocker(box);
-                              if (box->currentIndex() != access.get())
-                                  box->setCurrentIndex(access.get());
+                              if (box->currentIndex() == access.get())
+                                  return false;
+                              box->setCurrentIndex(access.get());
+                              return true;
                           }});
 }
 
@@ -81,8 +84,10 @@ void Binder::bind(QCheckBox *box, Access access)
     connect(box, &QCheckBox::toggled, this, [this, access](bool ticked) { store(access, ticked ? 1 : 0); });
     m_bindings.push_back({box, access, [box, access] {
                               const QSignalBlocker blocker(box);
-                              if (box->isChecked() != (access.get() != 0))
-                                  box->setChecked(access.get() != 0);
+                              if (box->isChecked() == (access.get() != 0))
+                                  return false;
+                              box->setChecked(access.get() != 0);
+                              return true;
                           }});
 }
 
@@ -110,7 +115,13 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
     Access access{
         {}, {}, [&state, field](qint64 offset, qint64 length) { return state.touches(field, offset, length); }, field};
     // The player acts on the button; the box shows the name.
-    m_bindings.push_back({button, access, [edit, field, &state] { edit->setText(state.text(field)); }});
+    m_bindings.push_back({button, access, [edit, field, &state] {
+                              const QString name = state.text(field);
+                              if (edit->text() == name)
+                                  return false;
+                              edit->setText(name);
+                              return true;
+                          }});
 }
 
 void Binder::show()
@@ -139,10 +150,8 @@ void Binder::show(qint64 offset, qint64 length)
 {
     m_showing = true;
     for (const Binding &binding : m_bindings) {
-        if (binding.access.touches(offset, length)) {
-            binding.show();
+        if (binding.access.touches(offset, length) && binding.show())
             Q_EMIT shown(binding.control);
-        }
     }
     m_showing = false;
 }

@@ -69,12 +69,14 @@ public:
     {
         QWidget *control;
         Access access;
-        std::function<void()> show;
+        std::function<bool()> show; // true when the control now shows another value
     };
     const std::vector<Binding> &bindings() const { return m_bindings; }
 
 Q_SIGNALS:
-    // A control was shown its value again (for what a page draws from it, such as a picture).
+    // A control was shown its value: every control when a state is shown, and after that each
+    // control whose value another change altered (for what a page draws from it, such as a
+    // picture). A player's own edit of a control is not shown back to it.
     void shown(QWidget *control);
 
 private:
