@@ -1,5 +1,6 @@
 #include "core/state/Session.h"
 
+#include "core/state/FieldError.h"
 #include "core/state/WorkFolder.h"
 #include "core/world/Bag.h"
 
@@ -95,11 +96,14 @@ Session::Opened Session::open(const QString &fileName, const statefile::Progress
     // What the pages show first is stored in the form they show it (the first bag pocket's
     // rows), as part of the opened file rather than as an edit.
     const char letter = opened.layout.at(statefile::layout::kHeaderOffset + 15);
-    {
+    try {
         GameState shown;
         shown.reset(std::move(opened.layout), letter);
         bag::Pocket(shown, 0).show();
         opened.layout = shown.bytes();
+    } catch (const FieldError &error) {
+        outcome.result.message = error.message();
+        return outcome;
     }
     // Written whole first: if the work file cannot take it, the open state stays as it was.
     const statefile::Result written = m_work.write(opened.layout);
@@ -109,6 +113,7 @@ Session::Opened Session::open(const QString &fileName, const statefile::Progress
     }
     m_snapshot->stop();
     m_workFileStale = false;
+    m_workFileFailing = false;
     m_container = std::move(opened.container);
     m_state.reset(std::move(opened.layout), letter);
     m_path = fileName;
