@@ -95,23 +95,24 @@ void GameState::write(Region region, qint64 offset, const QByteArray &bytes)
     Q_EMIT changed(start, bytes.size());
 }
 
-quint32 GameState::value(const Field &field) const
+quint32 GameState::littleEndian(const Field &field) const
 {
     const qint64 start = checkedStart(field.region, field.offset, field.width);
     quint32 stored = 0;
     for (int i = qMin(field.width, 4) - 1; i >= 0; --i)
         stored = (stored << 8) | static_cast<unsigned char>(m_bytes[start + i]);
-    return (stored & field.mask()) >> field.shift;
+    return stored;
+}
+
+quint32 GameState::value(const Field &field) const
+{
+    return (littleEndian(field) & field.mask()) >> field.shift;
 }
 
 void GameState::setValue(const Field &field, quint32 value)
 {
-    const qint64 start = checkedStart(field.region, field.offset, field.width);
     const int width = qMin(field.width, 4);
-    quint32 stored = 0;
-    for (int i = width - 1; i >= 0; --i)
-        stored = (stored << 8) | static_cast<unsigned char>(m_bytes[start + i]);
-    stored = (stored & ~field.mask()) | ((value << field.shift) & field.mask());
+    const quint32 stored = (littleEndian(field) & ~field.mask()) | ((value << field.shift) & field.mask());
     QByteArray bytes(width, '\0');
     for (int i = 0; i < width; ++i)
         bytes[i] = static_cast<char>((stored >> (8 * i)) & 0xFF);

@@ -64,6 +64,8 @@ Q_SIGNALS:
 
 private:
     qint64 checkedStart(Region region, qint64 offset, qint64 width) const;
+    // The field's bytes (at most four) as one little-endian number.
+    quint32 littleEndian(const Field &field) const;
 
     QByteArray m_bytes;
     std::array<qint64, kRegionCount> m_regionStart{};
