@@ -35,6 +35,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <type_traits>
+
 namespace orvelink {
 TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDir)
     : QMainWindow(parent), m_session(workDir.isEmpty() ? workfolder::defaultFolder() : workDir),
@@ -72,20 +74,6 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     DecorsBallTimer = new QTimer(this);
     DecorsBallTimer->setObjectName(QStringLiteral("DecorsBallTimer"));
     DecorsBallTimer->setInterval(3000);
-    connect(DecorsBallTimer, &QTimer::timeout, Extras2, &Extras2Page::DecorsBallTimerTimer);
-
-    // Side windows, in their creation order: child windows of this one, which owns them. All but
-    // the about window are window-modal.
-    m_about = new TForm2(m_editor, this);
-    m_pkWiz = new TPkWiz(m_editor, this);
-    m_spRibbons = new TSpRibbons(m_editor, this);
-    m_preview = new TPreview(m_editor, this);
-    m_credits = new TCredits(m_editor, this);
-    for (QWidget *window : sideWindows())
-        window->setAttribute(Qt::WA_QuitOnClose, false);
-    connect(Pokemon, &PokemonPage::specialRibbonTicked, m_spRibbons, &TSpRibbons::openFor);
-    connect(Pokemon, &PokemonPage::assistantRequested, this, &TForm1::AssistantdEdition1Click);
-    connect(Pokemon, &PokemonPage::previewRequested, m_preview, &TPreview::showFor);
 
     FormCreate();
     m_recentFiles->refresh();
@@ -122,6 +110,42 @@ TForm1::~TForm1()
 std::array<QWidget *, 5> TForm1::sideWindows() const
 {
     return {m_about, m_pkWiz, m_spRibbons, m_preview, m_credits};
+}
+
+// Side windows are made the first time they are needed: child windows of this one, which owns
+// them, and none of them ends the program when closed. All but the about window are window-modal.
+template <typename Window> Window *TForm1::sideWindow(Window *&window)
+{
+    if (!window) {
+        window = new Window(m_editor, this);
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return window;
+}
+
+TPkWiz *TForm1::pkWiz()
+{
+    return sideWindow(m_pkWiz);
+}
+
+TForm2 *TForm1::about()
+{
+    return sideWindow(m_about);
+}
+
+TCredits *TForm1::credits()
+{
+    return sideWindow(m_credits);
+}
+
+TPreview *TForm1::preview()
+{
+    return sideWindow(m_preview);
+}
+
+TSpRibbons *TForm1::spRibbons()
+{
+    return sideWindow(m_spRibbons);
 }
 
 void TForm1::setDialogs(std::unique_ptr<Dialogs> dialogs)
@@ -207,47 +231,96 @@ void TForm1::buildPages()
     Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
     setCentralWidget(Tabs);
 
-    // Built inside the notebook, so every control takes the window's font when it is created
-    // rather than being re-measured when its page is added.
-    Perso = new TrainerPage(m_editor, Tabs);
-    Items = new BagPage(m_editor, Tabs);
-    Pokemon = new PokemonPage(m_editor, Tabs);
-    Dex = new PokedexPage(m_editor, Tabs);
-    Extras = new ExtrasPage(m_editor, Tabs);
-    Extras2 = new Extras2Page(m_editor, Tabs);
-    Dresseurs = new TrainersPage(m_editor, Tabs);
-    Barpau = new FeebasPage(m_editor, Tabs);
-
-    const std::pair<Page *, QString> pages[] = {
-        {Perso, QStringLiteral("Personnage")},    {Items, QStringLiteral("Inventaire")},
-        {Pokemon, QStringLiteral("Pokémon")},     {Dex, QStringLiteral("Pokédex")},
-        {Extras, QStringLiteral("Extras")},       {Extras2, QStringLiteral("Extras (2) && Décos")},
-        {Dresseurs, QStringLiteral("Dresseurs")}, {Barpau, QStringLiteral("Barpau")},
+    // Each page is built when it first comes to the front and then takes its tab's place; start-up
+    // builds only the page in front. A tab holds an empty stand-in until then.
+    const auto slot = [this](auto *TForm1::*member, const QString &caption) {
+        using PageType = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+        Tabs->addTab(new QWidget(Tabs), caption);
+        m_pageSlots.push_back({nullptr, [this, member]() -> Page * {
+                                   // Built inside the notebook, so every control takes the window's
+                                   // font when it is created rather than being re-measured.
+                                   auto *page = new PageType(m_editor, Tabs);
+                                   this->*member = page;
+                                   return page;
+                               }});
     };
-    for (const auto &[page, caption] : pages) {
-        Tabs->addTab(page, caption);
-        m_pages.push_back(page);
+    slot(&TForm1::Perso, QStringLiteral("Personnage"));
+    slot(&TForm1::Items, QStringLiteral("Inventaire"));
+    slot(&TForm1::Pokemon, QStringLiteral("Pokémon"));
+    slot(&TForm1::Dex, QStringLiteral("Pokédex"));
+    slot(&TForm1::Extras, QStringLiteral("Extras"));
+    slot(&TForm1::Extras2, QStringLiteral("Extras (2) && Décos"));
+    slot(&TForm1::Dresseurs, QStringLiteral("Dresseurs"));
+    slot(&TForm1::Barpau, QStringLiteral("Barpau"));
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) { page(index); });
+}
+
+Page *TForm1::page(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_pageSlots.size()))
+        return nullptr;
+    PageSlot &slot = m_pageSlots[std::size_t(index)];
+    if (slot.page)
+        return slot.page;
+    slot.page = slot.make();
+    // The page takes its stand-in's place; the tab in front stays in front.
+    QWidget *standIn = Tabs->widget(index);
+    const QString caption = Tabs->tabText(index);
+    const int current = Tabs->currentIndex();
+    {
+        const QSignalBlocker blocker(Tabs);
+        Tabs->removeTab(index);
+        Tabs->insertTab(index, slot.page, caption);
+        Tabs->setCurrentIndex(current);
     }
+    delete standIn;
+    preparePage(slot.page);
+    return slot.page;
+}
+
+void TForm1::buildAllPages()
+{
+    for (int index = 0; index < static_cast<int>(m_pageSlots.size()); ++index)
+        page(index);
+}
+
+bool TForm1::isPageBuilt(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_pageSlots.size()) && m_pageSlots[std::size_t(index)].page;
+}
+
+void TForm1::preparePage(Page *page)
+{
+    ContextHelp::numberControls(page);
+    // A spin edit's refused text is shown as any other number that is not one.
+    for (SpinEdit *spin : page->findChildren<SpinEdit *>())
+        connect(spin, &SpinEdit::refused, this, [this](const QString &message) { m_editor.showError(message); });
+    if (page == Pokemon) {
+        connect(Pokemon, &PokemonPage::specialRibbonTicked, this, [this](int k) { spRibbons()->openFor(k); });
+        connect(Pokemon, &PokemonPage::assistantRequested, this, &TForm1::AssistantdEdition1Click);
+        connect(Pokemon, &PokemonPage::previewRequested, this,
+                [this](int national, quint32 pid) { preview()->showFor(national, pid); });
+    } else if (page == Extras2) {
+        connect(DecorsBallTimer, &QTimer::timeout, Extras2, &Extras2Page::DecorsBallTimerTimer);
+    }
+    setEditable(page, m_editable);
+    if (m_session.isOpen())
+        m_editor.guard([page] { page->load(); });
 }
 
 void TForm1::FormCreate()
 {
-    m_contextHelp->numberControls();
+    ContextHelp::numberControls(this);
     updateTitle();
-    // A spin edit's refused text is shown as any other number that is not one.
-    for (SpinEdit *spin : findChildren<SpinEdit *>())
-        connect(spin, &SpinEdit::refused, this, [this](const QString &message) { m_editor.showError(message); });
     UpSavePath();
 
     // Nothing is editable until a state file is loaded, but the decorations view and the
     // Feebas identifier, which work without one.
-    CanBeEdited(false);
-    for (const char *name : {"DecosGame", "BarpauID"}) {
-        if (auto *control = findChild<QWidget *>(QString::fromLatin1(name)))
-            control->setEnabled(true);
-    }
+    m_editable = false;
     setSaveCommandsEnabled(false);
+    // The page in front at start, the only one built before the window shows.
     Tabs->setCurrentIndex(2);
+    page(2);
 }
 
 int TForm1::helpNumberOf(const QWidget *control) const
@@ -257,16 +330,31 @@ int TForm1::helpNumberOf(const QWidget *control) const
 
 void TForm1::FormHelp(int helpNumber)
 {
-    const QString name = m_contextHelp->nameOf(helpNumber);
+    const QString name = ContextHelp::nameOf(helpNumber);
     if (!name.isEmpty())
-        m_pkWiz->WizShowHelp(name);
+        pkWiz()->WizShowHelp(name);
 }
 
 void TForm1::CanBeEdited(bool enable)
 {
-    for (QWidget *child : ContextHelp::widgetsOf(this)) {
+    m_editable = enable;
+    for (const PageSlot &slot : m_pageSlots) {
+        if (slot.page)
+            setEditable(slot.page, enable);
+    }
+}
+
+void TForm1::setEditable(QWidget *root, bool enable)
+{
+    for (QWidget *child : root->findChildren<QWidget *>()) {
         if (ContextHelp::isEditable(child, false) && !child->property("neverEditable").toBool())
             child->setEnabled(enable);
+    }
+    if (enable)
+        return;
+    for (const char *name : {"DecosGame", "BarpauID"}) {
+        if (auto *control = root->findChild<QWidget *>(QString::fromLatin1(name)))
+            control->setEnabled(true);
     }
 }
 
@@ -303,15 +391,21 @@ void TForm1::showOpenedState()
     UpSavePath();
     setSaveCommandsEnabled(true);
     CanBeEdited(true);
-    for (Page *page : m_pages)
-        m_editor.guard([page] { page->load(); });
-    Tabs->setCurrentIndex(0);
-    static_cast<Page *>(Tabs->currentWidget())->focusFirstControl();
+    for (const PageSlot &slot : m_pageSlots) {
+        if (slot.page)
+            m_editor.guard([page = slot.page] { page->load(); });
+    }
+    // A reverted file is shown where the player was; another file from its first page.
+    if (!m_reverting)
+        Tabs->setCurrentIndex(0);
+    page(Tabs->currentIndex())->focusFirstControl();
 }
 
 void TForm1::LastVersion1Click()
 {
+    m_reverting = true;
     m_files->revert();
+    m_reverting = false;
 }
 
 void TForm1::Enregistrer1Click()
@@ -348,18 +442,18 @@ void TForm1::Quitter1Click()
 
 void TForm1::AssistantdEdition1Click()
 {
-    m_pkWiz->show();
+    pkWiz()->show();
 }
 
 void TForm1::Apropos1Click()
 {
-    m_about->show();
-    m_about->raise();
+    about()->show();
+    about()->raise();
 }
 
 void TForm1::Credits1Click()
 {
-    m_credits->show();
+    credits()->show();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -369,8 +463,10 @@ void TForm1::closeEvent(QCloseEvent *event)
         return;
     }
     FormClose();
-    for (QWidget *window : sideWindows())
-        window->hide();
+    for (QWidget *window : sideWindows()) {
+        if (window)
+            window->hide();
+    }
     event->accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,11 +62,18 @@ public:
     // cannot hold it.
     bool ownsWorkFile() const { return m_session.ownsWorkFile(); }
 
-    TPkWiz *pkWiz() const { return m_pkWiz; }
-    TForm2 *about() const { return m_about; }
-    TCredits *credits() const { return m_credits; }
-    TPreview *preview() const { return m_preview; }
-    TSpRibbons *spRibbons() const { return m_spRibbons; }
+    // The side windows, made when first asked for.
+    TPkWiz *pkWiz();
+    TForm2 *about();
+    TCredits *credits();
+    TPreview *preview();
+    TSpRibbons *spRibbons();
+
+    // The page of a tab, built now if it has not been shown yet (null past the last tab).
+    Page *page(int index);
+    bool isPageBuilt(int index) const;
+    // Builds every page (what shows every control at once: tests, screenshots).
+    void buildAllPages();
 
 public Q_SLOTS:
     void Ouvrir1Click();
@@ -98,6 +106,11 @@ private:
     void FormClose();
     void buildMenu();
     void buildPages();
+    // What a page needs once built: help numbers, the window's connections, the enabled state,
+    // the open state.
+    void preparePage(Page *page);
+    void setEditable(QWidget *root, bool enable);
+    template <typename Window> Window *sideWindow(Window *&window);
     void setSaveCommandsEnabled(bool enabled);
     std::array<QWidget *, 5> sideWindows() const;
     // Every page shows the state just opened; the first page comes to the front.
@@ -136,7 +149,14 @@ public:
     FeebasPage *Barpau = nullptr;
 
 private:
-    std::vector<Page *> m_pages;
+    struct PageSlot
+    {
+        Page *page;                  // null until the page is first shown
+        std::function<Page *()> make; // builds it
+    };
+    std::vector<PageSlot> m_pageSlots;
+    bool m_editable = false;  // whether the pages' controls take edits (a state is open)
+    bool m_reverting = false; // "Dernière version" is opening the file again
     ContextHelp *m_contextHelp = nullptr;
     RecentFilesMenu *m_recentFiles = nullptr;
     StatusLine *m_status = nullptr;

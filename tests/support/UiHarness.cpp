@@ -100,6 +100,8 @@ UiHarness::UiHarness(ProgramFiles files)
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     form->setDialogs(std::move(fake));
+    // Tests reach every page's controls; the pages' own building on first show is tested apart.
+    form->buildAllPages();
 }
 
 QString UiHarness::open(const StateFixture &fixture, const QString &name)

@@ -1,5 +1,7 @@
 #include "ui/widgets/ContextHelp.h"
 
+#include "ui/widgets/HelpNumbers.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -73,16 +75,13 @@ QList<QWidget *> ContextHelp::widgetsOf(const QWidget *window)
     return own;
 }
 
-void ContextHelp::numberControls()
+void ContextHelp::numberControls(const QWidget *root)
 {
-    // Every named child in creation order is a component; editable ones get position + 1.
-    m_components.clear();
-    for (QWidget *child : widgetsOf(m_window)) {
-        if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
+    const QWidget *window = root->window();
+    for (QWidget *child : root->findChildren<QWidget *>()) {
+        if (child->window() != window || child->objectName().isEmpty())
             continue;
-        m_components.push_back(child);
-        const int number = static_cast<int>(m_components.size());
-        child->setProperty(kNumberProperty, isEditable(child, true) ? number : kNone);
+        child->setProperty(kNumberProperty, isEditable(child, true) ? helpnumbers::of(child->objectName()) : kNone);
     }
 }
 
@@ -91,11 +90,9 @@ int ContextHelp::numberOf(const QWidget *control)
     return control ? control->property(kNumberProperty).toInt() : kNone;
 }
 
-QString ContextHelp::nameOf(int number) const
+QString ContextHelp::nameOf(int number)
 {
-    if (number < 1 || number > static_cast<int>(m_components.size()))
-        return {};
-    return m_components[static_cast<std::size_t>(number - 1)]->objectName();
+    return helpnumbers::nameOf(number);
 }
 
 bool ContextHelp::eventFilter(QObject *watched, QEvent *event)

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-#include <vector>
-
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -14,8 +12,7 @@ namespace orvelink {
 
 // Context help of the main window. Window managers here draw no "?" in the title bar, so a "?"
 // at the right end of the menu bar and Shift+F1 enter the help mode; a click then asks for the
-// entry of the nearest named control. Controls are numbered once, in creation order, as the
-// help file knows them.
+// entry of the nearest named control. Each control keeps the number it has always had.
 class ContextHelp : public QObject
 {
     Q_OBJECT
@@ -25,11 +22,12 @@ public:
     ContextHelp(QMainWindow *window, QMenu *helpMenu);
     ~ContextHelp() override;
 
-    // Gives every named control of the window its number (0 for those without help).
-    void numberControls();
+    // Gives every named control under root (a page just built, the window) its number (0 for
+    // those without help).
+    static void numberControls(const QWidget *root);
     static int numberOf(const QWidget *control);
     // The name of the control with this number, empty when there is none.
-    QString nameOf(int number) const;
+    static QString nameOf(int number);
 
     // Controls that take a help number and follow the enabled state of the window (the
     // window's own plain boxes only with includePlainEdits).
@@ -46,7 +44,6 @@ protected:
 
 private:
     QMainWindow *m_window;
-    std::vector<QWidget *> m_components; // help number n is m_components[n - 1]
 };
 
 } // namespace orvelink
