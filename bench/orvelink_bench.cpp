@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QSpinBox>
@@ -209,7 +210,38 @@ int main(int argc, char *argv[])
 
     const int runs = 15;
 
-    // Start-up: the whole window with every list filled, against an empty window with a notebook.
+    // Start-up as the player feels it: the editor started as a process until its window is first
+    // painted, against an empty window with a notebook started the same way, in pairs.
+    const QString binDir = QCoreApplication::applicationDirPath();
+    const auto startProcess = [&dir](const QString &program) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVELINK_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+        // The editor's work file and settings in the benchmark's own folder.
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path() + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path() + QStringLiteral("/config"));
+        process.setProcessEnvironment(environment);
+        QElapsedTimer timer;
+        timer.start();
+        process.start(program, {});
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            std::fprintf(stderr, "%s did not end by itself\n", qPrintable(program));
+        return timer.nsecsElapsed() / 1e6;
+    };
+    std::vector<double> emptyTimes;
+    std::vector<double> editorTimes;
+    startProcess(binDir + QStringLiteral("/orvelink")); // the first start fills the disk cache
+    for (int run = 0; run < runs; ++run) {
+        emptyTimes.push_back(startProcess(binDir + QStringLiteral("/orvelink_empty_window")));
+        editorTimes.push_back(startProcess(binDir + QStringLiteral("/orvelink")));
+    }
+    const auto median = [](std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        return Stats{times[times.size() / 2], times.back()};
+    };
+    report("start-up (process, first paint)", median(editorTimes), median(emptyTimes), 1.5);
+
+    // The same inside one process: the window built and shown, against an empty one.
     const Stats bareWindow = measure(runs, [] {
         QMainWindow window;
         window.setCentralWidget(new QTabWidget);
@@ -222,7 +254,8 @@ int main(int argc, char *argv[])
         form.show();
         QCoreApplication::processEvents();
     });
-    report("start-up (construct and show)", startUp, bareWindow, 2.0);
+    report("  window alone (in process)", startUp, bareWindow, 1.5);
+
 
     TForm1 form(nullptr, dir.path());
     form.setDialogs(std::make_unique<SilentDialogs>());
@@ -387,6 +420,7 @@ int main(int argc, char *argv[])
                 searchTimes[searchTimes.size() / 2], searchTimes.back(), unmet);
 
     // Page operations, each through the control or handler the player uses.
+    form.buildAllPages();
     if (auto *slot = form.findChild<QComboBox *>(QStringLiteral("PokemonPosEdit"))) {
         int i = 0;
         reportAlone("slot display", measure(runs, [&] {

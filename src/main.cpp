@@ -1,5 +1,6 @@
 #include "core/state/DataDirectory.h"
 #include "ui/TForm1.h"
+#include "ui/widgets/FirstPaint.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     // The work file lives in the user's own data folder (the window's default).
     TForm1 window(nullptr, {}, dataDir);
     window.show();
+    orvelink::FirstPaint::exitWhenAsked(window);
     // Opened once the window is up, so its messages have a parent on the screen.
     const QString state = stateFileArgument(QCoreApplication::arguments());
     if (!state.isEmpty())

@@ -228,7 +228,6 @@ void TForm1::buildPages()
     // (A style sheet on the tab bar alone: one on the notebook would re-polish every control of
     // every page as it is added, which costs most of the start-up.)
     Tabs->setUsesScrollButtons(false);
-    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
     setCentralWidget(Tabs);
 
     // Each page is built when it first comes to the front and then takes its tab's place; start-up
@@ -252,6 +251,8 @@ void TForm1::buildPages()
     slot(&TForm1::Extras2, QStringLiteral("Extras (2) && Décos"));
     slot(&TForm1::Dresseurs, QStringLiteral("Dresseurs"));
     slot(&TForm1::Barpau, QStringLiteral("Barpau"));
+    // Once all tabs are in: each tab added would polish the bar again.
+    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) { page(index); });
 }
 
