@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks that every file is in its place and that the
 # desktop files agree with each other.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DBINDIR=bin -DDATADIR=share
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DVERSION=0.90 -DBINDIR=bin -DDATADIR=share
 #         -DDATA_FROM_BIN=../share/orvelink -DICON_SIZES="16;32;..." -P CheckInstall.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -84,7 +84,7 @@ if(EXISTS ${share}/applications/${APP_ID}.desktop AND EXISTS ${share}/metainfo/$
     endif()
   endforeach()
   foreach(text "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
-               "<binary>orvelink</binary>")
+               "<binary>orvelink</binary>" "<release version=\"${VERSION}\" ")
     string(FIND "${metainfo}" "${text}" at)
     if(at LESS 0)
       fault("the metainfo lacks '${text}'")

@@ -1,29 +1,12 @@
 # The data directory PkMnPics and the pictures the windows carry are drawn by a tool at build
-# time, so the repository holds no binary artwork. The tool runs again only when it changes.
+# time (tools/CMakeLists.txt builds it), so the repository holds no binary artwork. The tool
+# runs again only when it changes.
 
 set(ORVELINK_DATA_DIR ${ORVELINK_RUNTIME_DIR}/PkMnPics)
 set(ORVELINK_WINDOW_PICTURES_DIR ${PROJECT_BINARY_DIR}/generated/pictures)
 # The program's icon, for the desktop and the window (cmake/Desktop.cmake).
 set(ORVELINK_ICONS_DIR ${PROJECT_BINARY_DIR}/generated/icons)
 set(ORVELINK_ICON_SIZES 16 24 32 48 64 128 256 512)
-
-set(datagen ${PROJECT_SOURCE_DIR}/tools/datagen)
-# The picture writers serve the build tools alone (and their test).
-add_library(orvelink_picture_writers STATIC ${datagen}/PictureWriters.cpp ${datagen}/PictureWriters.h)
-target_include_directories(orvelink_picture_writers PUBLIC ${datagen})
-target_link_libraries(orvelink_picture_writers PUBLIC Qt6::Gui PRIVATE PNG::PNG JPEG::JPEG GIF::GIF)
-
-# The generator needs the game's tables and the Feebas rule only, not the whole core.
-add_executable(orvelink_datagen
-  ${datagen}/main.cpp
-  ${datagen}/Art.cpp ${datagen}/Art.h
-  ${datagen}/Generators.h
-  ${datagen}/WindowPictures.cpp
-  ${datagen}/DataPictures.cpp
-  ${datagen}/Feebas.cpp
-  ${datagen}/Icon.cpp)
-target_link_libraries(orvelink_datagen PRIVATE orvelink_tables orvelink_picture_writers Qt6::Gui)
-set_target_properties(orvelink_datagen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
 set(ORVELINK_WINDOW_PICTURES persotype0.gif persotype1.gif persotype2.gif perso.gif perso1.gif money.gif
     decorations.jpg professor.gif bubblepointer.gif about.bmp)
@@ -73,9 +56,6 @@ install(DIRECTORY ${ORVELINK_DATA_DIR} DESTINATION ${ORVELINK_INSTALL_DATADIR})
 # A demonstration state beside the program (in the data folder of an install), for trying the
 # editor at once.
 set(ORVELINK_DEMO_STATE ${ORVELINK_RUNTIME_DIR}/demo-rubis.sgm)
-add_executable(orvelink_demogen ${PROJECT_SOURCE_DIR}/tools/demogen/main.cpp)
-target_link_libraries(orvelink_demogen PRIVATE orvelink_core)
-set_target_properties(orvelink_demogen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 add_custom_command(
   OUTPUT ${ORVELINK_DEMO_STATE}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0

@@ -26,7 +26,16 @@ endforeach()
 qt_add_resources(orvelink orvelink_icons PREFIX /icons BASE ${ORVELINK_ICONS_DIR} FILES ${window_icon_files})
 
 install(FILES ${packaging}/${ORVELINK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${packaging}/${ORVELINK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo names this version, and the home page when the build has one.
+set(ORVELINK_METAINFO_HOMEPAGE "")
+if(NOT ORVELINK_HOMEPAGE STREQUAL "")
+  string(REPLACE "&" "&amp;" homepage_xml "${ORVELINK_HOMEPAGE}")
+  string(REPLACE "'" "&apos;" homepage_xml "${homepage_xml}")
+  set(ORVELINK_METAINFO_HOMEPAGE "  <url type=\"homepage\">${homepage_xml}</url>\n")
+endif()
+set(metainfo_file ${PROJECT_BINARY_DIR}/packaging/${ORVELINK_APP_ID}.metainfo.xml)
+configure_file(${packaging}/${ORVELINK_APP_ID}.metainfo.xml.in ${metainfo_file} @ONLY)
+install(FILES ${metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${packaging}/${ORVELINK_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME ${ORVELINK_APP_ID}.xml)
 foreach(size ${ORVELINK_ICON_SIZES})
@@ -72,7 +81,7 @@ if(ORVELINK_BUILD_TESTS)
   # An install into a folder of the build holds every file in its place.
   add_test(NAME InstallLayout
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-test
-                   -DAPP_ID=${ORVELINK_APP_ID} -DBINDIR=${CMAKE_INSTALL_BINDIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
+                   -DAPP_ID=${ORVELINK_APP_ID} -DVERSION=${PROJECT_VERSION} -DBINDIR=${CMAKE_INSTALL_BINDIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
                    -DDATA_FROM_BIN=${ORVELINK_INSTALLED_DATA_FROM_BIN} "-DICON_SIZES=${ORVELINK_ICON_SIZES}"
                    -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
   # The standard validators, when the machine has them.
@@ -80,7 +89,7 @@ if(ORVELINK_BUILD_TESTS)
            COMMAND ${CMAKE_COMMAND} -DTOOL=desktop-file-validate -DFILE=${packaging}/${ORVELINK_APP_ID}.desktop
                    -P ${PROJECT_SOURCE_DIR}/cmake/Validate.cmake)
   add_test(NAME MetainfoValid
-           COMMAND ${CMAKE_COMMAND} -DTOOL=appstreamcli -DFILE=${packaging}/${ORVELINK_APP_ID}.metainfo.xml
+           COMMAND ${CMAKE_COMMAND} -DTOOL=appstreamcli -DFILE=${metainfo_file}
                    -P ${PROJECT_SOURCE_DIR}/cmake/Validate.cmake)
   set_tests_properties(InstallLayout PROPERTIES TIMEOUT 300)
   set_tests_properties(DesktopEntryValid MetainfoValid PROPERTIES TIMEOUT 60 SKIP_REGULAR_EXPRESSION "SKIPPED: ")

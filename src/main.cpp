@@ -1,6 +1,8 @@
 #include "core/state/DataDirectory.h"
+#include "core/state/WorkFolder.h"
 #include "ui/TForm1.h"
 #include "ui/widgets/FirstPaint.h"
+#include "ui/widgets/SingleInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -40,25 +42,36 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvelink Editor"));
     // Ties the windows to the installed desktop entry (its name and icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVELINK_APP_ID));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/icon%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-
     // Standard buttons and file dialogs in French.
     QTranslator qtFrench;
     if (qtFrench.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtFrench);
 
+    // The work file lives in the user's own data folder.
+    const QString workFolder = orvelink::workfolder::defaultFolder();
+    const QString state = stateFileArgument(QCoreApplication::arguments());
+    // A copy already running on that folder takes the file (or only comes to the front).
+    orvelink::SingleInstance instance(workFolder);
+    if (instance.handOver(state))
+        return 0;
+
     const QString executableDir = QCoreApplication::applicationDirPath();
     const QString dataDir = orvelink::DataDirectory::locate(executableDir);
-    // The work file lives in the user's own data folder (the window's default).
-    TForm1 window(nullptr, {}, dataDir);
+    TForm1 window(nullptr, workFolder, dataDir);
+    // Only the copy that holds the work file serves the next ones; the other says why it stops.
+    if (window.ownsWorkFile() && instance.listen())
+        QObject::connect(&instance, &orvelink::SingleInstance::handedOver, &window, &TForm1::takeHandedFile);
     window.show();
     orvelink::FirstPaint::exitWhenAsked(window);
+    // The icon's seven sizes are read once the window is up: the window comes first.
+    QTimer::singleShot(0, &app, [] {
+        QIcon icon;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/icons/icon%1.png").arg(size), QSize(size, size));
+        QApplication::setWindowIcon(icon);
+    });
     // Opened once the window is up, so its messages have a parent on the screen.
-    const QString state = stateFileArgument(QCoreApplication::arguments());
     if (!state.isEmpty())
         QTimer::singleShot(0, &window, [&window, state] { window.openFromCommandLine(state); });
     return QApplication::exec();

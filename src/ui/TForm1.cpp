@@ -369,7 +369,7 @@ void TForm1::setSaveCommandsEnabled(bool enabled)
 
 void TForm1::updateTitle()
 {
-    QString title = QStringLiteral("Orvelink Editor v0.90");
+    QString title = QStringLiteral("Orvelink Editor v" ORVELINK_VERSION);
     if (!m_session.path().isEmpty())
         title += QStringLiteral(" - ") + QFileInfo(m_session.path()).fileName();
     if (m_session.isModified())
@@ -482,6 +482,16 @@ void TForm1::openFromCommandLine(const QString &fileName)
 {
     // What "&Ouvrir" does once its dialog has given a name, so both opens check the same things.
     FileOpen1Accept(fileName);
+}
+
+void TForm1::takeHandedFile(const QString &fileName)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    if (!fileName.isEmpty())
+        m_files->openDropped(fileName);
 }
 
 } // namespace orvelink

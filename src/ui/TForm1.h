@@ -97,6 +97,9 @@ public Q_SLOTS:
     void showPathInStatusBar(const QString &path);
     // Opens a state file named on the command line as "&Ouvrir" opens the one chosen in its dialog.
     void openFromCommandLine(const QString &fileName);
+    // Another copy of the program was started: this window comes to the front and opens the
+    // file it was given (none: only the front), asking first about unsaved edits as a drop does.
+    void takeHandedFile(const QString &fileName);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +79,41 @@ void clickThroughWindow(QWidget *widget, const QPoint &pos)
     QWindow *window = widget->window()->windowHandle();
     QVERIFY2(window && window->isVisible(), "the window must be shown");
     QTest::mouseClick(window, Qt::LeftButton, {}, widget->mapTo(widget->window(), pos));
+}
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget *)> answer, int waitMs)
+    : m_answer(std::move(answer)), m_deadline(waitMs)
+{
+    m_poll.setInterval(10);
+    connect(&m_poll, &QTimer::timeout, this, &ModalAnswer::look);
+    m_poll.start();
+}
+
+void ModalAnswer::look()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        if (!m_answered && m_deadline.hasExpired() && m_problem.isEmpty())
+            m_problem = QStringLiteral("no modal window came up to answer");
+        return;
+    }
+    QString problem;
+    if (!m_answered && !m_deadline.hasExpired()) {
+        m_answered = true;
+        m_answeredWindow = modal;
+        m_answer(modal);
+        return; // looked at again at the next tick: the answer must have closed it
+    }
+    if (m_answered && modal == m_answeredWindow)
+        problem = QStringLiteral("the answer left %1 open").arg(modal->metaObject()->className());
+    else
+        problem = QStringLiteral("%1 came up unanswered").arg(modal->metaObject()->className());
+    if (m_problem.isEmpty())
+        m_problem = problem;
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
 }
 
 namespace {

@@ -4,10 +4,15 @@
 #include "ui/TForm1.h"
 #include "ui/widgets/Dialogs.h"
 
+#include <QDeadlineTimer>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 #include <utility>
@@ -24,15 +29,16 @@ public:
     };
 
     QList<Message> messages;
-    QStringList textAnswers; // answers of getText, in order; empty queue = Cancel
-    QStringList textPrompts; // prompts getText was asked with
-    QString openAnswer;      // file chosen in the open dialog (empty = cancelled)
-    QString saveAnswer;      // file chosen in the save dialog (empty = cancelled)
+    QStringList textAnswers;  // answers of getText, in order; empty queue = Cancel
+    QStringList textPrompts;  // prompts getText was asked with
+    QStringList textCaptions; // and its window titles
+    QString openAnswer;       // file chosen in the open dialog (empty = cancelled)
+    QString saveAnswer;       // file chosen in the save dialog (empty = cancelled)
 
     void message(Kind kind, const QString &text, Button button) override { messages.append({kind, text, button}); }
     QString getText(const QString &caption, const QString &prompt, const QString &initial) override
     {
-        Q_UNUSED(caption);
+        textCaptions.append(caption);
         textPrompts.append(prompt);
         return textAnswers.isEmpty() ? initial : textAnswers.takeFirst();
     }
@@ -65,6 +71,17 @@ public:
     {
         saveChangesAsked.append(fileName);
         return saveChangesAnswers.isEmpty() ? SaveChanges::Discard : saveChangesAnswers.takeFirst();
+    }
+
+    // The question before "Dernière version" throws edits away: the file names it was asked
+    // about, and the answers in order (true for Abandonner; an empty queue answers Abandonner,
+    // as if no question were asked).
+    QStringList discardChangesAsked;
+    QList<bool> discardChangesAnswers;
+    bool askDiscardChanges(const QString &fileName) override
+    {
+        discardChangesAsked.append(fileName);
+        return discardChangesAnswers.isEmpty() || discardChangesAnswers.takeFirst();
     }
 
     // Yes/no questions: their texts, and the answers in order (an empty queue answers no).
@@ -112,6 +129,30 @@ QWidget *modalHolding(const QWidget *window);
 // A left click at pos of widget delivered the way the window system delivers it, through its
 // window: a window held by a modal one never receives it. The window must be shown.
 void clickThroughWindow(QWidget *widget, const QPoint &pos);
+
+// Answers the next modal window the code under test opens, as the player would: answer runs
+// once that window is up. The wait is bounded and nothing can hang the test: a window the
+// answer left open, or one that came after the wait, is closed at once and the problem kept for
+// the test to report (problem() is empty when the answer went as planned). One at a time: it
+// closes every later modal window too.
+class ModalAnswer : public QObject
+{
+public:
+    explicit ModalAnswer(std::function<void(QWidget *)> answer, int waitMs = 5000);
+
+    bool answered() const { return m_answered; }
+    const QString &problem() const { return m_problem; }
+
+private:
+    void look();
+
+    std::function<void(QWidget *)> m_answer;
+    QTimer m_poll;
+    QDeadlineTimer m_deadline;
+    QPointer<QWidget> m_answeredWindow;
+    bool m_answered = false;
+    QString m_problem;
+};
 
 // The real main window with its work file in a temporary directory and its dialogs faked.
 class UiHarness

@@ -25,9 +25,9 @@ constexpr int kLoadEnd = 265707;
 enum class Then { Opens, OpensFolder, OpensNothing, SavesAs, TypesMoney };
 
 const QString kCorrupt = QStringLiteral(
-    "Sauvegarde invalide!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: rien n'a été chargé.");
+    "Sauvegarde invalide\u00A0!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: rien n'a été chargé.");
 const QString kNotTheGame =
-    QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir!");
+    QStringLiteral("Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir\u00A0!");
 
 QByteArray flipped(QByteArray bytes, qsizetype at)
 {
@@ -82,7 +82,7 @@ private Q_SLOTS:
             return message + QStringLiteral("\r\n\r\nFichier\u00A0: %1");
         };
         const QString incomplete = QStringLiteral(
-            "Sauvegarde invalide!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
+            "Sauvegarde invalide\u00A0!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
             "n'a été chargé.");
         QTest::newRow("opens a folder named .sgm")
             << int(Then::OpensFolder) << QStringLiteral("dossier.sgm") << QByteArray()
@@ -92,15 +92,15 @@ private Q_SLOTS:
             << QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1");
         QTest::newRow("opens a name without a state extension")
             << int(Then::Opens) << QStringLiteral("state.sgm.bak") << good
-            << namingFile(
-                   QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), "
-                                  "*.state, *.state1 à *.state999 ou *.state.auto (RetroArch), ou un état Delta sans "
-                                  "extension"));
-        QTest::newRow("opens text") << int(Then::Opens) << QStringLiteral("notes.sgm")
-                                    << QByteArrayLiteral(
-                                           "Ceci n'est pas une sauvegarde de l'emulateur, juste du texte.")
-                                    << namingFile(QStringLiteral("Sauvegarde invalide!\r\nCe fichier n'est pas un état "
-                                                                 "VBA-M ou mGBA\u00A0: rien n'a été chargé."));
+            << namingFile(QStringLiteral(
+                   "Sauvegarde invalide\u00A0!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), "
+                   "*.state, *.state1 à *.state999 ou *.state.auto (RetroArch), ou un état Delta sans "
+                   "extension"));
+        QTest::newRow("opens text")
+            << int(Then::Opens) << QStringLiteral("notes.sgm")
+            << QByteArrayLiteral("Ceci n'est pas une sauvegarde de l'emulateur, juste du texte.")
+            << namingFile(QStringLiteral("Sauvegarde invalide\u00A0!\r\nCe fichier n'est pas un état "
+                                         "VBA-M ou mGBA\u00A0: rien n'a été chargé."));
         QTest::newRow("opens a corrupt stream") << int(Then::Opens) << QStringLiteral("corrupt.sgm")
                                                 << flipped(good, good.size() / 2) << namingFile(kCorrupt);
         QTest::newRow("opens a wrong CRC")
@@ -109,8 +109,9 @@ private Q_SLOTS:
             << int(Then::Opens) << QStringLiteral("cut.sgm") << good.left(good.size() - 20) << namingFile(kCorrupt);
         QTest::newRow("opens what inflates past 64 MiB")
             << int(Then::Opens) << QStringLiteral("bomb.sgm") << StateFixture::gzip(QByteArray(65 * 1024 * 1024, '\0'))
-            << namingFile(QStringLiteral("Sauvegarde invalide!\r\nLe fichier décompressé dépasse la taille maximale "
-                                         "acceptée (64 Mo)."));
+            << namingFile(
+                   QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier décompressé dépasse la taille maximale "
+                                  "acceptée (64 Mo)."));
         QTest::newRow("opens another game")
             << int(Then::Opens) << QStringLiteral("emeraude.sgm")
             << StateFixture::gzip(StateFixture("POKEMON EMERBPE").bytes) << namingFile(kNotTheGame);
@@ -123,7 +124,7 @@ private Q_SLOTS:
         QTest::newRow("opens a state one byte short of the last field")
             << int(Then::Opens) << QStringLiteral("short.sgm")
             << StateFixture::gzip(StateFixture().bytes.left(kLoadEnd - 1)) << namingFile(incomplete.arg(kLoadEnd - 1));
-        const QString ownFile = QStringLiteral("Enregistrement impossible!\r\n%1 est un fichier de travail de "
+        const QString ownFile = QStringLiteral("Enregistrement impossible\u00A0!\r\n%1 est un fichier de travail de "
                                                "l'éditeur, pas une sauvegarde\u00A0: choisissez un autre nom.");
         QTest::newRow("saves as the work file")
             << int(Then::SavesAs) << QStringLiteral("save.tmp") << QByteArray() << ownFile;
@@ -148,7 +149,7 @@ private Q_SLOTS:
         const QByteArray goodFile = StateFixture::readFile(good);
         const QByteArray editedWork = ui.stateBytes();
         QCOMPARE(editedWork.mid(188835, 3), StateFixture::byteList({0x40, 0xE2, 0x01}));
-        const QString title = QStringLiteral("Orvelink Editor v0.90 - state.sgm *");
+        const QString title = QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm *");
         QCOMPARE(ui.form->windowTitle(), title);
         const QString status = ui.form->StatusBar1->text();
         const QByteArray lock = StateFixture::readFile(ui.workPath() + QStringLiteral(".lock"));
@@ -203,7 +204,7 @@ private Q_SLOTS:
         ui.form->Enregistrer1->trigger();
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QVERIFY(StateFixture::gunzip(StateFixture::readFile(good)) == editedWork);
-        QCOMPARE(ui.form->windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
+        QCOMPARE(ui.form->windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm"));
     }
 
     // The work file's folder cannot be used: the player is told which folder and why, and the
@@ -370,14 +371,14 @@ private Q_SLOTS:
             QCOMPARE(ui.dialogs->questions,
                      QStringList{
                          QStringLiteral("La copie de secours %1.bak n'a pas pu être faite\u00A0: disque plein.\r\n\r\n"
-                                        "Enregistrer quand même, sans copie de secours?")
+                                        "Enregistrer quand même, sans copie de secours\u00A0?")
                              .arg(state)});
         } else {
             QVERIFY(ui.dialogs->questions.isEmpty());
         }
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être écrite "
-                                                        "entièrement (disque plein?). Le fichier %1 n'a pas été "
+                                                        "entièrement (disque plein\u00A0?). Le fichier %1 n'a pas été "
                                                         "modifié.")
                                              .arg(target));
         QCOMPARE(ui.dialogs->messages.first().button, Dialogs::Button::Abort);

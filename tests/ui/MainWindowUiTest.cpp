@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -43,7 +45,7 @@ private Q_SLOTS:
     {
         UiHarness ui;
         TForm1 &form = *ui.form;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION));
         QCOMPARE(form.Tabs->count(), 8);
         const QStringList captions{QStringLiteral("Personnage"), QStringLiteral("Inventaire"),
                                    QStringLiteral("Pokémon"),    QStringLiteral("Pokédex"),
@@ -62,8 +64,14 @@ private Q_SLOTS:
         QCOMPARE(form.AssistantdEdition1->shortcut(), QKeySequence(QStringLiteral("Ctrl+F1")));
         QCOMPARE(form.Apropos1->shortcut(), QKeySequence(QStringLiteral("Alt+A")));
         QCOMPARE(form.Credits1->shortcut(), QKeySequence(QStringLiteral("Alt+C")));
-        QVERIFY(form.StatusBar1->text().isEmpty());
         QVERIFY(!form.editor().session.isOpen());
+        // With nothing open, the status bar says how to open a state, whole in the window's width.
+        const QString hint = QStringLiteral("Ouvrez un état de sauvegarde (Ctrl+O) ou déposez-le sur la fenêtre");
+        QCOMPARE(form.StatusBar1->text(), hint);
+        QVERIFY(QFontMetrics(form.StatusBar1->font()).horizontalAdvance(hint) <= form.width() - 10);
+        // Once a file is open, its path takes the place.
+        const QString path = ui.open(StateFixture());
+        QCOMPARE(form.StatusBar1->text(), path);
     }
 
     void oneKeyDoesOneThing()
@@ -199,9 +207,10 @@ private Q_SLOTS:
             QCOMPARE(int(ui.dialogs->messages.first().kind), messageKind);
         }
         if (partyBase == 0) {
-            QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde "
-                                                            "de Pokémon Rubis ou Saphir!\r\n\r\nFichier\u00A0: %1")
-                                                 .arg(path));
+            QCOMPARE(ui.dialogs->lastText(),
+                     QStringLiteral("Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde "
+                                    "de Pokémon Rubis ou Saphir\u00A0!\r\n\r\nFichier\u00A0: %1")
+                         .arg(path));
             QVERIFY(form.editor().session.path().isEmpty());
             QVERIFY(saveCommandsDisabled(form));
             QVERIFY(!form.editor().session.isOpen());
@@ -234,15 +243,15 @@ private Q_SLOTS:
         TForm1 &form = *ui.form;
         const QByteArray loadedWork = ui.stateBytes();
 
-        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm"));
 
         // An edit, then "Enregistrer": the state file holds the work file, with the fixed header.
         ui.editState(300000, QByteArray(1, 0x42));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm *"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm *"));
         form.Enregistrer1Click();
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
         QVERIFY(saveCommandsEnabled(form));
-        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm"));
         // The status bar says when it was saved, then shows the path again.
         const QString saidSaved = form.StatusBar1->text();
         QVERIFY2(
@@ -307,8 +316,8 @@ private Q_SLOTS:
         QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)), ui.stateBytes());
     }
 
-    // Quit, "Ouvrir" and "Dernière version" with unsaved edits ask first. Enregistrer saves and
-    // goes on only when the save was made; Ne pas enregistrer goes on; Annuler changes nothing.
+    // Quit and "Ouvrir" with unsaved edits ask first. Enregistrer saves and goes on only when the
+    // save was made; Ne pas enregistrer goes on; Annuler changes nothing.
     void unsavedEditsQuestion_data()
     {
         QTest::addColumn<Dialogs::SaveChanges>("answer");
@@ -319,7 +328,7 @@ private Q_SLOTS:
             {Dialogs::SaveChanges::Discard, "Ne pas enregistrer"},
             {Dialogs::SaveChanges::Cancel, "Annuler"}};
         for (const auto &[answer, caption] : answers) {
-            for (const char *then : {"quit", "open", "reopen"})
+            for (const char *then : {"quit", "open"})
                 QTest::addRow("%s, %s", caption, then) << answer << QString::fromLatin1(then) << false;
         }
         QTest::newRow("Enregistrer, quit, the save is not made") << Dialogs::SaveChanges::Save << "quit" << true;
@@ -343,10 +352,8 @@ private Q_SLOTS:
         ui.dialogs->openAnswer = other;
         if (then == QLatin1String("quit"))
             form.Quitter1->trigger();
-        else if (then == QLatin1String("open"))
-            form.Ouvrir1->trigger();
         else
-            form.LastVersion1->trigger();
+            form.Ouvrir1->trigger();
 
         QCOMPARE(ui.dialogs->saveChangesAsked, QStringList{QStringLiteral("state.sgm")});
         const bool saved = answer == Dialogs::SaveChanges::Save && !saveFails;
@@ -360,20 +367,91 @@ private Q_SLOTS:
             QVERIFY(QFile::exists(ui.workPath()));
             QCOMPARE(form.editor().session.path(), path);
             QCOMPARE(money->value(), 123456);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm *"));
+            QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm *"));
             QCOMPARE(ui.stateBytes().mid(188835, 3), StateFixture::byteList({0x40, 0xE2, 0x01}));
             return;
         }
         if (then == QLatin1String("quit")) {
             QVERIFY(!QFile::exists(ui.workPath()));
-        } else if (then == QLatin1String("open")) {
+        } else {
             QCOMPARE(form.editor().session.path(), other);
             QCOMPARE(money->value(), 777);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - autre.sgm"));
-        } else {
-            QCOMPARE(money->value(), saved ? 123456 : 500);
-            QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v0.90 - state.sgm"));
+            QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - autre.sgm"));
         }
+    }
+
+    // "Dernière version" with unsaved edits asks whether to throw them away; nothing it offers
+    // writes the state file, and Enter or Escape on the real question keep the edits.
+    void revertQuestion_data()
+    {
+        QTest::addColumn<QString>("answer"); // the fake's Abandonner or Annuler, or a key on the real box
+        QTest::addColumn<bool>("reloads");
+        QTest::newRow("Abandonner") << "Abandonner" << true;
+        QTest::newRow("Annuler") << "Annuler" << false;
+        QTest::newRow("Enter on the real question") << "Return" << false;
+        QTest::newRow("Escape on the real question") << "Escape" << false;
+        QTest::newRow("Abandonner clicked on the real question") << "click" << true;
+    }
+    void revertQuestion()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, reloads);
+        UiHarness ui;
+        TForm1 &form = *ui.form;
+        const QString path = ui.open(StateFixture().putNumber(188835, 3, 500));
+        const QByteArray before = StateFixture::readFile(path);
+        auto *money = ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit"));
+        typeInto(money, QStringLiteral("123456"));
+
+        std::unique_ptr<ModalAnswer> player;
+        QString asked;
+        if (answer == QLatin1String("Abandonner") || answer == QLatin1String("Annuler")) {
+            ui.dialogs->discardChangesAnswers = {answer == QLatin1String("Abandonner")};
+        } else {
+            form.setDialogs(std::make_unique<Dialogs>());
+            player = std::make_unique<ModalAnswer>([&](QWidget *window) {
+                auto *box = qobject_cast<QMessageBox *>(window);
+                if (!box)
+                    return;
+                asked = box->text();
+                if (answer == QLatin1String("click")) {
+                    for (QAbstractButton *button : box->buttons()) {
+                        if (button->text() == QLatin1String("&Abandonner"))
+                            button->click();
+                    }
+                } else {
+                    QTest::keyClick(box, answer == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+                }
+            });
+        }
+        form.LastVersion1->trigger();
+
+        if (player) {
+            QVERIFY2(player->answered() && player->problem().isEmpty(), qPrintable(player->problem()));
+            QCOMPARE(asked, QStringLiteral("Abandonner les modifications de state.sgm\u00A0?"));
+        } else {
+            QCOMPARE(ui.dialogs->discardChangesAsked, QStringList{QStringLiteral("state.sgm")});
+            QVERIFY(ui.dialogs->saveChangesAsked.isEmpty());
+        }
+        QVERIFY(StateFixture::readFile(path) == before);
+        QVERIFY(!QFile::exists(path + QStringLiteral(".bak")));
+        QCOMPARE(form.editor().session.path(), path);
+        QCOMPARE(money->value(), reloads ? 500 : 123456);
+        QCOMPARE(ui.stateBytes().mid(188835, 3),
+                 reloads ? StateFixture::byteList({0xF4, 0x01, 0x00}) : StateFixture::byteList({0x40, 0xE2, 0x01}));
+        QCOMPARE(form.windowTitle(), reloads ? QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm")
+                                             : QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm *"));
+    }
+
+    // Without edits there is nothing to lose: the state is read again without a question.
+    void revertWithoutEditsAsksNothing()
+    {
+        UiHarness ui;
+        ui.open(StateFixture().putNumber(188835, 3, 500));
+        ui.form->LastVersion1->trigger();
+        QVERIFY(ui.dialogs->discardChangesAsked.isEmpty());
+        QVERIFY(ui.dialogs->saveChangesAsked.isEmpty());
+        QCOMPARE(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit"))->value(), 500);
     }
 
     // The first save of this run over a state file keeps the file as it was beside it; later
@@ -424,7 +502,7 @@ private Q_SLOTS:
         QCOMPARE(ui.dialogs->questions,
                  QStringList{
                      QStringLiteral("La copie de secours %1.bak n'a pas pu être faite\u00A0: un dossier porte ce nom."
-                                    "\r\n\r\nEnregistrer quand même, sans copie de secours?")
+                                    "\r\n\r\nEnregistrer quand même, sans copie de secours\u00A0?")
                          .arg(path)});
         QVERIFY(ui.dialogs->messages.isEmpty());
         if (agrees)

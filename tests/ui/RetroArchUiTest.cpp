@@ -142,13 +142,14 @@ private Q_SLOTS:
             "Ce fichier est une sauvegarde de la cartouche (.sav), pas un état d'émulateur. Chargez le jeu dans "
             "l'émulateur, créez un état (par exemple Maj+F1 dans mGBA, F2 dans RetroArch) puis ouvrez ce fichier "
             "d'état.");
-        QTest::newRow("damaged RZIP") << "ruby.state" << corrupt
-                                      << "Sauvegarde invalide!\r\nLa compression de cet état RetroArch est endommagée "
-                                         "ou incomplète\u00A0: rien n'a été chargé.";
-        QTest::newRow("blocks without MEM")
-            << "ruby.state1" << ra::blockFile({ra::achievements()})
-            << "Sauvegarde invalide!\r\nCet état RetroArch ne contient pas les données du jeu (bloc «\u00A0MEM\u00A0»)"
-               "\u00A0: rien n'a été chargé.";
+        QTest::newRow("damaged RZIP")
+            << "ruby.state" << corrupt
+            << "Sauvegarde invalide\u00A0!\r\nLa compression de cet état RetroArch est endommagée "
+               "ou incomplète\u00A0: rien n'a été chargé.";
+        QTest::newRow("blocks without MEM") << "ruby.state1" << ra::blockFile({ra::achievements()})
+                                            << "Sauvegarde invalide\u00A0!\r\nCet état RetroArch ne contient pas les "
+                                               "données du jeu (bloc «\u00A0MEM\u00A0»)"
+                                               "\u00A0: rien n'a été chargé.";
         QTest::newRow("battery save named like a state") << "ruby.state" << flash << battery;
         QTest::newRow("battery save") << "ruby.sav" << flash << battery;
     }
@@ -171,10 +172,11 @@ private Q_SLOTS:
         const QString path = ui.openFile(ra::rzip(content(Core::Mgba, true, memory(1000)), 131072), "ruby.state");
         ui.dialogs->saveAnswer = ui.dir.filePath(QStringLiteral("ruby.ss0"));
         ui.form->EnregistrerSous1->trigger();
-        QCOMPARE(ui.dialogs->lastText(),
-                 QStringLiteral("Enregistrement impossible!\r\nCet état vient de RetroArch\u00A0: il ne peut être "
-                                "enregistré que sous *.state, *.state1 à *.state999 ou *.state.auto, pas sous *.ss0 à "
-                                "*.ss9 (mGBA)."));
+        QCOMPARE(
+            ui.dialogs->lastText(),
+            QStringLiteral("Enregistrement impossible\u00A0!\r\nCet état vient de RetroArch\u00A0: il ne peut être "
+                           "enregistré que sous *.state, *.state1 à *.state999 ou *.state.auto, pas sous *.ss0 à "
+                           "*.ss9 (mGBA)."));
         QVERIFY(!QFile::exists(ui.dialogs->saveAnswer));
         QCOMPARE(ui.form->editor().session.path(), path);
     }

@@ -49,14 +49,14 @@ Imported importRecord(const QByteArray &file)
     if (file.size() != kBoxedSize && file.size() != kPartySize) {
         const QString size =
             file.size() > kPartySize ? QStringLiteral("plus de %1").arg(kPartySize) : QString::number(file.size());
-        result.error = QStringLiteral("Ce fichier fait %1 octets : un fichier .pk3 en fait 80 ou 100.\r\n"
+        result.error = QStringLiteral("Ce fichier fait %1 octets\u00A0: un fichier .pk3 en fait 80 ou 100.\r\n"
                                       "Il n'a pas été importé.")
                            .arg(size);
         return result;
     }
     PartyRecord record = PartyRecord::fromPlain(file.left(kBoxedSize));
     if (record.checksum() != record.dataChecksum()) {
-        result.error = QStringLiteral("La somme de contrôle de ce fichier .pk3 ne correspond pas à ses données : "
+        result.error = QStringLiteral("La somme de contrôle de ce fichier .pk3 ne correspond pas à ses données\u00A0: "
                                       "il est abîmé ou n'est pas un fichier .pk3.\r\nIl n'a pas été importé.");
         return result;
     }

@@ -129,9 +129,10 @@ bool Session::refusesTarget(const QString &target, QString &message) const
     const QString work = m_work.path();
     for (const QString &own : {work, m_work.lockPath(), m_work.partPath()}) {
         if (workfolder::isSameFile(target, own)) {
-            message = QStringLiteral("Enregistrement impossible!\r\n%1 est un fichier de travail de l'éditeur, pas "
-                                     "une sauvegarde\u00A0: choisissez un autre nom.")
-                          .arg(QDir::toNativeSeparators(target));
+            message =
+                QStringLiteral("Enregistrement impossible\u00A0!\r\n%1 est un fichier de travail de l'éditeur, pas "
+                               "une sauvegarde\u00A0: choisissez un autre nom.")
+                    .arg(QDir::toNativeSeparators(target));
             return true;
         }
     }

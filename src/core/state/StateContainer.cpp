@@ -36,7 +36,7 @@ void appendBigEndian32(QByteArray &bytes, quint32 value)
 
 Result refused(const QString &reason)
 {
-    return {false, QStringLiteral("Sauvegarde invalide!\r\n%1\u00A0: rien n'a été chargé.").arg(reason)};
+    return {false, QStringLiteral("Sauvegarde invalide\u00A0!\r\n%1\u00A0: rien n'a été chargé.").arg(reason)};
 }
 
 Result saveFailed(const QString &reason)
@@ -150,8 +150,9 @@ QString openNameRefusal(const QString &path)
         return batterySaveMessage(extensionOf(path)) + file;
     if (hasStateExtension(path))
         return {};
-    return QStringLiteral("Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), *.state, "
-                          "*.state1 à *.state999 ou *.state.auto (RetroArch), ou un état Delta sans extension") +
+    return QStringLiteral(
+               "Sauvegarde invalide\u00A0!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), *.state, "
+               "*.state1 à *.state999 ou *.state.auto (RetroArch), ou un état Delta sans extension") +
            file;
 }
 
@@ -160,8 +161,9 @@ QString saveAsRefusal(Emulator own, const QString &target)
     const Emulator other = emulatorOfExtension(target);
     if (other == Emulator::None || other == own || own == Emulator::None)
         return {};
-    return QStringLiteral("Enregistrement impossible!\r\nCet état vient de %1\u00A0: il ne peut être enregistré que "
-                          "sous %2, pas sous %3.")
+    return QStringLiteral(
+               "Enregistrement impossible\u00A0!\r\nCet état vient de %1\u00A0: il ne peut être enregistré que "
+               "sous %2, pas sous %3.")
         .arg(emulatorName(own), emulatorNames(own),
              emulatorNames(other) + QStringLiteral(" (%1)").arg(emulatorName(other)));
 }
@@ -447,8 +449,9 @@ Result validateLayout(const QByteArray &layoutBytes)
     if (layoutBytes.size() < layout::kHeaderOffset + layout::kHeaderSize)
         return incomplete();
     if (gameOfTitle(layoutBytes.mid(layout::kHeaderOffset, 15)) == Game::Unknown)
-        return {false, QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis "
-                                      "ou Saphir!")};
+        return {false,
+                QStringLiteral("Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis "
+                               "ou Saphir\u00A0!")};
     if (layoutBytes.size() < layout::kFieldsEnd)
         return incomplete();
     return {true, {}};

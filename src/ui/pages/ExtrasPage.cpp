@@ -168,11 +168,11 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         new QLabel(QStringLiteral("Tour Combat - victoires consécutives (résultat précédent & record)\u00A0:"), group));
     auto *tower = new QHBoxLayout;
     tower->setSpacing(3);
-    tower->addWidget(new QLabel(QStringLiteral("Nv.50\u00A0:"), group));
+    tower->addWidget(new QLabel(QStringLiteral("N.50\u00A0:"), group));
     tower->addWidget(Lv50pre);
     tower->addWidget(Lv50rec);
     tower->addSpacing(16);
-    tower->addWidget(new QLabel(QStringLiteral("Nv.100\u00A0:"), group));
+    tower->addWidget(new QLabel(QStringLiteral("N.100\u00A0:"), group));
     tower->addWidget(Lv100pre);
     tower->addWidget(Lv100rec);
     tower->addStretch(1);

@@ -138,9 +138,10 @@ void FeebasPage::BarpauIDChange()
                 marker->move(*at - QPoint(kMarkerShift, kMarkerShift));
                 marker->show();
                 // The design's grid: x in the high byte is the column, y the row.
-                button->setText(QStringLiteral("%1 : ligne %2, colonne %3").arg(k + 1).arg(tile & 0xFF).arg(tile >> 8));
+                button->setText(
+                    QStringLiteral("%1\u00A0: ligne %2, colonne %3").arg(k + 1).arg(tile & 0xFF).arg(tile >> 8));
             } else {
-                button->setText(QStringLiteral("%1 : aucune case").arg(k + 1));
+                button->setText(QStringLiteral("%1\u00A0: aucune case").arg(k + 1));
             }
         }
         scrollToTile(0);

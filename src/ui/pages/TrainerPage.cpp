@@ -156,8 +156,8 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     showType(0);
 
     m_binder = new Binder(editor, this);
-    m_binder->bindName(PersoNomEdit, PersoNomBtn, fields::PlayerName, QStringLiteral("RoDa V/U"),
-                       QStringLiteral("Quel est ton nom?"));
+    m_binder->bindName(PersoNomEdit, PersoNomBtn, fields::PlayerName, QStringLiteral("Nom du dresseur"),
+                       QStringLiteral("Quel est votre nom\u00A0?"));
     m_binder->bind(PersoTypeEdit, m_binder->field(fields::PlayerGender, trainer::typeShown));
     m_binder->bind(PersoIDEdit, m_binder->field(fields::TrainerId));
     m_binder->bind(PersoSIDEdit, m_binder->field(fields::SecretId));

@@ -50,11 +50,10 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
     layout->addWidget(DrsDispos, 1);
 
     auto *middle = new QVBoxLayout;
-    DrsText =
-        new QLabel(QStringLiteral("Les dresseurs à gauche sont ceux disponibles dans le jeu. Ceux à droite sont "
-                                  "ceux que vous avez affrontés. Pratique pour éviter un combat, ou encore pour "
-                                  "battre à nouveau les Champions (et gagner de l'expérience rapidement\u00A0!) ;o"),
-                   group);
+    DrsText = new QLabel(QStringLiteral("Les dresseurs à gauche sont ceux disponibles dans le jeu. Ceux à droite sont "
+                                        "ceux que vous avez affrontés. Pratique pour éviter un combat, ou encore pour "
+                                        "battre à nouveau les Champions (et gagner de l'expérience rapidement\u00A0!)"),
+                         group);
     DrsText->setObjectName(QStringLiteral("DrsText"));
     DrsText->setWordWrap(true);
     DrsText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

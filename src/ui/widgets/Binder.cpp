@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -112,6 +114,32 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
             edit->setText(name);
     };
     connect(button, &QPushButton::clicked, this, ask);
+
+    // The box looks as read-only as it is (the window's colour, not a field's white), and a
+    // double-click on it asks for the name as its button does, when the button can.
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+    edit->setToolTip(QStringLiteral("Double-cliquez ou cliquez sur \"...\" pour changer le nom."));
+    struct DoubleClickAsks : QObject
+    {
+        DoubleClickAsks(QLineEdit *edit, QPushButton *button, std::function<void()> ask)
+            : QObject(edit), button(button), ask(std::move(ask))
+        {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::MouseButtonDblClick)
+                return false;
+            if (button->isEnabled())
+                ask();
+            return true;
+        }
+        QPushButton *button;
+        std::function<void()> ask;
+    };
+    edit->installEventFilter(new DoubleClickAsks(edit, button, ask));
+
     Access access{
         {}, {}, [&state, field](qint64 offset, qint64 length) { return state.touches(field, offset, length); }, field};
     // The player acts on the button; the box shows the name.

@@ -71,7 +71,7 @@ Dialogs::SaveChanges Dialogs::askSaveChanges(const QString &fileName)
 {
     QMessageBox box(m_parent);
     setKind(box, Kind::Warning);
-    box.setText(QStringLiteral("Enregistrer les modifications de %1 ?").arg(fileName));
+    box.setText(QStringLiteral("Enregistrer les modifications de %1\u00A0?").arg(fileName));
     QPushButton *save = box.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
     QPushButton *discard = box.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
     QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
@@ -83,6 +83,19 @@ Dialogs::SaveChanges Dialogs::askSaveChanges(const QString &fileName)
     if (box.clickedButton() == discard)
         return SaveChanges::Discard;
     return SaveChanges::Cancel;
+}
+
+bool Dialogs::askDiscardChanges(const QString &fileName)
+{
+    QMessageBox box(m_parent);
+    setKind(box, Kind::Warning);
+    box.setText(QStringLiteral("Abandonner les modifications de %1\u00A0?").arg(fileName));
+    QPushButton *discard = box.addButton(QStringLiteral("&Abandonner"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == discard;
 }
 
 bool Dialogs::ask(Kind kind, const QString &text)

@@ -27,6 +27,11 @@ public:
     // <fileName> ?" with "Enregistrer", "Ne pas enregistrer" and "Annuler" (also Escape).
     virtual SaveChanges askSaveChanges(const QString &fileName);
 
+    // The question before "Dernière version" throws unsaved edits away: "Abandonner les
+    // modifications de <fileName> ?" with "Abandonner" and "Annuler", Annuler the default and
+    // Escape, so a hurried Enter keeps the edits. True for Abandonner.
+    virtual bool askDiscardChanges(const QString &fileName);
+
     // A modal question of the given kind with "&Oui" and "&Non" (also Escape); true for yes.
     virtual bool ask(Kind kind, const QString &text);
 

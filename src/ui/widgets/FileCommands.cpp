@@ -134,9 +134,15 @@ void FileCommands::openRecent(int index)
 
 void FileCommands::revert()
 {
-    const QString path = m_editor.session.path();
-    if (!path.isEmpty() && settleUnsavedEdits())
-        open(path);
+    // Reverting is throwing the edits away: the question never offers to save them over the
+    // very file it is about to read again.
+    const Session &session = m_editor.session;
+    const QString path = session.path();
+    if (path.isEmpty())
+        return;
+    if (session.isModified() && !m_editor.dialogs->askDiscardChanges(QFileInfo(path).fileName()))
+        return;
+    open(path);
 }
 
 void FileCommands::save()
@@ -176,7 +182,7 @@ bool FileCommands::saveTo(const QString &target, bool asSaveAs)
         const auto saveWithoutBackup = [this](const QString &message) {
             return m_editor.dialogs->ask(Dialogs::Kind::Warning,
                                          message + QStringLiteral("\r\n\r\nEnregistrer quand même, sans copie de "
-                                                                  "secours?"));
+                                                                  "secours\u00A0?"));
         };
         result = m_editor.session.save(target, saveWithoutBackup, feedback.callback(), asSaveAs);
     }

@@ -28,7 +28,7 @@ public:
     void open(const QString &fileName);        // the checks and the open, once a name is known
     void openDropped(const QString &fileName); // the question, then the open
     void openRecent(int index);
-    void revert();                        // the question, then the open file again
+    void revert();                        // the discard question, then the open file again
     void save();                          // over the open file
     void saveAsChosen();                  // the save dialog, then saveAs
     void saveAs(const QString &fileName); // the checks, then the save

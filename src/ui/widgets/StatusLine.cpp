@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kHeight = 19;
 constexpr int kSavedNoticeMs = 4000;
+const QString kOpenHint = QStringLiteral("Ouvrez un état de sauvegarde (Ctrl+O) ou déposez-le sur la fenêtre");
 
 } // namespace
 
@@ -48,8 +49,11 @@ void StatusLine::showSaved()
 
 void StatusLine::show()
 {
-    if (m_path.isEmpty())
+    // With no file open, the line says how to open one.
+    if (m_path.isEmpty()) {
+        m_label->setText(kOpenHint);
         return;
+    }
     const int room = qMax(m_window->statusBar()->width(), m_window->width()) - 10;
     m_label->setText(shortenedPath(QDir::toNativeSeparators(m_path), QFontMetrics(m_label->font()), room));
 }

@@ -11,7 +11,7 @@ class QTimer;
 namespace orvelink {
 
 // The status bar's one text: the open file's path, shortened at the front to the room there is,
-// or for a few seconds after a save the time it was saved at.
+// or for a few seconds after a save the time it was saved at; with no file open, how to open one.
 class StatusLine : public QObject
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
 
     QLabel *label() const { return m_label; }
 
-    // Shows path (nothing for an empty one) unless the saved notice is up; shown again at every
+    // Shows path (how to open a file for an empty one) unless the saved notice is up; shown again at every
     // change of the window's width.
     void showPath(const QString &path);
     // "Sauvegarde enregistrée à HH:mm", then the path again.

@@ -29,16 +29,17 @@ const QString kAcknowledgements =
                    "\t=> pour leur patience et leurs rapports de bugs.\n"
                    "\n"
                    "- Les sociétés qui ont développé les jeux Pokémon\n"
-                   "\t=> et le créateur de la série, sans qui il n'y aurait rien à éditer!\n"
+                   "\t=> et le créateur de la série, sans qui il n'y aurait rien à éditer\u00A0!\n"
                    "\n"
                    "- Les visiteurs du site d'Orvelink\n"
                    "\t=> et les membres de son salon de discussion, pour leurs idées.\n"
                    "\n"
-                   "- Et toi, qui utilises cet éditeur!\n"
-                   "\t=> Merci de ta confiance.\n"
+                   "- Et vous, qui utilisez cet éditeur\u00A0!\n"
+                   "\t=> Merci de votre confiance.\n"
                    "\n"
-                   "\t\t\tL'équipe Orvelink\n"
-                   "\t\t\thttps://orvelink.example.org/");
+                   "\t\t\tL'équipe Orvelink") +
+    // The home page, when the build has one.
+    (QStringLiteral(ORVELINK_HOMEPAGE).isEmpty() ? QString() : QStringLiteral("\n\t\t\t" ORVELINK_HOMEPAGE));
 
 } // namespace
 

@@ -20,7 +20,15 @@ namespace orvelink {
 namespace {
 
 const QString kAboutText = QStringLiteral("Éditeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink");
-const QString kLinkText = QStringLiteral("Orvelink.Example.org");
+// The home page the build was given (none by default: then no link is shown), without the
+// "https://" every address is opened with anyway.
+QString linkText()
+{
+    QString address = QStringLiteral(ORVELINK_HOMEPAGE);
+    if (address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        address.remove(0, 8);
+    return address;
+}
 const QString kNotice = QStringLiteral("Version %1 - © 2026 l'équipe Orvelink").arg(QStringLiteral(ORVELINK_VERSION));
 
 QLabel *label(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
@@ -74,7 +82,7 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
     setFont(smallFont);
 
     // Bottom to top of the drawing order: each text's shadow lies under it.
-    Link2 = label(QStringLiteral("Link2"), kLinkText, this, {249, 137, 153, 25});
+    Link2 = label(QStringLiteral("Link2"), linkText(), this, {249, 137, 153, 25});
     setLook(Link2, QColor(0x80, 0x80, 0x00), 13, true, true);
     About2 = label(QStringLiteral("About2"), kAboutText, this, {233, 1, 177, 129});
     setLook(About2, Qt::black, 15, true, false);
@@ -105,7 +113,7 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
     CloseLabel->installEventFilter(this);
     CloseLabelLook(false);
 
-    Link = label(QStringLiteral("Link"), kLinkText, this, {248, 136, 153, 25});
+    Link = label(QStringLiteral("Link"), linkText(), this, {248, 136, 153, 25});
     setLook(Link, Qt::yellow, 13, true, true);
     for (QLabel *link : {Link, Link2}) {
         link->setCursor(Qt::PointingHandCursor);
@@ -117,6 +125,8 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
     fitText(Link, 232, width() - 1);
     Link2->setFont(Link->font());
     Link2->setGeometry(Link->geometry().translated(1, 1));
+    Link->setHidden(Link->text().isEmpty());
+    Link2->setHidden(Link->text().isEmpty());
     fitText(Notice, 0, CloseBevel->x() - 4);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -136,7 +146,11 @@ void TForm2::CloseLabelLook(bool hovered)
 
 void TForm2::LinkClick()
 {
-    QString address = Link->text().toLower().trimmed();
+    // Scheme and host are read without regard to case; the path keeps its own, as a web server
+    // may tell "Aide" from "aide".
+    QString address = Link->text().trimmed();
+    if (address.isEmpty())
+        return;
     // The shown address may leave out its scheme; the site is served over https.
     if (QUrl(address).scheme().isEmpty())
         address.prepend(QLatin1String("https://"));

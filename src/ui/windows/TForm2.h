@@ -9,7 +9,8 @@ namespace orvelink {
 
 class Editor;
 
-// About window: what the editor is, with a link to its web page. Not modal; closing only hides it.
+// About window: what the editor is, with a link to its web page when the build has one. Not
+// modal; closing only hides it.
 class TForm2 : public QWidget
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ class TForm2 : public QWidget
 public:
     TForm2(Editor &editor, QWidget *mainWindow);
 
-    // Opens the link's address (lower-cased) in the desktop's browser; http and https only.
+    // Opens the link's address in the desktop's browser; http and https only.
     void LinkClick();
 
 public:

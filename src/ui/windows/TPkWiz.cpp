@@ -25,24 +25,33 @@ constexpr int kBubbleWidth = 143;
 constexpr int kTextLeft = 10;
 constexpr int kTextTop = 11;
 constexpr int kTextWidth = 127;
-constexpr int kLinkGap = 16; // from the top of "À l'aide!" to the top of "Fermer"
+constexpr int kLinkGap = 16; // from the top of "À l'aide !" to the top of "Fermer"
 
 const QString kGreeting = QStringLiteral(
-    "Salut à toi, jeune dresseur!\r\nJe suis le Professeur Vire, je connais tout sur tout en matière de Pokémon!\r\n"
-    "\r\nJe suis là pour t'apporter de l'aide et te guider dans l'édition de sauvegardes.\r\n\r\n"
-    "Que souhaites-tu faire?");
+    "Bonjour, jeune dresseur\u00A0!\r\nJe suis le Professeur Vire, je connais tout sur tout en matière de "
+    "Pokémon\u00A0!\r\n\r\nJe suis là pour vous aider et vous guider dans l'édition de sauvegardes.\r\n\r\n"
+    "Que souhaitez-vous faire\u00A0?");
 const QString kHowToAsk = QStringLiteral(
-    "Pour obtenir de l'aide sur un élément, clique sur le point d'interrogation (\"?\") en haut à droite de la "
-    "fenêtre principale, puis clique sur l'élément qui te pose problème.\r\n\r\nJe t'indiquerai à quoi il sert et "
-    "comment l'utiliser.\r\nNote\u00A0: tu peux utiliser le \"?\" depuis n'importe où.");
-const QString kNoEntry = QStringLiteral("Il n'y a aucune aide à propos de cet élément, désolé...\r\n\r\nVérifie "
-                                        "néanmoins que tu disposes de la toute dernière version de l'éditeur. Merci");
+    "Pour obtenir de l'aide sur un élément, cliquez sur le point d'interrogation (\"?\") en haut à droite de la "
+    "fenêtre principale, puis cliquez sur l'élément qui vous pose problème.\r\n\r\nJe vous indiquerai à quoi il "
+    "sert et comment l'utiliser.\r\nNote\u00A0: vous pouvez utiliser le \"?\" depuis n'importe où.");
+const QString kNoEntry = QStringLiteral("Il n'y a aucune aide à propos de cet élément, désolé...\r\n\r\nVérifiez "
+                                        "néanmoins que vous disposez de la toute dernière version de l'éditeur. "
+                                        "Merci.");
 const QString kFileMissing =
     QStringLiteral("Impossible de trouver \"Orvelink.mhf\"\r\nRéinstallez l'éditeur pour corriger cela.");
-const QString kLatestVersion = QStringLiteral(
-    "Aucune aide n'a été trouvée pour cet élément.\r\n\r\nRendez-vous sur le site de l'éditeur, "
-    "https://orvelink.example.org/, pour vous assurer que votre fichier d'aide \"Orvelink.mhf\" est bien la "
-    "dernière version.");
+// Names the home page only when the build has one.
+QString latestVersion()
+{
+    const QString homePage = QStringLiteral(ORVELINK_HOMEPAGE);
+    if (homePage.isEmpty())
+        return QStringLiteral("Aucune aide n'a été trouvée pour cet élément.\r\n\r\nVérifiez que votre fichier "
+                              "d'aide \"Orvelink.mhf\" est bien celui de cette version de l'éditeur.");
+    return QStringLiteral("Aucune aide n'a été trouvée pour cet élément.\r\n\r\nRendez-vous sur le site de "
+                          "l'éditeur, %1, pour vous assurer que votre fichier d'aide \"Orvelink.mhf\" est bien la "
+                          "dernière version.")
+        .arg(homePage);
+}
 
 // The speech bubble: white, black outline, rounded corners. Drawn without antialiasing so that no
 // half-green pixel survives around it when the key colour is cut away.
@@ -145,7 +154,7 @@ TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow)
     WizText->setPalette(white);
     WizText->setAutoFillBackground(true);
 
-    WizHelp = link(QStringLiteral("WizHelp"), QStringLiteral("À l'aide! (Entrée)"), this);
+    WizHelp = link(QStringLiteral("WizHelp"), QStringLiteral("À l'aide\u00A0! (Entrée)"), this);
     WizQuit = link(QStringLiteral("WizQuit"), QStringLiteral("Fermer (Échap)"), this);
     // Planned for a narrow font: a wider one widens the links about the same centre.
     const int linkHeight = qMax(13, WizHelp->sizeHint().height());
@@ -225,7 +234,7 @@ void TPkWiz::WizShowHelp(const QString &key)
         show();
         DisplayMsg(kNoEntry, 0);
         raise();
-        m_editor.dialogs->message(Dialogs::Kind::Information, kLatestVersion);
+        m_editor.dialogs->message(Dialogs::Kind::Information, latestVersion());
         return;
     }
 }
@@ -257,14 +266,31 @@ void TPkWiz::showEvent(QShowEvent *event)
 
 void TPkWiz::FormShow()
 {
-    // Bottom right of the desktop's work area.
     const QWidget *mainWindow = parentWidget();
     const QScreen *screen =
         mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + area.width() - width(), area.y() + area.height() - height());
+    if (screen)
+        move(placeBeside(mainWindow ? mainWindow->frameGeometry() : QRect(), size(), screen->availableGeometry()));
+}
+
+QPoint TPkWiz::placeBeside(const QRect &mainWindow, const QSize &size, const QRect &area)
+{
+    // Its foot level with the main window's, next to the controls the player asks about.
+    int x = area.right() + 1 - size.width();
+    int y = area.bottom() + 1 - size.height();
+    if (mainWindow.isValid()) {
+        y = mainWindow.bottom() + 1 - size.height();
+        if (mainWindow.right() + size.width() <= area.right())
+            x = mainWindow.right() + 1;
+        else if (mainWindow.left() - size.width() >= area.left())
+            x = mainWindow.left() - size.width();
+        else
+            x = mainWindow.right() + 1 - size.width(); // over the window's right-hand side
     }
+    // Never off the screen, whatever the main window's place.
+    x = qBound(area.left(), x, qMax(area.left(), area.right() + 1 - size.width()));
+    y = qBound(area.top(), y, qMax(area.top(), area.bottom() + 1 - size.height()));
+    return {x, y};
 }
 
 void TPkWiz::keyPressEvent(QKeyEvent *event)

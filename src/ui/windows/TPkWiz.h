@@ -27,6 +27,10 @@ public:
     // Puts text into the bubble: mode 1 shows both links, mode 0 only "Fermer (Echap)".
     void DisplayMsg(const QString &text, int mode);
 
+    // Where the assistant of this size goes: beside the main window's frame, right of it when
+    // the screen's work area has room there, else left of it, else over it; always inside area.
+    static QPoint placeBeside(const QRect &mainWindow, const QSize &size, const QRect &area);
+
     // The key of the last help request, for the context help's callers.
     const QString &requestedKey() const { return m_requestedKey; }
 

@@ -41,7 +41,7 @@ void compareFields(const QByteArray &layout)
 
 QString refusal(const QString &reason, const QString &path)
 {
-    return QStringLiteral("Sauvegarde invalide!\r\n%1\u00A0: rien n'a été chargé.\r\n\r\nFichier\u00A0: %2")
+    return QStringLiteral("Sauvegarde invalide\u00A0!\r\n%1\u00A0: rien n'a été chargé.\r\n\r\nFichier\u00A0: %2")
         .arg(reason, path);
 }
 } // namespace
@@ -393,7 +393,7 @@ private Q_SLOTS:
         const statefile::OpenedState opened = statefile::openState(path);
         QVERIFY(!opened.result.ok);
         QCOMPARE(opened.result.message,
-                 QStringLiteral("Sauvegarde invalide!\r\nLe fichier dépasse la taille maximale acceptée (64 Mo)."
+                 QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier dépasse la taille maximale acceptée (64 Mo)."
                                 "\r\n\r\nFichier\u00A0: %1")
                      .arg(path));
     }
@@ -446,7 +446,8 @@ private Q_SLOTS:
         QByteArray layout;
         const statefile::Result result = StateContainer::open(file, container, layout);
         QVERIFY(!result.ok);
-        QCOMPARE(result.message, QStringLiteral("Sauvegarde invalide!\r\n%1\u00A0: rien n'a été chargé.").arg(reason));
+        QCOMPARE(result.message,
+                 QStringLiteral("Sauvegarde invalide\u00A0!\r\n%1\u00A0: rien n'a été chargé.").arg(reason));
         QVERIFY(layout.isEmpty());
     }
 
@@ -457,10 +458,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("layout");
         QTest::addColumn<QString>("message"); // empty: accepted
-        const QString notTheGame =
-            QStringLiteral("Sauvegarde invalide!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir!");
+        const QString notTheGame = QStringLiteral(
+            "Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir\u00A0!");
         const QString incomplete = QStringLiteral(
-            "Sauvegarde invalide!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
+            "Sauvegarde invalide\u00A0!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
             "n'a été chargé.");
         const QByteArray ruby = StateFixture().bytes;
         QTest::newRow("up to the last field") << ruby.left(265707) << QString();
@@ -487,7 +488,7 @@ private Q_SLOTS:
         const statefile::OpenedState refused = statefile::openState(path);
         QVERIFY(!refused.result.ok);
         QCOMPARE(refused.result.message,
-                 QStringLiteral("Sauvegarde invalide!\r\nL'état est incomplet (100000 octets au lieu d'au moins "
+                 QStringLiteral("Sauvegarde invalide\u00A0!\r\nL'état est incomplet (100000 octets au lieu d'au moins "
                                 "265707)\u00A0: rien n'a été chargé.\r\n\r\nFichier\u00A0: %1")
                      .arg(path));
         QVERIFY(refused.layout.isEmpty());
@@ -541,7 +542,7 @@ private Q_SLOTS:
                                          "d'émulateur. Chargez le jeu dans l'émulateur, créez un état (par exemple "
                                          "Maj+F1 dans mGBA, F2 dans RetroArch) puis ouvrez ce fichier d'état.";
         QTest::newRow("thumbnail") << "/j/ruby.state.png"
-                                   << "Sauvegarde invalide!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 "
+                                   << "Sauvegarde invalide\u00A0!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 "
                                       "(mGBA), *.state, *.state1 à *.state999 ou *.state.auto (RetroArch), ou un état "
                                       "Delta sans extension";
     }
@@ -564,8 +565,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("notice");
         const int vbam = int(statefile::Emulator::VbaM), mgba = int(statefile::Emulator::Mgba),
                   retroArch = int(statefile::Emulator::RetroArch);
-        const QString refused = QStringLiteral("Enregistrement impossible!\r\nCet état vient de %1\u00A0: il ne peut "
-                                               "être enregistré que sous %2, pas sous %3.");
+        const QString refused =
+            QStringLiteral("Enregistrement impossible\u00A0!\r\nCet état vient de %1\u00A0: il ne peut "
+                           "être enregistré que sous %2, pas sous %3.");
         const QString raNames = QStringLiteral("*.state, *.state1 à *.state999 ou *.state.auto");
         QTest::newRow("RetroArch to .sgm")
             << retroArch << "r.sgm" << refused.arg("RetroArch", raNames, "*.sgm (VBA-M)") << QString();

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void characterType();
     void nameButton_data();
     void nameButton();
+    void nameBoxAsksOnADoubleClick();
 };
 
 void TrainerPageUiTest::startTexts()
@@ -180,7 +181,8 @@ void TrainerPageUiTest::nameButton()
 
     QTest::mouseClick(harness.control<QPushButton>("PersoNomBtn"), Qt::LeftButton);
 
-    QCOMPARE(harness.dialogs->textPrompts, QStringList{QStringLiteral("Quel est ton nom?")});
+    QCOMPARE(harness.dialogs->textPrompts, QStringList{QStringLiteral("Quel est votre nom\u00A0?")});
+    QCOMPARE(harness.dialogs->textCaptions, QStringList{QStringLiteral("Nom du dresseur")});
     QCOMPARE(harness.dialogs->messages.size(), notice.isEmpty() ? 0 : 1);
     if (!notice.isEmpty()) {
         QCOMPARE(harness.dialogs->lastText(), notice);
@@ -188,6 +190,25 @@ void TrainerPageUiTest::nameButton()
     }
     QCOMPARE(harness.control<QLineEdit>("PersoNomEdit")->text(), shown);
     QCOMPARE(harness.stateBytes().mid(kName, 9), stored + QByteArray("\x00\x01", 2)); // up to the type byte
+}
+
+// The name box is read-only and looks it; a double-click on it asks as its button does, and
+// does nothing while the button cannot.
+void TrainerPageUiTest::nameBoxAsksOnADoubleClick()
+{
+    UiHarness harness;
+    auto *box = harness.control<QLineEdit>("PersoNomEdit");
+    harness.dialogs->textAnswers = {QStringLiteral("Régis")};
+    QTest::mouseDClick(box, Qt::LeftButton);
+    QVERIFY(harness.dialogs->textPrompts.isEmpty());
+
+    harness.open(trainerFixture());
+    QVERIFY(box->isReadOnly());
+    QCOMPARE(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
+    QTest::mouseDClick(box, Qt::LeftButton);
+    QCOMPARE(harness.dialogs->textCaptions, QStringList{QStringLiteral("Nom du dresseur")});
+    QCOMPARE(box->text(), QStringLiteral("Régis"));
+    QCOMPARE(harness.stateBytes().mid(kName, 7), QByteArray("\xCC\x1B\xDB\xDD\xE7\xFF\xFF", 7));
 }
 
 QTEST_MAIN(TrainerPageUiTest)

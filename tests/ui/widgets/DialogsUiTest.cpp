@@ -1,10 +1,10 @@
+#include "support/UiHarness.h"
 #include "ui/widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QTest>
-#include <QTimer>
 
 using namespace orvelink;
 
@@ -26,8 +26,8 @@ void DialogsUiTest::chooseItemOffersAListNotAText_data()
     QTest::newRow("cancelled") << 3 << false << -1;
 }
 
-// The real dialog, answered as the player would; the answer always closes it, so a failed
-// check cannot leave the test waiting.
+// The real dialog, answered as the player would. The wait for it is bounded: a dialog that
+// does not come, or that the answer leaves open, fails the test at once instead of holding it.
 void DialogsUiTest::chooseItemOffersAListNotAText()
 {
     QFETCH(int, pick);
@@ -35,8 +35,8 @@ void DialogsUiTest::chooseItemOffersAListNotAText()
     QFETCH(int, expected);
     bool editable = true;
     int shown = -1;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    const ModalAnswer player([&](QWidget *window) {
+        auto *dialog = qobject_cast<QDialog *>(window);
         if (!dialog)
             return;
         if (auto *list = dialog->findChild<QComboBox *>()) {
@@ -48,8 +48,9 @@ void DialogsUiTest::chooseItemOffersAListNotAText()
     });
     Dialogs dialogs;
     const int answer =
-        dialogs.chooseItem(QStringLiteral("Forme"), QStringLiteral("Laquelle ?"),
+        dialogs.chooseItem(QStringLiteral("Forme"), QStringLiteral("Laquelle\u00A0?"),
                            {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("!"), QStringLiteral("?")}, 1);
+    QVERIFY2(player.answered() && player.problem().isEmpty(), qPrintable(player.problem()));
     QVERIFY(!editable);
     QCOMPARE(shown, 1);
     QCOMPARE(answer, expected);

@@ -119,9 +119,12 @@ void AboutCreditsUiTest::link_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("opened"); // empty: nothing opened
-    QTest::newRow("as shipped, lower-cased") << QString() << "https://orvelink.example.org";
-    QTest::newRow("http") << "HTTP://Orvelink.Example.org/Aide"
-                          << "http://orvelink.example.org/aide";
+    // As built: the home page the build was given, or none, and then no link shows.
+    QTest::newRow("as built") << QString() << QStringLiteral(ORVELINK_HOMEPAGE);
+    QTest::newRow("http, the path in its case") << "HTTP://Orvelink.Example.org/Aide"
+                                                << "http://orvelink.example.org/Aide";
+    QTest::newRow("no scheme") << "Orvelink.Example.org"
+                               << "https://orvelink.example.org";
     QTest::newRow("local file") << "FILE:///etc/passwd"
                                 << "";
     QTest::newRow("mail") << "mailto:someone@example.org"
@@ -137,7 +140,10 @@ void AboutCreditsUiTest::link()
     UiHarness harness;
     TForm2 *about = harness.form->about();
     harness.form->Apropos1->trigger();
-    if (!text.isEmpty())
+    const bool built = text.isEmpty();
+    QCOMPARE(about->Link->isVisible(), !QStringLiteral(ORVELINK_HOMEPAGE).isEmpty());
+    QCOMPARE(about->Link2->isVisible(), about->Link->isVisible());
+    if (!built)
         about->Link->setText(text);
     m_browser.opened.clear();
 

@@ -62,6 +62,9 @@ private Q_SLOTS:
     void helpFileProblems();
     void keyColourIsCutAway();
     void longEntryStaysInsideTheBubble();
+    void placedBesideTheMainWindow_data();
+    void placedBesideTheMainWindow();
+    void opensBesideTheMainWindow();
     void everyControlHasAnEntry();
 };
 
@@ -73,7 +76,7 @@ void PkWizUiTest::greetingLinksAndKeys()
 
     QVERIFY(wiz->isVisible());
     QCOMPARE(modalHolding(harness.form.get()), wiz);
-    QVERIFY(shownText(wiz).startsWith(QStringLiteral("Salut à toi, jeune dresseur!\nJe suis le Professeur Vire")));
+    QVERIFY(shownText(wiz).startsWith(QStringLiteral("Bonjour, jeune dresseur\u00A0!\nJe suis le Professeur Vire")));
     QVERIFY(!wiz->WizHelp->isHidden());
     QVERIFY(!wiz->WizQuit->isHidden());
 
@@ -123,8 +126,7 @@ void PkWizUiTest::contextHelp()
         control = firstHelped<QCheckBox>(*harness.form);
     else
         control = firstHelped<QAbstractSpinBox>(*harness.form);
-    if (!control)
-        QSKIP("no such control on the pages yet");
+    QVERIFY2(control, qPrintable(QStringLiteral("no %1 with a help number on the pages").arg(kind)));
     target = control;
     if (kind == QLatin1String("spin editor"))
         target = control->findChild<QLineEdit *>();
@@ -147,10 +149,7 @@ void PkWizUiTest::clickInWhatsThisMode()
 {
     UiHarness harness;
     QWidget *control = firstHelped<QComboBox>(*harness.form);
-    if (!control)
-        control = firstHelped<QAbstractSpinBox>(*harness.form);
-    if (!control)
-        QSKIP("no control on the pages yet");
+    QVERIFY2(control, "no combo box with a help number on the pages");
     harness.form->Tabs->setCurrentWidget(control->parentWidget());
     for (QWidget *w = control; w && w != harness.form.get(); w = w->parentWidget()) {
         if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
@@ -232,8 +231,9 @@ void PkWizUiTest::helpFileProblems()
         QCOMPARE(int(window.dialogs->messages.first().kind), kind);
         const QString message = window.dialogs->messages.first().text;
         QVERIFY(message.contains(QStringLiteral("\"Orvelink.mhf\"")));
+        // The home page only when the build has one.
         if (kind == int(Dialogs::Kind::Information))
-            QVERIFY(message.contains(QStringLiteral("https://orvelink.example.org/")));
+            QCOMPARE(message.contains(QStringLiteral("://")), !QStringLiteral(ORVELINK_HOMEPAGE).isEmpty());
     }
 }
 
@@ -279,9 +279,49 @@ void PkWizUiTest::longEntryStaysInsideTheBubble()
         QVERIFY(words.height() >= wiz->WizText->heightForWidth(127));
     }
     QVERIFY(wiz->height() > 210);
-    // The window sits in the bottom right corner of the work area whatever its height.
-    const QRect area = wiz->screen()->availableGeometry();
-    QCOMPARE(wiz->geometry().bottomRight(), area.bottomRight());
+    // Taller, it stays where it was put, inside the work area.
+    QCOMPARE(wiz->pos(),
+             TPkWiz::placeBeside(harness.form->frameGeometry(), wiz->size(), wiz->screen()->availableGeometry()));
+    QVERIFY(wiz->screen()->availableGeometry().contains(wiz->frameGeometry()));
+}
+
+void PkWizUiTest::placedBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::addColumn<QPoint>("expected");
+    // A 1600 x 1000 work area below a 30-pixel panel; the assistant is 232 x 210.
+    QTest::newRow("room on the right") << QRect(100, 100, 600, 450) << QPoint(700, 340);
+    QTest::newRow("room on the left only") << QRect(1000, 200, 600, 450) << QPoint(768, 440);
+    QTest::newRow("no room either side") << QRect(200, 100, 1300, 800) << QPoint(1268, 690);
+    QTest::newRow("foot below the screen") << QRect(100, 700, 600, 450) << QPoint(700, 820);
+    QTest::newRow("head above the screen") << QRect(100, -400, 600, 450) << QPoint(700, 30);
+    QTest::newRow("window partly off the right edge") << QRect(1500, 100, 600, 450) << QPoint(1268, 340);
+    QTest::newRow("window partly off the left edge") << QRect(-500, 100, 600, 450) << QPoint(100, 340);
+    QTest::newRow("no main window") << QRect() << QPoint(1368, 820);
+}
+
+void PkWizUiTest::placedBesideTheMainWindow()
+{
+    QFETCH(QRect, mainWindow);
+    QFETCH(QPoint, expected);
+    const QRect area(0, 30, 1600, 1000);
+    const QPoint place = TPkWiz::placeBeside(mainWindow, QSize(232, 210), area);
+    QCOMPARE(place, expected);
+    QVERIFY(area.contains(QRect(place, QSize(232, 210))));
+}
+
+// On the screen: where the rule puts it for the main window's frame and its screen.
+void PkWizUiTest::opensBesideTheMainWindow()
+{
+    UiHarness harness;
+    const QRect area = harness.form->screen()->availableGeometry();
+    harness.form->move(area.topLeft());
+    harness.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(harness.form.get()));
+    harness.form->AssistantdEdition1->trigger();
+    TPkWiz *wiz = harness.form->pkWiz();
+    QCOMPARE(wiz->pos(), TPkWiz::placeBeside(harness.form->frameGeometry(), wiz->size(), area));
+    QVERIFY(area.contains(wiz->frameGeometry()));
 }
 
 // Every control the context help can reach has an entry in the help file beside the program.
