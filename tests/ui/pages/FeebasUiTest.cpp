@@ -87,9 +87,9 @@ private Q_SLOTS:
         open(0);
         showPage();
         // Tile values 4 and 5 are water tiles 1 and 2: column 18 of rows 0 and 1.
-        QCOMPARE(tile(1)->text(), QStringLiteral("1 : ligne 0, colonne 18"));
-        QCOMPARE(tile(6)->text(), QStringLiteral("6 : ligne 1, colonne 18"));
-        QCOMPARE(tile(2)->text(), QStringLiteral("2 : aucune case"));
+        QCOMPARE(tile(1)->text(), QStringLiteral("1\u00A0: ligne 0, colonne 18"));
+        QCOMPARE(tile(6)->text(), QStringLiteral("6\u00A0: ligne 1, colonne 18"));
+        QCOMPARE(tile(2)->text(), QStringLiteral("2\u00A0: aucune case"));
         QVERIFY(tile(1)->isEnabled());
         QVERIFY(!tile(2)->isEnabled());
 
@@ -115,7 +115,7 @@ private Q_SLOTS:
         StateFixture::writeFile(m_ui->dir.filePath(QStringLiteral("PkMnPics/Feebas/Hinbasu.sid")),
                                 QByteArray("\x28\x80\x00\x00\x00\x00\x00", 7));
         open(0);
-        QCOMPARE(tile(1)->text(), QStringLiteral("1 : ligne 23, colonne 22"));
+        QCOMPARE(tile(1)->text(), QStringLiteral("1\u00A0: ligne 23, colonne 22"));
         QCOMPARE(marker(1)->geometry().center(), QPoint(359, 401)); // left 354, top 396
         const auto clearOfEdges = [this] {
             const QRect seen(marker(1)->mapTo(map()->viewport(), QPoint(0, 0)), marker(1)->size());
