@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QVariant>
 #include <QLabel>
 #include <QStringListModel>
 #include <QStyle>
@@ -20,12 +21,21 @@ namespace {
 // The width a combo box needs to show its widest entry whole.
 int widestEntryWidth(const QComboBox *box)
 {
-    int text = 0;
-    for (int i = 0; i < box->count(); ++i)
-        text = std::max(text, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    // Boxes that share one long list (the four moves) measure it once for the font they show it
+    // in; the measure is kept on the list itself and goes with it.
+    QAbstractItemModel *model = box->model();
+    const QByteArray key = "widestEntry:" + box->font().key().toUtf8();
+    QVariant text = model->property(key.constData());
+    if (!text.isValid()) {
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        text = widest;
+        model->setProperty(key.constData(), text);
+    }
     QStyleOptionComboBox option;
     option.initFrom(box);
-    const QSize contents(text, box->fontMetrics().height());
+    const QSize contents(text.toInt(), box->fontMetrics().height());
     return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
 }
 
