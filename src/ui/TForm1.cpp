@@ -10,6 +10,7 @@
 #include "ui/pages/TrainerPage.h"
 #include "ui/pages/TrainersPage.h"
 #include "ui/widgets/ContextHelp.h"
+#include "ui/widgets/EditNames.h"
 #include "ui/widgets/FileCommands.h"
 #include "ui/widgets/Page.h"
 #include "ui/widgets/RecentFilesMenu.h"
@@ -21,7 +22,9 @@
 #include "ui/windows/TPreview.h"
 #include "ui/windows/TSpRibbons.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,8 +54,19 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     const QString workProblem = m_session.claimWorkFile();
     connect(&m_session, &Session::modifiedChanged, this, &TForm1::updateTitle);
     connect(&m_session, &Session::pathChanged, this, &TForm1::updateTitle);
-    connect(&m_session, &Session::workFileFailed, this,
-            [this](const QString &message) { m_editor.showError(message); });
+    // The journal failing stops nobody: the status bar says it, editing goes on.
+    connect(&m_session, &Session::workFileFailed, this, [this](const QString &message) {
+        if (m_status)
+            m_status->showWarning(message);
+    });
+    // An edit no step was opened for (a page's own handler) is named after the control in use.
+    m_session.history().setTurnStepNamer([this] {
+        QWidget *control = namedControlOf(QApplication::focusWidget());
+        if (!control || control->window() != this)
+            return std::pair<QString, QString>{QStringLiteral("modification"), QString()};
+        return std::pair<QString, QString>{editNameOf(control), control->objectName()};
+    });
+    qApp->installEventFilter(this);
 
     m_editor.lists = SharedLists::build(this);
 
@@ -162,10 +176,12 @@ void TForm1::buildMenu()
 
     Fichier1 = bar->addMenu(QStringLiteral("&Fichier"));
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
+    Edition1 = bar->addMenu(QStringLiteral("&Édition"));
+    Edition1->setObjectName(QStringLiteral("Edition1"));
     Aide1 = new QMenu(QStringLiteral("Aid&e"), bar);
     // "Aid&e": Alt+A belongs to "À propos...", and one key must not do two things.
     Aide1->setObjectName(QStringLiteral("Aide1"));
-    // The two menus in order; a null action is a separator of that name.
+    // The menus in order; a null action is a separator of that name.
     const struct
     {
         QMenu *menu;
@@ -179,7 +195,7 @@ void TForm1::buildMenu()
         {Fichier1, &TForm1::Enregistrer1, "Enregistrer1", QStringLiteral("&Enregistrer"), Qt::CTRL | Qt::Key_S,
          &TForm1::Enregistrer1Click},
         {Fichier1, &TForm1::EnregistrerSous1, "EnregistrerSous1",
-         QStringLiteral("Enregistrer Enregistrer &Sous...sous..."), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+         QStringLiteral("Enregistrer &Sous..."), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
          &TForm1::EnregistrerSous1Click},
         {Fichier1, nullptr, "N1", {}, {}, nullptr},
         {Fichier1, &TForm1::LastVersion1, "LastVersion1", QStringLiteral("&Dernière version"), Qt::CTRL | Qt::Key_R,
@@ -187,6 +203,10 @@ void TForm1::buildMenu()
         {Fichier1, nullptr, "N2", {}, {}, nullptr},
         {Fichier1, &TForm1::Quitter1, "Quitter1", QStringLiteral("&Quitter"), Qt::CTRL | Qt::Key_Q,
          &TForm1::Quitter1Click},
+        {Edition1, &TForm1::Annuler1, "Annuler1", QStringLiteral("&Annuler"), Qt::CTRL | Qt::Key_Z,
+         &TForm1::Annuler1Click},
+        {Edition1, &TForm1::Retablir1, "Retablir1", QStringLiteral("&Rétablir"), Qt::CTRL | Qt::Key_Y,
+         &TForm1::Retablir1Click},
         {Aide1, &TForm1::AssistantdEdition1, "AssistantdEdition1", QStringLiteral("Assistant d'&Édition"),
          Qt::CTRL | Qt::Key_F1, &TForm1::AssistantdEdition1Click},
         {Aide1, nullptr, "N3", {}, {}, nullptr},
@@ -211,6 +231,9 @@ void TForm1::buildMenu()
         this->*item.action = action;
     }
     bar->addMenu(Aide1);
+    Retablir1->setShortcuts({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
+    connect(&m_session.history(), &EditHistory::changed, this, &TForm1::updateEditMenu);
+    updateEditMenu();
 
     // The save-as action behind "Enregistrer Sous...", with its own dialog.
     FileSaveAs1 = new QAction(QStringLiteral("Enregistrer &sous..."), this);
@@ -455,6 +478,101 @@ void TForm1::Apropos1Click()
 void TForm1::Credits1Click()
 {
     credits()->show();
+}
+
+void TForm1::updateEditMenu()
+{
+    const EditHistory &history = m_session.history();
+    Annuler1->setEnabled(history.canUndo());
+    Annuler1->setText(history.canUndo() ? QStringLiteral("&Annuler\u00A0: %1").arg(history.undoName())
+                                        : QStringLiteral("&Annuler"));
+    Retablir1->setEnabled(history.canRedo());
+    Retablir1->setText(history.canRedo() ? QStringLiteral("&Rétablir\u00A0: %1").arg(history.redoName())
+                                         : QStringLiteral("&Rétablir"));
+}
+
+void TForm1::Annuler1Click()
+{
+    if (m_session.history().canUndo())
+        showUndone(m_session.history().undo());
+}
+
+void TForm1::Retablir1Click()
+{
+    if (m_session.history().canRedo())
+        showUndone(m_session.history().redo());
+}
+
+void TForm1::showUndone(const EditHistory::Undone &undone)
+{
+    // The page that shows the changed bytes (the Pokémon page takes the record they belong to),
+    // then the control that made the edit.
+    for (const PageSlot &slot : m_pageSlots) {
+        if (slot.page && undone.offset >= 0 && slot.page->reveal(undone.offset, undone.length)) {
+            Tabs->setCurrentWidget(slot.page);
+            break;
+        }
+    }
+    QWidget *control = undone.where.isEmpty() ? nullptr : findChild<QWidget *>(undone.where);
+    if (!control)
+        return;
+    for (const PageSlot &slot : m_pageSlots) {
+        if (slot.page && slot.page->isAncestorOf(control))
+            Tabs->setCurrentWidget(slot.page);
+    }
+    if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+Z and its kin undo the player's edits, not the typing of the box in use: the boxes'
+    // own undo would come back as one more edit.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Y))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_recoveryOffered)
+        return;
+    m_recoveryOffered = true;
+    // Asked once the window is up, whichever way it was started.
+    QTimer::singleShot(0, this, &TForm1::offerRecovery);
+}
+
+void TForm1::offerRecovery()
+{
+    const Session::Recovery recovery = m_session.pendingRecovery();
+    if (!recovery.pending)
+        return;
+    if (!recovery.problem.isEmpty()) {
+        // Never half-loaded; removed only when the player says so.
+        if (m_editor.dialogs->ask(Dialogs::Kind::Warning,
+                                  recovery.problem + QStringLiteral("\r\n\r\nSupprimer le fichier de récupération\u00A0?")))
+            m_session.discardJournal();
+        else
+            m_session.keepJournalAside();
+        return;
+    }
+    if (!m_editor.dialogs->askRecover(QFileInfo(recovery.statePath).fileName())) {
+        m_session.discardJournal();
+        return;
+    }
+    const Session::Opened opened = m_session.recover();
+    if (!opened.result.ok) {
+        m_editor.showError(opened.result.message);
+        return;
+    }
+    Session::rememberRecent(m_session.path());
+    showOpenedState();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

@@ -101,8 +101,14 @@ public Q_SLOTS:
     // file it was given (none: only the front), asking first about unsaved edits as a drop does.
     void takeHandedFile(const QString &fileName);
 
+    // "Annuler" and "Rétablir": the last edit undone or done again, its page and control shown.
+    void Annuler1Click();
+    void Retablir1Click();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -118,6 +124,11 @@ private:
     std::array<QWidget *, 5> sideWindows() const;
     // Every page shows the state just opened; the first page comes to the front.
     void showOpenedState();
+
+    void updateEditMenu();
+    void showUndone(const EditHistory::Undone &undone);
+    // The edits of a run that did not end, offered back once the window shows.
+    void offerRecovery();
 
     // The caption: the program, the open file's name and a mark while edits are unsaved.
     void updateTitle();
@@ -135,6 +146,9 @@ public:
     QAction *EnregistrerSous1 = nullptr;
     QAction *LastVersion1 = nullptr;
     QAction *Quitter1 = nullptr;
+    QMenu *Edition1 = nullptr;
+    QAction *Annuler1 = nullptr;
+    QAction *Retablir1 = nullptr;
     QMenu *Aide1 = nullptr;
     QAction *AssistantdEdition1 = nullptr;
     QAction *Apropos1 = nullptr;
@@ -159,7 +173,8 @@ private:
     };
     std::vector<PageSlot> m_pageSlots;
     bool m_editable = false;  // whether the pages' controls take edits (a state is open)
-    bool m_reverting = false; // "Dernière version" is opening the file again
+    bool m_reverting = false;
+    bool m_recoveryOffered = false; // "Dernière version" is opening the file again
     ContextHelp *m_contextHelp = nullptr;
     RecentFilesMenu *m_recentFiles = nullptr;
     StatusLine *m_status = nullptr;

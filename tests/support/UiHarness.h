@@ -76,6 +76,16 @@ public:
     // The question before "Dernière version" throws edits away: the file names it was asked
     // about, and the answers in order (true for Abandonner; an empty queue answers Abandonner,
     // as if no question were asked).
+    // The recovery question: the file names it was asked about, and the answers in order (an
+    // empty queue answers Ignorer).
+    QStringList recoverAsked;
+    QList<bool> recoverAnswers;
+    bool askRecover(const QString &fileName) override
+    {
+        recoverAsked.append(fileName);
+        return !recoverAnswers.isEmpty() && recoverAnswers.takeFirst();
+    }
+
     QStringList discardChangesAsked;
     QList<bool> discardChangesAnswers;
     bool askDiscardChanges(const QString &fileName) override

@@ -1,5 +1,7 @@
 #include "core/state/GameState.h"
 
+#include "core/state/EditHistory.h"
+
 #include "core/state/FieldError.h"
 #include "core/state/GameText.h"
 #include "core/state/StateContainer.h"
@@ -89,10 +91,21 @@ QByteArray GameState::read(Region region, qint64 offset, qint64 width) const
 void GameState::write(Region region, qint64 offset, const QByteArray &bytes)
 {
     const qint64 start = checkedStart(region, offset, bytes.size());
-    if (m_bytes.mid(start, bytes.size()) == bytes)
+    const QByteArray before = m_bytes.mid(start, bytes.size());
+    if (before == bytes)
         return;
     m_bytes.replace(start, bytes.size(), bytes);
+    if (m_history)
+        m_history->record(start, before, bytes);
     Q_EMIT changed(start, bytes.size());
+}
+
+void GameState::restore(qint64 offset, const QByteArray &bytes)
+{
+    if (offset < 0 || offset + bytes.size() > m_bytes.size())
+        throw FieldError::pastEnd();
+    m_bytes.replace(offset, bytes.size(), bytes);
+    Q_EMIT changed(offset, bytes.size());
 }
 
 quint32 GameState::littleEndian(const Field &field) const

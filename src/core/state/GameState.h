@@ -10,6 +10,8 @@
 
 namespace orvelink {
 
+class EditHistory;
+
 // The opened state in the editor's memory layout, held as bytes for as long as the file is
 // open. Every read and write goes through a declared field (or, for the core's own rules, a
 // region and an offset in it); nothing outside the core sees an absolute offset.
@@ -63,12 +65,16 @@ Q_SIGNALS:
     void wasReset();
 
 private:
+    friend class EditHistory;
+    // Puts bytes back at a layout offset (undo and redo), announced as any change.
+    void restore(qint64 offset, const QByteArray &bytes);
     qint64 checkedStart(Region region, qint64 offset, qint64 width) const;
     // The field's bytes (at most four) as one little-endian number.
     quint32 littleEndian(const Field &field) const;
 
     QByteArray m_bytes;
     std::array<qint64, kRegionCount> m_regionStart{};
+    EditHistory *m_history = nullptr; // told of every write that changes bytes
 };
 
 } // namespace orvelink

@@ -14,7 +14,7 @@
 namespace orvelink {
 namespace {
 
-// Edits reach the work file shortly after they are made, not at every keystroke.
+// Edits reach the journal shortly after they are made, not at every keystroke.
 constexpr int kSnapshotDelayMs = 500;
 const QString kRecentKey = QStringLiteral("recentFiles");
 
@@ -32,6 +32,7 @@ Session::Session(const QString &workFolder, QObject *parent)
     m_snapshot->setInterval(kSnapshotDelayMs);
     connect(m_snapshot, &QTimer::timeout, this, &Session::flushWorkFile);
     connect(&m_state, &GameState::changed, this, &Session::stateChanged);
+    connect(&m_history, &EditHistory::changed, this, &Session::stateChanged);
 }
 
 Session::~Session() = default;
@@ -75,6 +76,12 @@ void Session::release()
 
 Session::Opened Session::open(const QString &fileName, const statefile::Progress &progress)
 {
+    return openWith(fileName, progress, nullptr);
+}
+
+Session::Opened Session::openWith(const QString &fileName, const statefile::Progress &progress,
+                                  const journal::Decoded *edits)
+{
     Opened outcome;
     if (!m_ownsWorkFile)
         return outcome;
@@ -93,6 +100,12 @@ Session::Opened Session::open(const QString &fileName, const statefile::Progress
         outcome.result = opened.result;
         return outcome;
     }
+    if (edits && !journal::applyTo(*edits, opened.layout)) {
+        outcome.result.message = QStringLiteral("Les modifications non enregistrées ne peuvent pas être récupérées\u00A0: "
+                                                "le fichier %1 contient maintenant un autre jeu.")
+                                     .arg(QDir::toNativeSeparators(fileName));
+        return outcome;
+    }
     // What the pages show first is stored in the form they show it (the first bag pocket's
     // rows), as part of the opened file rather than as an edit.
     const char letter = opened.layout.at(statefile::layout::kHeaderOffset + 15);
@@ -105,23 +118,79 @@ Session::Opened Session::open(const QString &fileName, const statefile::Progress
         outcome.result.message = error.message();
         return outcome;
     }
-    // Written whole first: if the work file cannot take it, the open state stays as it was.
-    const statefile::Result written = m_work.write(opened.layout);
-    if (!written.ok) {
-        outcome.result = written;
-        return outcome;
-    }
     m_snapshot->stop();
-    m_workFileStale = false;
     m_workFileFailing = false;
     m_container = std::move(opened.container);
     m_state.reset(std::move(opened.layout), letter);
+    m_history.clear();
     m_path = fileName;
-    setModified(false);
+    if (edits) {
+        // The recovered edits are in no file yet: the journal keeps them until a save.
+        m_history.markSaved(false);
+        m_workFileStale = true;
+        flushWorkFile();
+    } else {
+        // The journal of the state open before, if any, is of no use any more.
+        m_workFileStale = false;
+        m_work.remove();
+    }
+    updateModified();
     Q_EMIT pathChanged(m_path);
     outcome.result.ok = true;
     outcome.knownLanguage = opened.knownLanguage;
     return outcome;
+}
+
+Session::Recovery Session::pendingRecovery() const
+{
+    Recovery recovery;
+    if (!m_ownsWorkFile || !QFile::exists(m_work.path()))
+        return recovery;
+    recovery.pending = true;
+    QFile file(m_work.path());
+    if (!file.open(QIODevice::ReadOnly)) {
+        recovery.problem = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
+        return recovery;
+    }
+    const journal::Decoded decoded = journal::decode(file.read(64 * 1024 * 1024));
+    recovery.statePath = decoded.statePath;
+    recovery.problem = decoded.problem;
+    if (recovery.problem.isEmpty() && !QFile::exists(decoded.statePath))
+        recovery.problem = QStringLiteral("Le fichier %1 n'existe plus\u00A0: ses modifications non enregistrées ne "
+                                          "peuvent pas être récupérées.")
+                               .arg(QDir::toNativeSeparators(decoded.statePath));
+    return recovery;
+}
+
+Session::Opened Session::recover(const statefile::Progress &progress)
+{
+    Opened outcome;
+    QFile file(m_work.path());
+    if (!m_ownsWorkFile || !file.open(QIODevice::ReadOnly)) {
+        outcome.result.message = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
+        return outcome;
+    }
+    const journal::Decoded decoded = journal::decode(file.read(64 * 1024 * 1024));
+    if (!decoded.problem.isEmpty()) {
+        outcome.result.message = decoded.problem;
+        return outcome;
+    }
+    return openWith(decoded.statePath, progress, &decoded);
+}
+
+void Session::keepJournalAside()
+{
+    if (!m_ownsWorkFile)
+        return;
+    const QString aside = m_work.path() + QStringLiteral(".illisible");
+    QFile::remove(aside);
+    QFile::rename(m_work.path(), aside);
+}
+
+void Session::discardJournal()
+{
+    if (m_ownsWorkFile)
+        m_work.remove();
 }
 
 bool Session::refusesTarget(const QString &target, QString &message) const
@@ -187,20 +256,31 @@ statefile::Result Session::save(const QString &target, const Confirm &saveWithou
         m_path = target;
         Q_EMIT pathChanged(m_path);
     }
-    setModified(false);
+    m_history.markSaved();
     return result;
 }
 
 void Session::stateChanged()
 {
-    setModified(true);
-    m_workFileStale = true;
-    if (!m_snapshot->isActive())
-        m_snapshot->start();
+    updateModified();
+    if (!isOpen())
+        return;
+    if (isModified()) {
+        m_workFileStale = true;
+        if (!m_snapshot->isActive())
+            m_snapshot->start();
+        return;
+    }
+    // As its file holds it (saved, or undone back to the save): nothing to recover.
+    m_snapshot->stop();
+    m_workFileStale = false;
+    if (m_ownsWorkFile)
+        m_work.remove();
 }
 
-void Session::setModified(bool modified)
+void Session::updateModified()
 {
+    const bool modified = isModified();
     if (m_modified == modified)
         return;
     m_modified = modified;
@@ -212,7 +292,7 @@ void Session::flushWorkFile()
     m_snapshot->stop();
     if (!m_workFileStale || !m_ownsWorkFile || !isOpen())
         return;
-    const statefile::Result written = m_work.write(m_state.bytes());
+    const statefile::Result written = m_work.write(journal::encode(m_state.bytes(), m_path));
     m_workFileStale = !written.ok;
     const bool reported = m_workFileFailing;
     m_workFileFailing = !written.ok;

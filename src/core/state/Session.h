@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/state/EditHistory.h"
 #include "core/state/GameState.h"
+#include "core/state/Journal.h"
 #include "core/state/StateContainer.h"
 #include "core/state/WorkFile.h"
 
@@ -29,6 +31,7 @@ public:
 
     GameState &state() { return m_state; }
     const GameState &state() const { return m_state; }
+    EditHistory &history() { return m_history; }
     const WorkFile &workFile() const { return m_work; }
 
     // Takes the work file for this copy of the program. Empty when it is ours; otherwise the
@@ -41,7 +44,8 @@ public:
     bool isOpen() const { return m_state.isOpen(); }
     const QString &path() const { return m_path; }
     statefile::Emulator emulator() const { return m_container.emulator(); }
-    bool isModified() const { return m_modified; }
+    // Unsaved edits: the state is not as its file holds it (undoing back to the save clears it).
+    bool isModified() const { return !m_history.isAtSavedPoint(); }
 
     struct Opened
     {
@@ -51,6 +55,25 @@ public:
     // Reads, checks and holds a state file. A refusal leaves the open state, its file and its
     // unsaved edits as they were.
     Opened open(const QString &fileName, const statefile::Progress &progress = {});
+
+    // The journal a run that did not end left in the work file (checked once this copy holds
+    // the lock): which file its edits belong to, or the French sentence that says why they
+    // cannot be given back (damaged, of another version, its file gone).
+    struct Recovery
+    {
+        bool pending = false;
+        QString statePath;
+        QString problem;
+    };
+    Recovery pendingRecovery() const;
+    // Opens the journal's file with its edits, marked modified: nothing is written to the file
+    // until the player saves. A refusal leaves the journal where it is.
+    Opened recover(const statefile::Progress &progress = {});
+    // Removes the journal (the player does not want its edits).
+    void discardJournal();
+    // Keeps a journal that cannot be used beside the work file ("save.tmp.illisible"), out of
+    // the way of the next one.
+    void keepJournalAside();
 
     // The refusal of a save-as target (the work file, another emulator's extension), or empty.
     QString saveAsRefusal(const QString &target) const;
@@ -72,28 +95,31 @@ public:
     static void forgetRecent(int index);
     static constexpr int kRecentCount = 5;
 
-    // Writes the work file now if edits are not in it yet.
+    // Writes the journal now if edits are not in it yet.
     void flushWorkFile();
 
 Q_SIGNALS:
     void modifiedChanged(bool modified);
     // The open file changed (opened, saved under another name, closed).
     void pathChanged(const QString &path);
-    // The work file could not be written; message says why, in French.
+    // The journal could not be written (said once until a write succeeds again); message says
+    // why, in French. Editing goes on; the next edit tries again.
     void workFileFailed(const QString &message);
 
 private:
+    Opened openWith(const QString &fileName, const statefile::Progress &progress, const journal::Decoded *edits);
     void stateChanged();
-    void setModified(bool modified);
+    void updateModified();
     bool refusesTarget(const QString &target, QString &message) const;
 
     GameState m_state;
+    EditHistory m_history{m_state};
     WorkFile m_work;
     std::unique_ptr<QLockFile> m_lock;
     bool m_ownsWorkFile = false;
     statefile::StateContainer m_container;
     QString m_path;
-    bool m_modified = false;
+    bool m_modified = false; // as last announced
     QStringList m_backedUp; // state files already kept as .bak this run
     QTimer *m_snapshot = nullptr;
     bool m_workFileStale = false;

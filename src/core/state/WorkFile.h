@@ -7,9 +7,10 @@
 
 namespace orvelink {
 
-// The work file ("save.tmp"): a whole copy of the state in memory, kept beside the lock that
-// stops a second copy of the program from sharing it. It is always replaced whole, never
-// edited field by field.
+// The work file ("save.tmp"): the recovery journal of the open state while it holds unsaved
+// edits, kept beside the lock that stops a second copy of the program from sharing it. It is
+// always replaced whole and flushed to the disk, so a crash or a power cut leaves either the
+// previous journal or the new one.
 class WorkFile
 {
 public:
@@ -22,7 +23,7 @@ public:
     QString partPath() const { return m_path + QStringLiteral(".part"); }
 
     // Replaces the work file with bytes; on failure the previous one stays.
-    statefile::Result write(const QByteArray &bytes) const { return statefile::replaceWorkFile(m_path, bytes); }
+    statefile::Result write(const QByteArray &bytes) const;
     void remove() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/widgets/Binder.h"
 
+#include "ui/widgets/EditNames.h"
+
 #include "core/state/GameState.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
@@ -40,10 +42,13 @@ Binder::Access Binder::clearFlag(const Field &field) const
     return access;
 }
 
-void Binder::store(const Access &access, int value)
+void Binder::store(QWidget *control, const Access &access, int value, bool typed)
 {
     if (m_showing || !m_editor.state.isOpen())
         return;
+    // One step to undo, named after the field; typing on in a spin edit adds to its step.
+    const EditStep step(m_editor.session.history(), editNameOf(control), control->objectName(),
+                        typed ? control->objectName() : QString());
     m_editor.guard([&] { access.set(value); });
 }
 
@@ -52,8 +57,10 @@ void Binder::bind(SpinEdit *spin, Access access)
     connect(spin, &SpinEdit::shownTextChanged, this, [this, spin, access](const QString &text) {
         // The spin edit keeps its value within the field's range, so no limit is left to apply.
         if (!text.isEmpty())
-            store(access, spin->value());
+            store(spin, access, spin->value(), true);
     });
+    // Leaving the box ends what typing adds to one step.
+    connect(spin, &SpinEdit::editingFinished, this, [this] { m_editor.session.history().seal(); });
     m_bindings.push_back({spin, access, [spin, access] {
                               // What the player is typing stays as typed ("007" is 7).
                               const int value = access.get();
@@ -67,10 +74,10 @@ void Binder::bind(SpinEdit *spin, Access access)
 
 void Binder::bind(QComboBox *box, Access access)
 {
-    connect(box, &QComboBox::activated, this, [this, access](int index) {
+    connect(box, &QComboBox::activated, this, [this, box, access](int index) {
         // A re-pick of the entry shown changes nothing.
         if (index >= 0 && m_editor.state.isOpen() && access.get() != index)
-            store(access, index);
+            store(box, access, index);
     });
     m_bindings.push_back({box, access, [box, access] {
                               const QSignalBlocker blocker(box);
@@ -83,7 +90,7 @@ void Binder::bind(QComboBox *box, Access access)
 
 void Binder::bind(QCheckBox *box, Access access)
 {
-    connect(box, &QCheckBox::toggled, this, [this, access](bool ticked) { store(access, ticked ? 1 : 0); });
+    connect(box, &QCheckBox::toggled, this, [this, box, access](bool ticked) { store(box, access, ticked ? 1 : 0); });
     m_bindings.push_back({box, access, [box, access] {
                               const QSignalBlocker blocker(box);
                               if (box->isChecked() == (access.get() != 0))
@@ -110,6 +117,7 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
         if (name.isEmpty() || name == current)
             return;
         // The box keeps the name as the player wrote it (tags in their case) once it is stored.
+        const EditStep step(m_editor.session.history(), editNameOf(edit), edit->objectName());
         if (m_editor.guard([&] { m_editor.state.setText(field, name); }))
             edit->setText(name);
     };

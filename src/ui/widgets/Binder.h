@@ -80,7 +80,7 @@ Q_SIGNALS:
     void shown(QWidget *control);
 
 private:
-    void store(const Access &access, int value);
+    void store(QWidget *control, const Access &access, int value, bool typed = false);
 
     Editor &m_editor;
     std::vector<Binding> m_bindings;

@@ -98,6 +98,21 @@ bool Dialogs::askDiscardChanges(const QString &fileName)
     return box.clickedButton() == discard;
 }
 
+bool Dialogs::askRecover(const QString &fileName)
+{
+    QMessageBox box(m_parent);
+    setKind(box, Kind::Information);
+    box.setText(QStringLiteral("Récupérer les modifications non enregistrées de %1\u00A0?").arg(fileName));
+    box.setInformativeText(QStringLiteral("Orvelink Editor s'est arrêté sans les enregistrer. Elles ne seront écrites "
+                                          "dans le fichier que lorsque vous enregistrerez."));
+    QPushButton *recover = box.addButton(QStringLiteral("&Récupérer"), QMessageBox::AcceptRole);
+    QPushButton *ignore = box.addButton(QStringLiteral("&Ignorer"), QMessageBox::RejectRole);
+    box.setDefaultButton(recover);
+    box.setEscapeButton(ignore);
+    box.exec();
+    return box.clickedButton() == recover;
+}
+
 bool Dialogs::ask(Kind kind, const QString &text)
 {
     QMessageBox box(m_parent);

@@ -34,6 +34,9 @@ public:
 
     // A modal question of the given kind with "&Oui" and "&Non" (also Escape); true for yes.
     virtual bool ask(Kind kind, const QString &text);
+    // "Récupérer les modifications non enregistrées de <fileName> ?" with Récupérer / Ignorer:
+    // true recovers them.
+    virtual bool askRecover(const QString &fileName);
 
     // Modal text input; Cancel returns the initial text.
     virtual QString getText(const QString &caption, const QString &prompt, const QString &initial);

@@ -27,6 +27,14 @@ public:
 
     // Shows what the open state holds. Writes nothing: pages load in any order.
     virtual void load() {}
+    // Brings into view what shows layout bytes [offset, offset + length) when the page shows one
+    // of several things in turn (the Pokémon page, a party place); true when it holds them.
+    virtual bool reveal(qint64 offset, qint64 length)
+    {
+        Q_UNUSED(offset);
+        Q_UNUSED(length);
+        return false;
+    }
 
     // Puts the keyboard on the page's first control that takes it.
     void focusFirstControl()

@@ -47,8 +47,16 @@ void StatusLine::showSaved()
     m_savedNotice->start();
 }
 
+void StatusLine::showWarning(const QString &text)
+{
+    m_savedNotice->stop();
+    m_label->setText(QStringLiteral("⚠ ") + text);
+    m_label->setToolTip(text);
+}
+
 void StatusLine::show()
 {
+    m_label->setToolTip({});
     // With no file open, the line says how to open one.
     if (m_path.isEmpty()) {
         m_label->setText(kOpenHint);

@@ -26,6 +26,9 @@ public:
     void showPath(const QString &path);
     // "Sauvegarde enregistrée à HH:mm", then the path again.
     void showSaved();
+    // A warning the player must see without being stopped (the journal could not be written),
+    // kept until the path is shown again.
+    void showWarning(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,138 @@
+#include "core/state/EditHistory.h"
+
+#include "core/state/GameState.h"
+
+#include <QTimer>
+
+#include <tuple>
+
+namespace orvelink {
+
+EditHistory::EditHistory(GameState &state, QObject *parent) : QObject(parent), m_state(state)
+{
+    m_state.m_history = this;
+}
+
+EditHistory::~EditHistory()
+{
+    if (m_state.m_history == this)
+        m_state.m_history = nullptr;
+}
+
+void EditHistory::beginStep(const QString &name, const QString &where, const QString &joinKey)
+{
+    if (m_depth++ > 0)
+        return; // an action inside another belongs to it
+    m_turnStep = false;
+    m_current = -1;
+    m_next = Step{name, where, joinKey, {}};
+    // Typing on in the same control, with nothing else done since and not past a save.
+    if (!m_sealed && !joinKey.isEmpty() && canUndo() && !canRedo() && m_saved != m_applied &&
+        m_steps.back().joinKey == joinKey)
+        m_current = m_applied - 1;
+    m_sealed = false;
+}
+
+void EditHistory::endStep()
+{
+    if (m_depth == 0 || --m_depth > 0)
+        return;
+    m_current = -1;
+}
+
+void EditHistory::endTurnStep()
+{
+    if (!m_turnStep)
+        return;
+    m_turnStep = false;
+    m_current = -1;
+    m_sealed = true;
+}
+
+void EditHistory::record(qint64 offset, const QByteArray &before, const QByteArray &after)
+{
+    if (m_applying)
+        return;
+    if (m_depth == 0 && !m_turnStep) {
+        // A rule of the core or a page's own writing: one step for what this turn writes.
+        m_turnStep = true;
+        m_current = -1;
+        m_next = Step{};
+        if (m_namer)
+            std::tie(m_next.name, m_next.where) = m_namer();
+        QTimer::singleShot(0, this, &EditHistory::endTurnStep);
+    }
+    if (m_current < 0) {
+        m_steps.resize(std::size_t(m_applied)); // what was undone cannot be redone any more
+        if (m_saved > m_applied)
+            m_saved = -1;
+        m_steps.push_back(std::move(m_next));
+        m_next = Step{};
+        m_current = m_applied++;
+        Q_EMIT changed();
+    }
+    std::vector<Change> &changes = m_steps[std::size_t(m_current)].changes;
+    // The same bytes written again in one step keep what they held first.
+    if (!changes.empty() && changes.back().offset == offset && changes.back().after.size() == after.size())
+        changes.back().after = after;
+    else
+        changes.push_back({offset, before, after});
+}
+
+EditHistory::Undone EditHistory::undo()
+{
+    if (!canUndo())
+        return {};
+    return apply(--m_applied, false);
+}
+
+EditHistory::Undone EditHistory::redo()
+{
+    if (!canRedo())
+        return {};
+    return apply(m_applied++, true);
+}
+
+EditHistory::Undone EditHistory::apply(int index, bool forward)
+{
+    endTurnStep();
+    m_sealed = true;
+    const Step &step = m_steps[std::size_t(index)];
+    m_applying = true;
+    if (forward) {
+        for (const Change &change : step.changes)
+            m_state.restore(change.offset, change.after);
+    } else {
+        for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
+            m_state.restore(change->offset, change->before);
+    }
+    m_applying = false;
+    Q_EMIT changed();
+    Undone undone{step.where, -1, 0};
+    if (!step.changes.empty()) {
+        undone.offset = step.changes.front().offset;
+        undone.length = step.changes.front().before.size();
+    }
+    return undone;
+}
+
+void EditHistory::clear()
+{
+    endTurnStep();
+    m_steps.clear();
+    m_applied = 0;
+    m_saved = 0;
+    m_current = -1;
+    m_sealed = true;
+    Q_EMIT changed();
+}
+
+void EditHistory::markSaved(bool saved)
+{
+    endTurnStep();
+    m_saved = saved ? m_applied : -1;
+    m_sealed = true;
+    Q_EMIT changed();
+}
+
+} // namespace orvelink
