@@ -2,6 +2,7 @@
 // away while editing, a work folder that cannot be used and a disk that fills up during a save,
 // through the real main window: each shows the player its message, nothing crashes, the
 // player's state file keeps every byte and the unsaved edits stay.
+#include "core/state/Journal.h"
 #include "support/PlayerHands.h"
 
 #include <QAction>
@@ -257,6 +258,8 @@ private Q_SLOTS:
         QTest::newRow("deleted") << false;
         QTest::newRow("replaced by a folder") << true;
     }
+    // The journal lost or unwritable while editing: a warning in the status bar, never a box;
+    // editing and saving go on, and the next edit writes the journal again.
     void workFileGoneWhileEditing()
     {
         QFETCH(bool, replacedByFolder);
@@ -264,25 +267,27 @@ private Q_SLOTS:
         const QString state = ui.open(StateFixture());
         QVERIFY(ui.form->editor().session.isOpen());
         const QString work = ui.workPath();
+        typeInto(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit")), QStringLiteral("123456"));
+        ui.form->editor().session.flushWorkFile();
         QVERIFY(QFile::remove(work));
         if (replacedByFolder)
             QVERIFY(QDir().mkdir(work));
         ui.dialogs->messages.clear();
 
-        typeInto(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit")), QStringLiteral("123456"));
         typeInto(ui.control<QSpinBox>(QStringLiteral("CasinoEdit")), QStringLiteral("77"));
         ui.form->editor().session.flushWorkFile();
+        QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
         if (replacedByFolder) {
-            QCOMPARE(ui.dialogs->messages.size(), 1);
-            QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Impossible de créer le fichier %1").arg(work));
+            QVERIFY(ui.form->StatusBar1->text().contains(QStringLiteral("disque plein")));
             QVERIFY(QFileInfo(work).isDir());
         } else {
-            QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
-            QCOMPARE(StateFixture::readFile(work), ui.stateBytes());
+            const journal::Decoded journal = journal::decode(StateFixture::readFile(work));
+            QVERIFY2(journal.problem.isEmpty(), qPrintable(journal.problem));
+            QCOMPARE(journal.memory, ui.stateBytes().mid(479, journal.memory.size()));
         }
 
         ui.form->Enregistrer1->trigger();
-        QCOMPARE(ui.dialogs->messages.size(), replacedByFolder ? 1 : 0);
+        QVERIFY(ui.dialogs->messages.isEmpty());
         const QByteArray saved = StateFixture::gunzip(StateFixture::readFile(state));
         QCOMPARE(saved, ui.stateBytes());
         QCOMPARE(saved.mid(188835, 6), StateFixture::byteList({0x40, 0xE2, 0x01, 0, 77, 0})); // money, coins

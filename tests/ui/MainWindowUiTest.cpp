@@ -364,7 +364,8 @@ private Q_SLOTS:
         else
             QVERIFY(StateFixture::readFile(path) == before);
         if (!goesOn) {
-            QVERIFY(QFile::exists(ui.workPath()));
+            form.editor().session.flushWorkFile();
+            QVERIFY(QFile::exists(ui.workPath())); // the edits' journal
             QCOMPARE(form.editor().session.path(), path);
             QCOMPARE(money->value(), 123456);
             QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm *"));
@@ -564,6 +565,8 @@ private Q_SLOTS:
     {
         UiHarness ui;
         ui.open(StateFixture());
+        typeInto(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit")), QStringLiteral("12"));
+        ui.form->editor().session.flushWorkFile();
         QVERIFY(QFile::exists(ui.workPath()));
 
         auto second = std::make_unique<TForm1>(nullptr, ui.dir.path());
