@@ -1,0 +1,229 @@
+// Undo and redo through the real window, one row per kind of edit; the journal giving a killed
+// editor's edits back; a window that builds only the page in front.
+#include "support/UiHarness.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <functional>
+
+using namespace orvelink;
+
+namespace {
+
+constexpr qint64 kMoney = 188835;
+
+using Edit = std::function<void(UiHarness &)>;
+
+template <typename T> T *named(UiHarness &ui, const char *name)
+{
+    return ui.control<T>(QString::fromLatin1(name));
+}
+
+// The child process of the crash test: the editor's window on the given work folder opens the
+// state, takes an edit, says so once the journal had time to be written, and waits to be killed.
+int runCrashingEditor(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TForm1 form(nullptr, QString::fromLocal8Bit(argv[2]));
+    form.setDialogs(std::make_unique<FakeDialogs>());
+    form.FileOpen1Accept(QString::fromLocal8Bit(argv[3]));
+    form.buildAllPages();
+    typeInto(form.findChild<QSpinBox *>(QStringLiteral("PersoArgentEdit")), QStringLiteral("4321"));
+    QTest::qWait(1500); // well past the journal's delay, well under two seconds
+    std::printf("edited\n");
+    std::fflush(stdout);
+    QTest::qWait(60000);
+    return 1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class UndoUiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each kind of edit is one step: undone, the state is as it was and the file unmarked;
+    // redone, as the edit left it; the menu names what it undoes.
+    void everyEditUndoesAndRedoes_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("typed value, key after key") << Edit([](UiHarness &ui) {
+            typeInto(named<QSpinBox>(ui, "PersoArgentEdit"), QStringLiteral("123456"));
+        }) << "Argent";
+        QTest::newRow("list choice") << Edit([](UiHarness &ui) {
+            chooseEntry(named<QComboBox>(ui, "PersoTypeEdit"), 1);
+        }) << "sexe du dresseur";
+        QTest::newRow("tick") << Edit([](UiHarness &ui) { named<QCheckBox>(ui, "Badge3chk")->click(); }) << "badge";
+        QTest::newRow("name") << Edit([](UiHarness &ui) {
+            ui.dialogs->textAnswers = {QStringLiteral("SACHA")};
+            named<QPushButton>(ui, "PersoNomBtn")->click();
+        }) << "nom du dresseur";
+        QTest::newRow("bag row") << Edit([](UiHarness &ui) {
+            auto *row = named<QComboBox>(ui, "ItemsEdit01");
+            ui.form->Tabs->setCurrentIndex(1);
+            row->setFocus();
+            chooseEntry(row, 5);
+        }) << "objet du sac";
+        QTest::newRow("species with what it recomputes") << Edit([](UiHarness &ui) {
+            auto *species = named<QComboBox>(ui, "PokemonGenreEdit");
+            ui.form->Tabs->setCurrentIndex(2);
+            species->setFocus();
+            chooseEntry(species, 25);
+        }) << "espèce";
+        QTest::newRow("Pokémon record value") << Edit([](UiHarness &ui) {
+            typeInto(named<QSpinBox>(ui, "PokemonEffVit"), QStringLiteral("200"));
+        }) << "EV de Vitesse";
+        QTest::newRow("Pokédex list move") << Edit([](UiHarness &ui) {
+            ui.form->Tabs->setCurrentIndex(3);
+            auto *all = named<QListWidget>(ui, "DexDispos");
+            all->setCurrentRow(3);
+            all->item(3)->setSelected(true);
+            auto *add = named<QPushButton>(ui, "DexVusAdd");
+            add->setFocus();
+            add->click();
+        }) << "Pokémon vus";
+        QTest::newRow("Feebas identifier") << Edit([](UiHarness &ui) {
+            typeInto(named<QSpinBox>(ui, "BarpauID"), QStringLiteral("77"));
+        }) << "identifiant Barpau";
+    }
+    void everyEditUndoesAndRedoes()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QString, name);
+        UiHarness ui;
+        ui.open(StateFixture().putNumber(kMoney, 3, 500));
+        TForm1 &form = *ui.form;
+        // Shown and active, as the player has it: a click gives the control the focus.
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QString unmarked = form.windowTitle();
+        QVERIFY(!form.Annuler1->isEnabled());
+        const QByteArray before = ui.stateBytes();
+        edit(ui);
+        const QByteArray after = ui.stateBytes();
+        QVERIFY(after != before);
+        QVERIFY(form.windowTitle().endsWith(QStringLiteral(" *")));
+        QCOMPARE(form.Annuler1->text(), QStringLiteral("&Annuler\u00A0: ") + name);
+
+        form.Annuler1->trigger();
+        QCOMPARE(ui.stateBytes(), before);
+        QCOMPARE(form.windowTitle(), unmarked);
+        QVERIFY(!form.Annuler1->isEnabled());
+        QCOMPARE(form.Retablir1->text(), QStringLiteral("&Rétablir\u00A0: ") + name);
+
+        form.Retablir1->trigger();
+        QCOMPARE(ui.stateBytes(), after);
+        QVERIFY(form.windowTitle().endsWith(QStringLiteral(" *")));
+        QVERIFY(!form.Retablir1->isEnabled());
+        QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
+    }
+
+    // Undo shows the page and the control the edit was made with; opening clears the history.
+    void undoShowsTheEditAndOpeningForgetsIt()
+    {
+        UiHarness ui;
+        const QString path = ui.open(StateFixture());
+        TForm1 &form = *ui.form;
+        auto *money = named<QSpinBox>(ui, "PersoArgentEdit");
+        typeInto(money, QStringLiteral("42"));
+        form.Tabs->setCurrentIndex(4);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Annuler1->trigger();
+        QCOMPARE(form.Tabs->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(money));
+        QCOMPARE(money->value(), 0);
+
+        form.Retablir1->trigger();
+        ui.dialogs->saveChangesAnswers = {Dialogs::SaveChanges::Discard};
+        ui.dialogs->openAnswer = path;
+        form.Ouvrir1->trigger();
+        QVERIFY(!form.Annuler1->isEnabled());
+        QVERIFY(!form.Retablir1->isEnabled());
+    }
+
+    // The editor killed after an edit: started again on its work folder, it offers the edit back
+    // and shows it, marked unsaved, with the state file untouched.
+    void aKilledEditorsEditsComeBack()
+    {
+        QTemporaryDir dir;
+        const QString work = dir.filePath(QStringLiteral("work"));
+        const QString state = StateFixture().writeStateFile(dir.path(), "ruby.sgm");
+        const QByteArray file = StateFixture::readFile(state);
+        QProcess editor;
+        editor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crashing-editor"), work, state});
+        QVERIFY(editor.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += editor.readAllStandardOutput()).contains("edited"), 30000);
+        editor.kill(); // SIGKILL: nothing of the editor's own runs any more
+        QVERIFY(editor.waitForFinished());
+
+        TForm1 form(nullptr, work);
+        auto fake = std::make_unique<FakeDialogs>();
+        FakeDialogs *dialogs = fake.get();
+        fake->recoverAnswers = {true};
+        form.setDialogs(std::move(fake));
+        form.show();
+        QTRY_VERIFY(form.editor().session.isOpen());
+        QCOMPARE(dialogs->recoverAsked, QStringList{QStringLiteral("ruby.sgm")});
+        QCOMPARE(form.editor().session.path(), state);
+        form.buildAllPages();
+        QCOMPARE(form.findChild<QSpinBox *>(QStringLiteral("PersoArgentEdit"))->value(), 4321);
+        QVERIFY(form.windowTitle().endsWith(QStringLiteral(" *")));
+        QCOMPARE(StateFixture::readFile(state), file);
+        QVERIFY2(dialogs->messages.isEmpty(), qPrintable(dialogs->lastText()));
+    }
+
+    // Only the page in front is built at start; another is built when first shown, with the open
+    // state, the enabled state and the help numbers a page built at start has.
+    void pagesAreBuiltWhenFirstShown()
+    {
+        QTemporaryDir dir;
+        TForm1 lazy(nullptr, dir.path());
+        lazy.setDialogs(std::make_unique<FakeDialogs>());
+        for (int index = 0; index < lazy.Tabs->count(); ++index)
+            QCOMPARE(lazy.isPageBuilt(index), index == lazy.Tabs->currentIndex());
+        UiHarness eager;
+        eager.open(StateFixture().putNumber(kMoney, 3, 654321));
+        lazy.FileOpen1Accept(eager.form->editor().session.path());
+        for (int index = 0; index < lazy.Tabs->count(); ++index) {
+            lazy.Tabs->setCurrentIndex(index);
+            QVERIFY(lazy.isPageBuilt(index));
+            for (QWidget *control : lazy.Tabs->widget(index)->findChildren<QWidget *>()) {
+                if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                auto *twin = eager.form->findChild<QWidget *>(control->objectName());
+                QVERIFY2(twin, qPrintable(control->objectName()));
+                QCOMPARE(lazy.helpNumberOf(control), eager.form->helpNumberOf(twin));
+                QCOMPARE(control->isEnabled(), twin->isEnabled());
+                if (auto *spin = qobject_cast<QSpinBox *>(control))
+                    QCOMPARE(spin->value(), static_cast<QSpinBox *>(twin)->value());
+            }
+        }
+        QCOMPARE(lazy.findChild<QSpinBox *>(QStringLiteral("PersoArgentEdit"))->value(), 654321);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "--crashing-editor") == 0)
+        return runCrashingEditor(argc, argv);
+    QApplication app(argc, argv);
+    UndoUiTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "UndoUiTest.moc"
