@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -41,6 +42,12 @@
 #include <type_traits>
 
 namespace orvelink {
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+
+} // namespace
+
 TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDir)
     : QMainWindow(parent), m_session(workDir.isEmpty() ? workfolder::defaultFolder() : workDir),
       m_editor(m_session, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
@@ -98,6 +105,8 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     resize(size);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+    // Where the player left it last time, and at that size (never below the designed one).
+    restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
 
     DecorsBallTimer->start();
     if (!workProblem.isEmpty()) {
@@ -581,6 +590,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    QSettings().setValue(kGeometryKey, saveGeometry());
     FormClose();
     for (QWidget *window : sideWindows()) {
         if (window)

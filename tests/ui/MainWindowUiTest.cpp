@@ -41,6 +41,48 @@ class MainWindowUiTest : public QObject
     }
 
 private Q_SLOTS:
+    // Every menu caption and shortcut, in menu order, so none changes unseen.
+    void menusReadAsDesigned()
+    {
+        UiHarness ui;
+        const QStringList expected = {
+            QStringLiteral("&Fichier"),
+            QStringLiteral("  &Ouvrir | Ctrl+O"),
+            QStringLiteral("  &Enregistrer | Ctrl+S"),
+            QStringLiteral("  Enregistrer &Sous... | Ctrl+Shift+S"),
+            QStringLiteral("  -"),
+            QStringLiteral("  &Dernière version | Ctrl+R"),
+            QStringLiteral("  -"),
+            QStringLiteral("  &Quitter | Ctrl+Q"),
+            QStringLiteral("&Édition"),
+            QStringLiteral("  &Annuler | Ctrl+Z"),
+            QStringLiteral("  &Rétablir | Ctrl+Y, Ctrl+Shift+Z"),
+            QStringLiteral("Aid&e"),
+            QStringLiteral("  Assistant d'&Édition | Ctrl+F1"),
+            QStringLiteral("  -"),
+            QStringLiteral("  &À propos... | Alt+A"),
+            QStringLiteral("  &Crédits | Alt+C"),
+        };
+        QStringList shown;
+        for (QAction *menu : ui.form->menuBar()->actions()) {
+            shown << menu->text();
+            for (QAction *item : menu->menu()->actions()) {
+                // The recent files come and go with the settings; they have their own test.
+                if (!item->isVisible() || item->objectName().startsWith(QLatin1String("Recent")))
+                    continue;
+                if (item->isSeparator()) {
+                    shown << QStringLiteral("  -");
+                    continue;
+                }
+                QStringList keys;
+                for (const QKeySequence &key : item->shortcuts())
+                    keys << key.toString(QKeySequence::PortableText);
+                shown << QStringLiteral("  %1 | %2").arg(item->text(), keys.join(QStringLiteral(", ")));
+            }
+        }
+        QCOMPARE(shown, expected);
+    }
+
     void startsOnThePokemonPageWithNothingToSave()
     {
         UiHarness ui;
