@@ -5,6 +5,7 @@
 #include "ui/pages/Extras2Page.h"
 #include "ui/pages/ExtrasPage.h"
 #include "ui/pages/FeebasPage.h"
+#include "ui/pages/PcBoxesPage.h"
 #include "ui/pages/PokedexPage.h"
 #include "ui/pages/PokemonPage.h"
 #include "ui/pages/TrainerPage.h"
@@ -86,6 +87,11 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
     connect(Pokemon, &PokemonPage::specialRibbonTicked, m_spRibbons, &TSpRibbons::openFor);
     connect(Pokemon, &PokemonPage::assistantRequested, this, &TForm1::AssistantdEdition1Click);
     connect(Pokemon, &PokemonPage::previewRequested, m_preview, &TPreview::showFor);
+    // A double-click on a box place opens that Pokémon on its page.
+    connect(Boxes, &PcBoxesPage::openRequested, this, [this](storage::Place place) {
+        Pokemon->showPlace(place);
+        Tabs->setCurrentWidget(Pokemon);
+    });
 
     FormCreate();
     m_recentFiles->refresh();
@@ -200,11 +206,11 @@ void TForm1::buildPages()
 {
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
-    // Eight captions side by side in the window's fixed width.
+    // Nine captions side by side in the window's fixed width.
     // (A style sheet on the tab bar alone: one on the notebook would re-polish every control of
     // every page as it is added, which costs most of the start-up.)
     Tabs->setUsesScrollButtons(false);
-    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
+    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
     setCentralWidget(Tabs);
 
     // Built inside the notebook, so every control takes the window's font when it is created
@@ -212,6 +218,7 @@ void TForm1::buildPages()
     Perso = new TrainerPage(m_editor, Tabs);
     Items = new BagPage(m_editor, Tabs);
     Pokemon = new PokemonPage(m_editor, Tabs);
+    Boxes = new PcBoxesPage(m_editor, Tabs);
     Dex = new PokedexPage(m_editor, Tabs);
     Extras = new ExtrasPage(m_editor, Tabs);
     Extras2 = new Extras2Page(m_editor, Tabs);
@@ -219,10 +226,15 @@ void TForm1::buildPages()
     Barpau = new FeebasPage(m_editor, Tabs);
 
     const std::pair<Page *, QString> pages[] = {
-        {Perso, QStringLiteral("Personnage")},    {Items, QStringLiteral("Inventaire")},
-        {Pokemon, QStringLiteral("Pokémon")},     {Dex, QStringLiteral("Pokédex")},
-        {Extras, QStringLiteral("Extras")},       {Extras2, QStringLiteral("Extras (2) && Décos")},
-        {Dresseurs, QStringLiteral("Dresseurs")}, {Barpau, QStringLiteral("Barpau")},
+        {Perso, QStringLiteral("Personnage")},
+        {Items, QStringLiteral("Inventaire")},
+        {Pokemon, QStringLiteral("Pokémon")},
+        {Boxes, QStringLiteral("Boîtes PC")},
+        {Dex, QStringLiteral("Pokédex")},
+        {Extras, QStringLiteral("Extras")},
+        {Extras2, QStringLiteral("Extras (2) && Décos")},
+        {Dresseurs, QStringLiteral("Dresseurs")},
+        {Barpau, QStringLiteral("Barpau")},
     };
     for (const auto &[page, caption] : pages) {
         Tabs->addTab(page, caption);

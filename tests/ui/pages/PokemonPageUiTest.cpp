@@ -2,13 +2,13 @@
 
 #include "core/data/Vocabulary.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 
 namespace {
 
@@ -406,7 +406,9 @@ void PokemonPageUiTest::partyStripFollowsPosition()
     UiHarness harness;
     harness.open(fixture);
     const QByteArray before = harness.stateBytes();
-    auto slotButton = [&](int n) { return harness.control<QToolButton>(QStringLiteral("PokemonPartySlot%1").arg(n)); };
+    auto slotButton = [&](int n) {
+        return harness.control<QAbstractButton>(QStringLiteral("PokemonPartySlot%1").arg(n));
+    };
     QCOMPARE(slotButton(1)->text(), QStringLiteral("ABC\nN.10"));
     QVERIFY(!slotButton(1)->icon().isNull());
     QCOMPARE(slotButton(2)->text(), QStringLiteral("Œuf"));
