@@ -23,7 +23,7 @@ constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
 
 // A French Ruby state whose first party Pokémon has some of the widest texts its lists can show:
 // a species with a long name, a long held item, long move names, a long met location, a long
-// nature and ball, a female of a girl and every PP bonus at "+60%".
+// nature and ball, a female of a girl and three PP Ups on every move.
 StateFixture wideParty()
 {
     StateFixture fixture;

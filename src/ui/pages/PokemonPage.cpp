@@ -2,6 +2,7 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/HiddenPower.h"
+#include "core/pokemon/MovePp.h"
 #include "core/pokemon/PcStorage.h"
 #include "core/pokemon/Personality.h"
 #include "core/pokemon/Pk3.h"
@@ -270,10 +271,22 @@ void PokemonPage::bindRecordFields()
         bind(
             box, [=](const PartyRecord &p) { return byName(box, p.move(i), vocab::kMoveCount, vocab::moveName); },
             [box, i](PartyRecord &p, int v) {
-                p.setMove(i, quint16(vocab::moveNumber(box->itemText(v)).value_or(0)));
+                // A new move comes with all the PP its PP Ups allow, stored with it.
+                const int move = vocab::moveNumber(box->itemText(v)).value_or(0);
+                p.setMove(i, quint16(move));
+                if (const std::optional<int> most = movepp::maxPp(move, p.ppBonus(i)))
+                    p.setPp(i, quint8(*most));
             });
         m_binder->bind(moves.PokemonPPEdit[i], recordField(&PartyRecord::pp, &PartyRecord::setPp, i));
-        m_binder->bind(moves.PokemonPPsPlus[i], recordField(&PartyRecord::ppBonus, &PartyRecord::setPpBonus, i));
+        bind(
+            moves.PokemonPPsPlus[i], [i](const PartyRecord &p) { return p.ppBonus(i); },
+            [i](PartyRecord &p, int v) {
+                // Fewer PP Ups lower the most PP: the PP left follow it down.
+                p.setPpBonus(i, v);
+                const std::optional<int> most = movepp::maxPp(p.move(i), v);
+                if (most && p.pp(i) > *most)
+                    p.setPp(i, quint8(*most));
+            });
     }
     // In the record's order of conditions.
     const std::array<SpinEdit *, 6> conditionBoxes{moves.ConcoursSgFdEdit,  moves.ConcoursBeauteEdit,
@@ -569,9 +582,33 @@ void PokemonPage::showDerived(const PartyRecord &party)
     m_stats->PokemonEffTotal->setText(QStringLiteral("%1 / %2").arg(total).arg(stats::kMaxEvTotal));
     // Beyond the game's limit: said in red, since the game would never give these.
     m_stats->PokemonEffTotal->setStyleSheet(total > stats::kMaxEvTotal ? QStringLiteral("color: #c00000;") : QString());
+    showPpLimits(party);
     --m_filling;
     ForceCachee();
     BaTaille();
+}
+
+void PokemonPage::showPpLimits(const PartyRecord &party)
+{
+    PokemonMovesGroup &moves = *m_moves;
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
+        const int pp = party.pp(i);
+        const std::optional<int> most = movepp::maxPp(party.move(i), party.ppBonus(i));
+        // A move beyond the game's table has no known limit; PP stored beyond the limit are
+        // still shown as they are, and can only be lowered.
+        const int top = most ? qMax(*most, pp) : 255;
+        SpinEdit *box = moves.PokemonPPEdit[i];
+        if (box->maximum() != top) {
+            {
+                // A narrower range would limit the shown value: nothing may store that.
+                const QSignalBlocker blocker(box);
+                box->setMaximum(top);
+            }
+            m_binder->show(box);
+        }
+        moves.PokemonPPMax[i]->setText(most ? QStringLiteral("PP\u00A0: %1/%2").arg(pp).arg(*most)
+                                            : QStringLiteral("PP\u00A0: %1").arg(pp));
+    }
 }
 
 void PokemonPage::showTraits(quint32 pid, quint32 otId)

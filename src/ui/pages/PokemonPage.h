@@ -115,6 +115,8 @@ private:
     // What the game derives from the record: level, stats, effort total, ability name, hidden
     // power and size.
     void showDerived(const PartyRecord &party);
+    // Each PP box's range and label from its move and PP Ups: no more PP than the move holds.
+    void showPpLimits(const PartyRecord &party);
     void showPicture(int national);
     // Draws a personality value with the traits the page shows; false, with the record's own
     // traits shown again, when none exists.
