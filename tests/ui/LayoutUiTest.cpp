@@ -39,7 +39,7 @@ StateFixture wideParty()
     for (int i = 0; i < 4; ++i) {
         record.setMove(i, moves[i]);
         record.setPp(i, pp[i]);
-        record.setPpBonus(i, 3); // +60 %
+        record.setPpBonus(i, 3);
     }
     record.setOtGender(1); // a girl's
     record.setBall(10);    // "Chrono"

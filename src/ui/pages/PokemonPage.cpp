@@ -583,9 +583,24 @@ void PokemonPage::showDerived(const PartyRecord &party)
     // Beyond the game's limit: said in red, since the game would never give these.
     m_stats->PokemonEffTotal->setStyleSheet(total > stats::kMaxEvTotal ? QStringLiteral("color: #c00000;") : QString());
     showPpLimits(party);
+    showFriendshipOrHatch(party);
     --m_filling;
     ForceCachee();
     BaTaille();
+}
+
+void PokemonPage::showFriendshipOrHatch(const PartyRecord &party)
+{
+    PokemonStatsGroup &stats = *m_stats;
+    const bool egg = party.isEgg();
+    stats.PokemonHappyCaption->setText(egg ? QStringLiteral("Éclosion dans") : QStringLiteral("Bonheur:"));
+    // French counts 0 and 1 in the singular.
+    stats.PokemonHatchCycles->setText(
+        egg ? (party.friendship() <= 1 ? QStringLiteral("cycle") : QStringLiteral("cycles")) : QString());
+    stats.PokemonHatchCycles->setVisible(egg);
+    stats.PokemonItemCaption->setText(egg ? QStringLiteral("Objet\u00A0:") : QStringLiteral("Objet tenu\u00A0:"));
+    stats.PokemonHappyEdit->setToolTip(
+        egg ? QStringLiteral("Nombre de cycles avant l'éclosion de l'œuf (256 pas chacun).") : QString());
 }
 
 void PokemonPage::showPpLimits(const PartyRecord &party)

@@ -115,6 +115,8 @@ private:
     // What the game derives from the record: level, stats, effort total, ability name, hidden
     // power and size.
     void showDerived(const PartyRecord &party);
+    // An egg's friendship is the hatch counter: its caption and unit say so.
+    void showFriendshipOrHatch(const PartyRecord &party);
     // Each PP box's range and label from its move and PP Ups: no more PP than the move holds.
     void showPpLimits(const PartyRecord &party);
     void showPicture(int national);

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void partyStripFollowsPosition();
     void derivedValuesFollowEachEdit();
     void abilityBoxFollowsEggClicks();
+    void eggFriendshipReadsAsHatchCycles();
     void rankListFollowsCategory();
 };
 
@@ -563,6 +564,49 @@ void PokemonPageUiTest::abilityBoxFollowsEggClicks()
     // Showing another slot is no click.
     pick(harness.control<QComboBox>("PokemonPosEdit"), 1);
     QVERIFY(!ability->isEnabled());
+}
+
+// For an egg the friendship byte counts the cycles left before hatching, and says so.
+void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
+{
+    // Key 0: friendship 20, egg bit 30 of the IV word; slot 2 is no egg.
+    StateFixture fixture;
+    fixture.putNumber(kData + 9, 1, 20).putNumber(kData + 40, 4, 1u << 30);
+    UiHarness harness;
+    harness.open(fixture);
+    auto *stats = harness.control<QWidget>("PokemonStatsGroup");
+    auto *friendship = harness.control<QSpinBox>("PokemonHappyEdit");
+    auto *unit = harness.control<QLabel>("PokemonHatchCycles");
+    // The caption before the box, found by the texts it may show.
+    const auto caption = [stats] {
+        QStringList shown;
+        for (const QLabel *label : stats->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("Bonheur:") || label->text() == QStringLiteral("Éclosion dans"))
+                shown << label->text();
+        return shown.join(QLatin1Char('|'));
+    };
+    const auto reads = [&] {
+        return caption() + QLatin1Char(' ') + friendship->text() + QLatin1Char(' ') + unit->text();
+    };
+
+    QCOMPARE(reads(), QStringLiteral("Éclosion dans 20 cycles"));
+    QVERIFY(unit->isVisibleTo(stats));
+    type(friendship, QStringLiteral("1"));
+    QCOMPARE(reads(), QStringLiteral("Éclosion dans 1 cycle"));
+    QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 1);
+
+    // Hatched, the same byte is friendship again; and it stays untouched.
+    harness.control<QCheckBox>("PokemonOeuf")->click();
+    QCOMPARE(reads(), QStringLiteral("Bonheur: 1 "));
+    QVERIFY(!unit->isVisibleTo(stats));
+    QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 1);
+    harness.control<QCheckBox>("PokemonOeuf")->click();
+    QCOMPARE(reads(), QStringLiteral("Éclosion dans 1 cycle"));
+
+    // Another slot that is no egg shows friendship.
+    pick(harness.control<QComboBox>("PokemonPosEdit"), 1);
+    QCOMPARE(caption(), QStringLiteral("Bonheur:"));
+    QVERIFY(!unit->isVisibleTo(stats));
 }
 
 void PokemonPageUiTest::rankListFollowsCategory()
