@@ -210,7 +210,7 @@ void TForm1::buildPages()
     // (A style sheet on the tab bar alone: one on the notebook would re-polish every control of
     // every page as it is added, which costs most of the start-up.)
     Tabs->setUsesScrollButtons(false);
-    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
     setCentralWidget(Tabs);
 
     // Built inside the notebook, so every control takes the window's font when it is created
