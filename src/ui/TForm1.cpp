@@ -5,6 +5,7 @@
 #include "ui/pages/Extras2Page.h"
 #include "ui/pages/ExtrasPage.h"
 #include "ui/pages/FeebasPage.h"
+#include "ui/pages/PcBoxesPage.h"
 #include "ui/pages/PokedexPage.h"
 #include "ui/pages/PokemonPage.h"
 #include "ui/pages/TrainerPage.h"
@@ -256,7 +257,7 @@ void TForm1::buildPages()
 {
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
-    // Eight captions side by side in the window's fixed width.
+    // Nine captions side by side in the window's fixed width.
     // (A style sheet on the tab bar alone: one on the notebook would re-polish every control of
     // every page as it is added, which costs most of the start-up.)
     Tabs->setUsesScrollButtons(false);
@@ -278,13 +279,14 @@ void TForm1::buildPages()
     slot(&TForm1::Perso, QStringLiteral("Personnage"));
     slot(&TForm1::Items, QStringLiteral("Inventaire"));
     slot(&TForm1::Pokemon, QStringLiteral("Pokémon"));
+    slot(&TForm1::Boxes, QStringLiteral("Boîtes PC"));
     slot(&TForm1::Dex, QStringLiteral("Pokédex"));
     slot(&TForm1::Extras, QStringLiteral("Extras"));
     slot(&TForm1::Extras2, QStringLiteral("Extras (2) && Décos"));
     slot(&TForm1::Dresseurs, QStringLiteral("Dresseurs"));
     slot(&TForm1::Barpau, QStringLiteral("Barpau"));
     // Once all tabs are in: each tab added would polish the bar again.
-    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 7px; }"));
+    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) { page(index); });
 }
 
@@ -333,6 +335,13 @@ void TForm1::preparePage(Page *page)
         connect(Pokemon, &PokemonPage::assistantRequested, this, &TForm1::AssistantdEdition1Click);
         connect(Pokemon, &PokemonPage::previewRequested, this,
                 [this](int national, quint32 pid) { preview()->showFor(national, pid); });
+    } else if (page == Boxes) {
+        // A double-click on a box place opens that Pokémon on its page.
+        connect(Boxes, &PcBoxesPage::openRequested, this, [this](storage::Place place) {
+            this->page(2);
+            Pokemon->showPlace(place);
+            Tabs->setCurrentWidget(Pokemon);
+        });
     } else if (page == Extras2) {
         connect(DecorsBallTimer, &QTimer::timeout, Extras2, &Extras2Page::DecorsBallTimerTimer);
     }

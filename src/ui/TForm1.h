@@ -27,6 +27,7 @@ class ExtrasPage;
 class FeebasPage;
 class Page;
 class PokedexPage;
+class PcBoxesPage;
 class PokemonPage;
 class TCredits;
 class TForm2;
@@ -159,6 +160,7 @@ public:
     TrainerPage *Perso = nullptr;
     BagPage *Items = nullptr;
     PokemonPage *Pokemon = nullptr;
+    PcBoxesPage *Boxes = nullptr;
     PokedexPage *Dex = nullptr;
     ExtrasPage *Extras = nullptr;
     Extras2Page *Extras2 = nullptr;

@@ -102,12 +102,13 @@ QHash<QString, Place> places()
     // Growth at 32: species, item, experience, PP bonuses, friendship.
     p[QStringLiteral("PokemonItemEdit")] = {bytes(34, 2), true};
     p[QStringLiteral("PokemonExpEdit")] = {bytes(36, 4), true};
+    // Fewer PP Ups may lower the move's PP to its new limit.
     for (int i = 0; i < 4; ++i)
-        p[QStringLiteral("PokemonPPsPlus%1").arg(i + 1)] = {bitRange(40, 2 * i, 2), true};
+        p[QStringLiteral("PokemonPPsPlus%1").arg(i + 1)] = {bitRange(40, 2 * i, 2) + bytes(52 + i, 1), true};
     p[QStringLiteral("PokemonHappyEdit")] = {bytes(41, 1), true};
-    // Attacks at 44: four moves, then their PP.
+    // Attacks at 44: four moves, then their PP; a new move comes with its PP.
     for (int i = 0; i < 4; ++i) {
-        p[QStringLiteral("PokemonAtk%1Edit").arg(i + 1)] = {bytes(44 + 2 * i, 2), true};
+        p[QStringLiteral("PokemonAtk%1Edit").arg(i + 1)] = {bytes(44 + 2 * i, 2) + bytes(52 + i, 1), true};
         p[QStringLiteral("PokemonPP%1Edit").arg(i + 1)] = {bytes(52 + i, 1), true};
     }
     // EVs and condition at 56.

@@ -1,6 +1,7 @@
 #include "core/pokemon/PartyRecord.h"
 #include "support/UiHarness.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <iterator>
@@ -23,7 +25,7 @@ constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
 
 // A French Ruby state whose first party Pokémon has some of the widest texts its lists can show:
 // a species with a long name, a long held item, long move names, a long met location, a long
-// nature and ball, a female of a girl and every PP bonus at "+60%".
+// nature and ball, a female of a girl and three PP Ups on every move.
 StateFixture wideParty()
 {
     StateFixture fixture;
@@ -39,7 +41,7 @@ StateFixture wideParty()
     for (int i = 0; i < 4; ++i) {
         record.setMove(i, moves[i]);
         record.setPp(i, pp[i]);
-        record.setPpBonus(i, 3); // +60 %
+        record.setPpBonus(i, 3);
     }
     record.setOtGender(1); // a girl's
     record.setBall(10);    // "Chrono"
@@ -179,6 +181,32 @@ private Q_SLOTS:
 
     // At the window's designed size and enlarged, with a state loaded, no page clips a caption,
     // a check box, a button or the current text of a combo box.
+    // At the designed width the nine tabs stand side by side, each caption whole, with no
+    // scroll button.
+    void tabRowFitsTheDesignedWidth()
+    {
+        resizeTo({});
+        const QTabBar *bar = ui->form->Tabs->tabBar();
+        const int room = ui->form->Tabs->width();
+        QVERIFY2(bar->x() + bar->width() <= room,
+                 qPrintable(QStringLiteral("tab row %1 px for %2").arg(bar->x() + bar->width()).arg(room)));
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            QString text = bar->tabText(i);
+            text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+            const int needs = bar->fontMetrics().horizontalAdvance(text);
+            QVERIFY2(tab.right() < bar->width() && tab.width() > needs,
+                     qPrintable(QStringLiteral("\"%1\": %2 px at %3 of %4, text needs %5")
+                                    .arg(text)
+                                    .arg(tab.width())
+                                    .arg(tab.x())
+                                    .arg(bar->width())
+                                    .arg(needs)));
+        }
+        for (const QAbstractButton *scroll : bar->findChildren<QAbstractButton *>())
+            QVERIFY2(!scroll->isVisible(), "a scroll button shows");
+    }
+
     void pageShowsEveryTextWhole_data()
     {
         QTest::addColumn<int>("tab");

@@ -88,11 +88,11 @@ private Q_SLOTS:
         UiHarness ui;
         TForm1 &form = *ui.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION));
-        QCOMPARE(form.Tabs->count(), 8);
-        const QStringList captions{QStringLiteral("Personnage"), QStringLiteral("Inventaire"),
-                                   QStringLiteral("Pokémon"),    QStringLiteral("Pokédex"),
-                                   QStringLiteral("Extras"),     QStringLiteral("Extras (2) && Décos"),
-                                   QStringLiteral("Dresseurs"),  QStringLiteral("Barpau")};
+        QCOMPARE(form.Tabs->count(), 9);
+        const QStringList captions{
+            QStringLiteral("Personnage"),          QStringLiteral("Inventaire"), QStringLiteral("Pokémon"),
+            QStringLiteral("Boîtes PC"),           QStringLiteral("Pokédex"),    QStringLiteral("Extras"),
+            QStringLiteral("Extras (2) && Décos"), QStringLiteral("Dresseurs"),  QStringLiteral("Barpau")};
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(form.Tabs->tabText(i), captions[i]);
         QCOMPARE(form.Tabs->currentIndex(), 2);

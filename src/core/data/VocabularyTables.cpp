@@ -447,8 +447,9 @@ const std::array<const char *, 5> kRibbonRanks = {
     "- Aucun -", "Normal", "Super", "Hyper", "Master",
 };
 
+// PP Ups used on a move, as a count.
 const std::array<const char *, 4> kPpUpChoices = {
-    "+0%", "+20%", "+40%", "+60%",
+    "0", "1", "2", "3",
 };
 
 // Species gender thresholds by National number, two hex digits each: 00 always male,

@@ -301,6 +301,8 @@ quint16 PartyRecord::species() const
 void PartyRecord::setSpecies(quint16 species)
 {
     setDataNumber(kSpecies, 2, species);
+    // The game's SetBoxMonData keeps the record's flag in step with its species.
+    setHasSpecies(species != 0);
 }
 
 std::optional<int> PartyRecord::national() const

@@ -98,8 +98,8 @@ public:
     quint16 dataChecksum() const;
 
     // ---- Growth (substructure A) ----
-    quint16 species() const; // the game's internal species number
-    void setSpecies(quint16 species);
+    quint16 species() const;          // the game's internal species number
+    void setSpecies(quint16 species); // also sets or clears the species flag, as the game does
     // The species by its National number, as the page and the picture files number it; nothing
     // for an internal number that names no species.
     std::optional<int> national() const;

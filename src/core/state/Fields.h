@@ -16,6 +16,7 @@ enum class Region : quint8 {
     Flags,      // gSaveBlock1.flags: one bit per game flag, least significant first
     Vars,       // gSaveBlock1.vars: 16-bit game variables from 0x4000
     GameStats,  // gSaveBlock1.gameStats: 32-bit counters
+    PartyCount, // gPlayerPartyCount: how many party slots are used, just before the party
     Party,      // gPlayerParty: six 100-byte records
     PcStorage,  // gPokemonStorage: current box, 14 boxes of 30 records, names, wallpapers
     Safari,     // gNumSafariBalls, then gSafariZoneStepCounter
@@ -76,6 +77,13 @@ constexpr quint32 partyAddress(char languageLetter)
 {
     return languageLetter == 'E' ? kPartyEnglish : languageLetter == 'J' ? kPartyJapanese : kPartyOther;
 }
+// gPlayerPartyCount lies 16 bytes before gPlayerParty in the English and German builds (0x03004350
+// and 0x03004360); the Japanese build is taken to keep the same distance, as it keeps the party.
+inline constexpr quint32 kPartyCountBeforeParty = 0x10;
+constexpr quint32 partyCountAddress(char languageLetter)
+{
+    return partyAddress(languageLetter) - kPartyCountBeforeParty;
+}
 
 inline constexpr int kSaveBlock2Size = 0x890;
 inline constexpr int kSaveBlock1Size = 0x3AC0;
@@ -83,6 +91,7 @@ inline constexpr int kFlagsSize = 0x120;
 inline constexpr int kVarsSize = 0x200;
 inline constexpr int kGameStatsSize = 0x100;
 inline constexpr int kPartySize = 600;
+inline constexpr int kPartyCountSize = 1; // a u8 (padded to four bytes by the linker)
 inline constexpr int kPokemonStorageSize = 0x83D0;
 inline constexpr int kSafariSize = 4;
 } // namespace ram
@@ -227,6 +236,29 @@ constexpr Field partySlot(int slot) // 0-5
 constexpr Field partyPersonalityLow(int slot)
 {
     return number(Region::Party, kPartyRecordSize * slot, 2, 65535);
+}
+
+// How many party slots the game counts as used (gPlayerPartyCount); the party is kept gapless.
+inline constexpr Field PartyCount = number(Region::PartyCount, 0, 1, kPartySlots);
+
+// ---- PC storage (gPokemonStorage) ----
+inline constexpr int kBoxCount = 14;
+inline constexpr int kBoxSlots = 30;
+inline constexpr int kBoxRecordSize = 80; // struct BoxPokemon: the party record without its party part
+inline constexpr int kBoxNameLength = 8;  // boxNames[14][9]: eight letters and the end mark
+inline constexpr int kWallpaperCount = 16;
+inline constexpr Field CurrentBox = number(Region::PcStorage, 0x0000, 1, kBoxCount - 1); // currentBox
+constexpr Field boxSlot(int box, int slot) // box 0-13, slot 0-29: boxes[box][slot]
+{
+    return {Region::PcStorage, 0x0004 + kBoxRecordSize * (kBoxSlots * box + slot), kBoxRecordSize, FieldKind::Record};
+}
+constexpr Field boxName(int box) // boxNames[box]
+{
+    return {Region::PcStorage, 0x8344 + 9 * box, 9, FieldKind::Text, 0, kBoxNameLength};
+}
+constexpr Field boxWallpaper(int box) // wallpaper[box]: 0-15
+{
+    return number(Region::PcStorage, 0x83C2 + box, 1, kWallpaperCount - 1);
 }
 
 } // namespace fields

@@ -36,6 +36,8 @@ int GameState::regionSize(Region region)
         return ram::kVarsSize;
     case Region::GameStats:
         return ram::kGameStatsSize;
+    case Region::PartyCount:
+        return ram::kPartyCountSize;
     case Region::Party:
         return ram::kPartySize;
     case Region::PcStorage:
@@ -57,6 +59,7 @@ void GameState::reset(QByteArray layoutBytes, char languageLetter)
     place(Region::Flags, ram::kFlags);
     place(Region::Vars, ram::kVars);
     place(Region::GameStats, ram::kGameStats);
+    place(Region::PartyCount, ram::partyCountAddress(languageLetter));
     place(Region::Party, ram::partyAddress(languageLetter));
     place(Region::PcStorage, ram::kPokemonStorage);
     place(Region::Safari, ram::kSafari);

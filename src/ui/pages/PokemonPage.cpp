@@ -2,6 +2,8 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/HiddenPower.h"
+#include "core/pokemon/MovePp.h"
+#include "core/pokemon/PcStorage.h"
 #include "core/pokemon/Personality.h"
 #include "core/pokemon/Pk3.h"
 #include "core/pokemon/Stats.h"
@@ -12,6 +14,8 @@
 #include "ui/pages/pokemon/PokemonIdentityGroup.h"
 #include "ui/pages/pokemon/PokemonMovesGroup.h"
 #include "ui/pages/pokemon/PokemonPartyStrip.h"
+#include "ui/pages/pokemon/PokemonSlotActions.h"
+#include "ui/pages/pokemon/PokemonSlotButton.h"
 #include "ui/pages/pokemon/PokemonStatsGroup.h"
 #include "ui/widgets/Binder.h"
 #include "ui/widgets/Editor.h"
@@ -27,6 +31,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -116,6 +121,41 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     m_identity->PokemonGenreImg->installEventFilter(this);
     bindRecordFields();
     connectHandlers();
+    addSourceControls();
+}
+
+void PokemonPage::addSourceControls()
+{
+    // Created after every other control of the page, so their order stays as it was.
+    PokemonSourceEdit = new QComboBox(this);
+    PokemonSourceEdit->setObjectName(QStringLiteral("PokemonSourceEdit"));
+    PokemonSourceEdit->setToolTip(QStringLiteral("L'équipe ou la boîte du PC où se trouve le Pokémon affiché."));
+    PokemonSourceEdit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    PokemonSourceEdit->setMinimumContentsLength(6);
+    PokemonSourceEdit->addItem(QStringLiteral("Équipe"));
+    for (int b = 0; b < fields::kBoxCount; ++b)
+        PokemonSourceEdit->addItem(QStringLiteral("Boîte %1").arg(b + 1));
+    PokemonSourceEdit->setCurrentIndex(-1);
+    // At the end of the party strip, before the file buttons: the Pokémon page's groups have
+    // no pixel left in the row of "Position".
+    for (QBoxLayout *row : findChildren<QBoxLayout *>()) {
+        const int at = row->indexOf(m_strip);
+        if (at < 0)
+            continue;
+        row->insertWidget(at + 1, PokemonSourceEdit, 0, Qt::AlignVCenter);
+        break;
+    }
+    setTabOrder(PokemonImportBtn, PokemonSourceEdit);
+    setTabOrder(PokemonSourceEdit, m_identity->PokemonPosEdit);
+    connect(PokemonSourceEdit, &QComboBox::activated, this, &PokemonPage::PokemonSourceEditChange);
+
+    for (int k = 0; k < PokemonPartyStrip::kSlots; ++k) {
+        PokemonSlotButton *button = m_strip->button(k);
+        connect(button, &PokemonSlotButton::dropped, this, [this](storage::Place from, storage::Place to) {
+            if (slotactions::move(editor(), from, to))
+                showSlot(slot());
+        });
+    }
 }
 
 template <typename T>
@@ -139,15 +179,18 @@ Binder::Access PokemonPage::recordField(RecordGet get, RecordSet set) const
     access.get = [this, get = std::move(get)] {
         return editor().state.isOpen() && slot() >= 0 ? get(readRecord()) : 0;
     };
-    access.set = [this, set = std::move(set)](int value) {
-        if (slot() < 0)
+    // The page builds its bindings; their edits act on it.
+    access.set = [page = const_cast<PokemonPage *>(this), set = std::move(set)](int value) {
+        if (page->slot() < 0)
             return;
-        PartyRecord party = readRecord();
+        PartyRecord party = page->readRecord();
+        if (!page->mayWrite(party))
+            return;
         set(party, value);
-        party.write(editor().state, slot());
+        page->writeRecord(party);
     };
     access.touches = [this](qint64 offset, qint64 length) {
-        return slot() >= 0 && editor().state.touches(fields::partySlot(slot()), offset, length);
+        return slot() >= 0 && editor().state.touches(storage::fieldOf(place()), offset, length);
     };
     return access;
 }
@@ -228,10 +271,22 @@ void PokemonPage::bindRecordFields()
         bind(
             box, [=](const PartyRecord &p) { return byName(box, p.move(i), vocab::kMoveCount, vocab::moveName); },
             [box, i](PartyRecord &p, int v) {
-                p.setMove(i, quint16(vocab::moveNumber(box->itemText(v)).value_or(0)));
+                // A new move comes with all the PP its PP Ups allow, stored with it.
+                const int move = vocab::moveNumber(box->itemText(v)).value_or(0);
+                p.setMove(i, quint16(move));
+                if (const std::optional<int> most = movepp::maxPp(move, p.ppBonus(i)))
+                    p.setPp(i, quint8(*most));
             });
         m_binder->bind(moves.PokemonPPEdit[i], recordField(&PartyRecord::pp, &PartyRecord::setPp, i));
-        m_binder->bind(moves.PokemonPPsPlus[i], recordField(&PartyRecord::ppBonus, &PartyRecord::setPpBonus, i));
+        bind(
+            moves.PokemonPPsPlus[i], [i](const PartyRecord &p) { return p.ppBonus(i); },
+            [i](PartyRecord &p, int v) {
+                // Fewer PP Ups lower the most PP: the PP left follow it down.
+                p.setPpBonus(i, v);
+                const std::optional<int> most = movepp::maxPp(p.move(i), v);
+                if (most && p.pp(i) > *most)
+                    p.setPp(i, quint8(*most));
+            });
     }
     // In the record's order of conditions.
     const std::array<SpinEdit *, 6> conditionBoxes{moves.ConcoursSgFdEdit,  moves.ConcoursBeauteEdit,
@@ -246,6 +301,8 @@ void PokemonPage::connectHandlers()
 {
     // A click on the strip is the same choice as in "Position".
     connect(m_strip, &PokemonPartyStrip::slotClicked, this, [this](int index) {
+        if (!isPartyShown())
+            showSource(0);
         m_identity->PokemonPosEdit->setCurrentIndex(index);
         PokemonPosEditChange(index);
         m_strip->setCurrent(slot());
@@ -285,11 +342,86 @@ int PokemonPage::slot() const
     return m_identity->PokemonPosEdit->currentIndex();
 }
 
+bool PokemonPage::isPartyShown() const
+{
+    return !PokemonSourceEdit || PokemonSourceEdit->currentIndex() <= 0;
+}
+
+storage::Place PokemonPage::place() const
+{
+    return isPartyShown() ? storage::Place::party(slot())
+                          : storage::Place::inBox(PokemonSourceEdit->currentIndex() - 1, slot());
+}
+
+void PokemonPage::writeRecord(const PartyRecord &record)
+{
+    storage::write(editor().state, place(), record);
+}
+
+bool PokemonPage::mayWrite(const PartyRecord &record)
+{
+    // The party's records have always been written as they are; a box record that fails its
+    // checksum is one the game shows as a "Bad Egg".
+    if (isPartyShown() || !storage::isBad(record))
+        return true;
+    if (slotactions::mayRewriteBad(editor()))
+        return true;
+    // The control shows the record's value again once the player's edit has ended.
+    QTimer::singleShot(0, this, [this] {
+        if (editor().state.isOpen() && slot() >= 0)
+            showSlot(slot());
+    });
+    return false;
+}
+
+void PokemonPage::showSource(int source)
+{
+    showIndex(PokemonSourceEdit, source);
+    const int places = source <= 0 ? fields::kPartySlots : fields::kBoxSlots;
+    const QSignalBlocker blocker(m_identity->PokemonPosEdit);
+    m_identity->PokemonPosEdit->clear();
+    for (int n = 1; n <= places; ++n)
+        m_identity->PokemonPosEdit->addItem(source <= 0 ? QStringLiteral("PkMn N°%1").arg(n)
+                                                        : QStringLiteral("N°%1").arg(n));
+    m_shown.remove(m_identity->PokemonPosEdit);
+    if (source > 0)
+        m_strip->setCurrent(-1);
+}
+
+void PokemonPage::showBoxNames()
+{
+    if (!PokemonSourceEdit || !editor().state.isOpen())
+        return;
+    editor().guard([&] {
+        for (int b = 0; b < fields::kBoxCount; ++b) {
+            const QString name = editor().state.text(fields::boxName(b));
+            PokemonSourceEdit->setItemText(b + 1,
+                                           name.trimmed().isEmpty() ? QStringLiteral("Boîte %1").arg(b + 1) : name);
+        }
+    });
+}
+
+void PokemonPage::showPlace(storage::Place shown)
+{
+    if (!editor().state.isOpen())
+        return;
+    showSource(shown.isParty() ? 0 : shown.box + 1);
+    showSlot(shown.slot);
+}
+
+void PokemonPage::PokemonSourceEditChange(int index)
+{
+    if (!picked(PokemonSourceEdit, index) || index < 0 || !editor().state.isOpen())
+        return;
+    showSource(index);
+    showSlot(0);
+}
+
 PartyRecord PokemonPage::readRecord() const
 {
     // A refresh reads the record once for each bound control: it is deciphered again only when
     // its bytes changed.
-    const QByteArray stored = editor().state.bytes(fields::partySlot(slot()));
+    const QByteArray stored = editor().state.bytes(storage::fieldOf(place()));
     if (stored != m_decodedFrom) {
         m_decoded = PartyRecord::decode(stored);
         m_decodedFrom = stored;
@@ -328,6 +460,8 @@ int PokemonPage::shownSpecies() const
 
 void PokemonPage::load()
 {
+    showBoxNames();
+    showSource(0);
     showIndex(m_identity->PokemonPosEdit, 0);
     for (int k = 0; k < PokemonPartyStrip::kSlots; ++k)
         editor().guard([&] { showInStrip(k, PartyRecord::read(editor().state, k)); });
@@ -349,7 +483,7 @@ void PokemonPage::PkDecrypt(int slotNumber)
     } done{this};
 
     showIndex(m_identity->PokemonPosEdit, slotNumber);
-    const PartyRecord party = PartyRecord::read(editor().state, slotNumber);
+    const PartyRecord party = storage::read(editor().state, place());
     PokemonIdentityGroup &id = *m_identity;
     auto showName = [](QLineEdit *edit, const QByteArray &stored) {
         const QString text = gametext::decode(stored);
@@ -375,15 +509,19 @@ void PokemonPage::stateChanged(qint64 offset, qint64 length)
 {
     if (!editor().state.isOpen())
         return;
+    for (int b = 0; b < fields::kBoxCount; ++b) {
+        if (editor().state.touches(fields::boxName(b), offset, length)) {
+            showBoxNames();
+            break;
+        }
+    }
     for (int k = 0; k < PokemonPartyStrip::kSlots; ++k) {
-        if (!editor().state.touches(fields::partySlot(k), offset, length))
-            continue;
+        if (editor().state.touches(fields::partySlot(k), offset, length))
+            editor().guard([&] { showInStrip(k, PartyRecord::read(editor().state, k)); });
+    }
+    if (slot() >= 0 && !m_pokemonFill && editor().state.touches(storage::fieldOf(place()), offset, length)) {
         editor().guard([&] {
-            const PartyRecord party = PartyRecord::read(editor().state, k);
-            if (k != slot() || m_pokemonFill) {
-                showInStrip(k, party);
-                return;
-            }
+            const PartyRecord party = readRecord();
             // The species may come from elsewhere (a .pk3 file); the picture is read again only then.
             const int national = party.national().value_or(-1);
             if (shownSpecies() != national) {
@@ -401,7 +539,7 @@ void PokemonPage::showInStrip(int slotNumber, const PartyRecord &party)
     PokemonPartyStrip::Entry entry;
     const int national = party.national().value_or(0);
     // The game's own test of an empty slot is a species of 0.
-    entry.empty = party.species() == 0;
+    entry.empty = storage::isEmpty(party);
     entry.egg = party.isEgg();
     entry.name = gametext::decode(party.nickname()).trimmed();
     if (national > 0) {
@@ -414,13 +552,13 @@ void PokemonPage::showInStrip(int slotNumber, const PartyRecord &party)
         entry.picture = *cached;
     }
     m_strip->setEntry(slotNumber, entry);
-    if (slotNumber == slot())
+    if (slotNumber == slot() && isPartyShown())
         m_strip->setCurrent(slotNumber);
 }
 
 void PokemonPage::showDerived(const PartyRecord &party)
 {
-    if (slot() >= 0)
+    if (slot() >= 0 && isPartyShown())
         showInStrip(slot(), party);
     ++m_filling;
     PokemonIdentityGroup &id = *m_identity;
@@ -444,9 +582,48 @@ void PokemonPage::showDerived(const PartyRecord &party)
     m_stats->PokemonEffTotal->setText(QStringLiteral("%1 / %2").arg(total).arg(stats::kMaxEvTotal));
     // Beyond the game's limit: said in red, since the game would never give these.
     m_stats->PokemonEffTotal->setStyleSheet(total > stats::kMaxEvTotal ? QStringLiteral("color: #c00000;") : QString());
+    showPpLimits(party);
+    showFriendshipOrHatch(party);
     --m_filling;
     ForceCachee();
     BaTaille();
+}
+
+void PokemonPage::showFriendshipOrHatch(const PartyRecord &party)
+{
+    PokemonStatsGroup &stats = *m_stats;
+    const bool egg = party.isEgg();
+    stats.PokemonHappyCaption->setText(egg ? QStringLiteral("Éclosion dans") : QStringLiteral("Bonheur:"));
+    // French counts 0 and 1 in the singular.
+    stats.PokemonHatchCycles->setText(
+        egg ? (party.friendship() <= 1 ? QStringLiteral("cycle") : QStringLiteral("cycles")) : QString());
+    stats.PokemonHatchCycles->setVisible(egg);
+    stats.PokemonItemCaption->setText(egg ? QStringLiteral("Objet\u00A0:") : QStringLiteral("Objet tenu\u00A0:"));
+    stats.PokemonHappyEdit->setToolTip(
+        egg ? QStringLiteral("Nombre de cycles avant l'éclosion de l'œuf (256 pas chacun).") : QString());
+}
+
+void PokemonPage::showPpLimits(const PartyRecord &party)
+{
+    PokemonMovesGroup &moves = *m_moves;
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
+        const int pp = party.pp(i);
+        const std::optional<int> most = movepp::maxPp(party.move(i), party.ppBonus(i));
+        // A move beyond the game's table has no known limit; PP stored beyond the limit are
+        // still shown as they are, and can only be lowered.
+        const int top = most ? qMax(*most, pp) : 255;
+        SpinEdit *box = moves.PokemonPPEdit[i];
+        if (box->maximum() != top) {
+            {
+                // A narrower range would limit the shown value: nothing may store that.
+                const QSignalBlocker blocker(box);
+                box->setMaximum(top);
+            }
+            m_binder->show(box);
+        }
+        moves.PokemonPPMax[i]->setText(most ? QStringLiteral("PP\u00A0: %1/%2").arg(pp).arg(*most)
+                                            : QStringLiteral("PP\u00A0: %1").arg(pp));
+    }
 }
 
 void PokemonPage::showTraits(quint32 pid, quint32 otId)
@@ -525,7 +702,7 @@ void PokemonPage::PokemonPosEditChange(int index)
 
 void PokemonPage::showSlot(int index)
 {
-    m_strip->setCurrent(index);
+    m_strip->setCurrent(isPartyShown() ? index : -1);
     m_pokemonFill = true;
     editor().guard([&] { PkDecrypt(index); });
     m_pokemonFill = false;
@@ -546,6 +723,9 @@ void PokemonPage::PokemonGenreEditChange()
     editor().guard([&] {
         // The new species and the personality value drawn for it are written together.
         PartyRecord party = readRecord();
+        if (!mayWrite(party))
+            return;
+        const bool wasEmpty = storage::isEmpty(party);
         party.setNational(national);
         if (national == kUnownNational) {
             // One of the 28 forms, picked from a list; Cancel keeps the first form, "A".
@@ -557,7 +737,15 @@ void PokemonPage::PokemonGenreEditChange()
             m_unownLetter = chosen >= 0 && chosen < items.size() ? items.at(chosen) : QStringLiteral("A");
         }
         personalitySearch(party, true);
-        party.write(editor().state, slot());
+        writeRecord(party);
+        // A Pokémon given to an empty party slot joins the party: it closes up and counts it.
+        if (wasEmpty && isPartyShown()) {
+            party.setPartyPart(pk3::partyPartFor(party));
+            writeRecord(party);
+            const int landed = storage::settleParty(editor().state, slot());
+            if (landed >= 0 && landed != slot())
+                QTimer::singleShot(0, this, [this, landed] { showSlot(landed); });
+        }
     });
 }
 
@@ -572,8 +760,10 @@ void PokemonPage::PokemonLevelEditChange(const QString &text)
         // The level it already has keeps its experience; a new one starts at its smallest.
         if (national <= 0 || stats::level(party) == level)
             return;
+        if (!mayWrite(party))
+            return;
         party.setExperience(stats::experienceForLevel(vocab::growthRate(national), level));
-        party.write(editor().state, slot());
+        writeRecord(party);
     });
 }
 
@@ -631,8 +821,8 @@ void PokemonPage::traitChanged()
         return;
     editor().guard([&] {
         PartyRecord party = readRecord();
-        if (personalitySearch(party, false))
-            party.write(editor().state, slot());
+        if (mayWrite(party) && personalitySearch(party, false))
+            writeRecord(party);
     });
 }
 
@@ -667,13 +857,13 @@ bool PokemonPage::personalitySearch(PartyRecord &party, bool fromSpecies)
 
 // ---- Names ---------------------------------------------------------------------------------
 
-void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit,
+void PokemonPage::nameButton(QLineEdit *edit, const QString &title, const QString &prompt, int limit,
                              void (PartyRecord::*store)(const QByteArray &))
 {
     if (!editor().state.isOpen() || slot() < 0)
         return;
     const QString current = edit->text();
-    const QString answer = editor().dialogs->getText(QStringLiteral("RoDa V/U"), prompt, current);
+    const QString answer = editor().dialogs->getText(title, prompt, current);
     if (answer.isEmpty() || answer == current)
         return;
     const QString name = editor().checkedName(answer, limit);
@@ -681,21 +871,25 @@ void PokemonPage::nameButton(QLineEdit *edit, const QString &prompt, int limit,
         return;
     editor().guard([&] {
         PartyRecord party = readRecord();
+        if (!mayWrite(party))
+            return;
         (party.*store)(gametext::encode(name, limit));
-        party.write(editor().state, slot());
+        writeRecord(party);
         edit->setText(name);
     });
 }
 
 void PokemonPage::PokemonNameBtnClick()
 {
-    nameButton(m_identity->PokemonName, QStringLiteral("Quel est le nom de ce Pokémon?"), PartyRecord::kNicknameLength,
+    nameButton(m_identity->PokemonName, QStringLiteral("Surnom du Pokémon"),
+               QStringLiteral("Quel surnom voulez-vous donner à ce Pokémon\u00A0?"), PartyRecord::kNicknameLength,
                &PartyRecord::setNickname);
 }
 
 void PokemonPage::PokemonDrNameBtnClick()
 {
-    nameButton(m_identity->PokemonDrName, QStringLiteral("Quel est le nom de son dresseur?"),
+    nameButton(m_identity->PokemonDrName, QStringLiteral("Nom du dresseur d'origine"),
+               QStringLiteral("Quel nom voulez-vous donner au dresseur d'origine de ce Pokémon\u00A0?"),
                PartyRecord::kOtNameLength, &PartyRecord::setOtName);
 }
 
@@ -705,42 +899,15 @@ void PokemonPage::PokemonExportBtnClick()
 {
     if (!editor().state.isOpen() || slot() < 0)
         return;
-    editor().guard([&] {
-        const PartyRecord party = readRecord();
-        // Proposed beside the open state file.
-        const QString folder =
-            editor().session.path().isEmpty() ? QString() : QFileInfo(editor().session.path()).absolutePath();
-        const QString name = pk3::fileName(party);
-        const QString path = editor().dialogs->savePk3File(folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
-        if (path.isEmpty())
-            return;
-        const QString error = pk3::writeFile(path, pk3::exportRecord(party));
-        if (!error.isEmpty())
-            editor().showError(error);
-    });
+    slotactions::exportFile(editor(), place());
 }
 
 void PokemonPage::PokemonImportBtnClick()
 {
     if (!editor().state.isOpen() || slot() < 0)
         return;
-    const QString path = editor().dialogs->openPk3File();
-    if (path.isEmpty())
-        return;
-    QString error;
-    const QByteArray bytes = pk3::readFile(path, error);
-    if (!error.isEmpty()) {
-        editor().showError(error);
-        return;
-    }
-    const pk3::Imported imported = pk3::importRecord(bytes);
-    if (!imported.record) {
-        editor().showError(imported.error);
-        return;
-    }
-    const int index = slot();
-    if (editor().guard([&] { imported.record->write(editor().state, slot()); }))
-        showSlot(index);
+    if (const std::optional<storage::Place> landed = slotactions::importFile(editor(), place()))
+        showSlot(landed->slot);
 }
 
 } // namespace orvelink

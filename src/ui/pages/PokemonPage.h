@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pokemon/PartyRecord.h"
+#include "core/pokemon/PcStorage.h"
 #include "ui/widgets/Binder.h"
 #include "ui/widgets/Page.h"
 
@@ -41,6 +42,8 @@ public:
     void BaTaille();    // size label, from the IV boxes and the record's personality value
     // The ability box can be changed only while the egg box is ticked, after a click on it.
     void enableAbilityWithEgg(bool egg);
+    // Shows the Pokémon of a party or box place, as a choice in "Source" and "Position" does.
+    void showPlace(storage::Place place);
 
 Q_SIGNALS:
     void assistantRequested(); // the "A I D E" label was clicked
@@ -51,6 +54,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void PokemonPosEditChange(int index);
+    void PokemonSourceEditChange(int index);
     void PokemonGenreEditChange();
     void PokemonGenreEditActivated(int index);
     void PokemonLevelEditChange(const QString &text);
@@ -74,6 +78,7 @@ private:
     using RecordSet = std::function<void(PartyRecord &, int)>;
 
     void connectHandlers();
+    void addSourceControls();
     void bindRecordFields();
     // A field of the record on display: read from its decoded record, stored by writing the
     // record back whole; any change of the slot's bytes may change it.
@@ -89,7 +94,15 @@ private:
     // slot is selected.
     bool editable() const;
     int slot() const;
+    bool isPartyShown() const;
+    storage::Place place() const; // the place of the record on display
     PartyRecord readRecord() const;
+    void writeRecord(const PartyRecord &record);
+    // A record whose checksum fails is written only once the player agrees.
+    bool mayWrite(const PartyRecord &record);
+    // Fills "Position" with the places of the party (0) or of box source - 1.
+    void showSource(int source);
+    void showBoxNames();
     // A combo box's change handler runs only for a different entry than the one shown.
     bool picked(QComboBox *combo, int index);
     void showIndex(QComboBox *combo, int index);
@@ -102,12 +115,17 @@ private:
     // What the game derives from the record: level, stats, effort total, ability name, hidden
     // power and size.
     void showDerived(const PartyRecord &party);
+    // An egg's friendship is the hatch counter: its caption and unit say so.
+    void showFriendshipOrHatch(const PartyRecord &party);
+    // Each PP box's range and label from its move and PP Ups: no more PP than the move holds.
+    void showPpLimits(const PartyRecord &party);
     void showPicture(int national);
     // Draws a personality value with the traits the page shows; false, with the record's own
     // traits shown again, when none exists.
     bool personalitySearch(PartyRecord &party, bool fromSpecies);
     void traitChanged();
-    void nameButton(QLineEdit *edit, const QString &prompt, int limit, void (PartyRecord::*store)(const QByteArray &));
+    void nameButton(QLineEdit *edit, const QString &title, const QString &prompt, int limit,
+                    void (PartyRecord::*store)(const QByteArray &));
     PartyRecord::StatBlock shownIvs() const;
     int shownSpecies() const;
 
@@ -118,6 +136,7 @@ private:
     PokemonPartyStrip *m_strip = nullptr;
     QPushButton *PokemonExportBtn = nullptr;
     QPushButton *PokemonImportBtn = nullptr;
+    QComboBox *PokemonSourceEdit = nullptr;     // "Équipe", then the fourteen boxes
     PokemonIdentityGroup *m_identity = nullptr; // "Pokémon, dresseur && divers\u00A0:"
     PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats:"
     PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours:"

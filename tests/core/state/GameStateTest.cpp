@@ -129,6 +129,15 @@ private Q_SLOTS:
         row("partySlot 1", partySlot(0), 17743, ones(100));
         row("partySlot 6", partySlot(5), 18243, ones(100));
         row("partyPersonalityLow 3", partyPersonalityLow(2), 17943, "ffff");
+        row("PartyCount", PartyCount, 17727, "ff");
+        // The PC storage of work RAM 0x020300A0: current box, records from 4, names, wallpapers.
+        row("CurrentBox", CurrentBox, 231039, "ff");
+        row("boxSlot 1/1", boxSlot(0, 0), 231043, ones(80));
+        row("boxSlot 14/30", boxSlot(13, 29), 264563, ones(80));
+        row("boxName 1", boxName(0), 264643, ones(9));
+        row("boxName 14", boxName(13), 264760, ones(9));
+        row("boxWallpaper 1", boxWallpaper(0), 264769, "ff");
+        row("boxWallpaper 14", boxWallpaper(13), 264782, "ff");
     }
     void fieldsLieWhereTheLayoutHoldsThem()
     {
@@ -290,6 +299,7 @@ private Q_SLOTS:
         StateFixture(QByteArrayLiteral("POKEMON RUBYAXV"), language).load(state);
         QCOMPARE(state.regionStart(Region::Party), party);
         QCOMPARE(state.offsetOf(fields::partySlot(1)), party + 100);
+        QCOMPARE(state.offsetOf(fields::PartyCount), party - 16);
         QCOMPARE(state.regionStart(Region::SaveBlock2), qint64(185475));
         QCOMPARE(state.regionStart(Region::SaveBlock1), qint64(187667));
         QCOMPARE(state.regionStart(Region::Flags), qint64(192307));

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr qint64 kSlot2 = 17743 + 100; // party slot 2 of a French game
+constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
+constexpr qint64 kSlot2 = kSlot1 + 100;
 
 // A .pk3 made by hand: PID 23 (nature Prudent), OT ID 0x00010002, nickname "ABC", OT "AB";
 // growth: Pikachu (25), experience 1000; misc: HP IV 31. Checksum 25 + 1000 + 31 = 0x0420.
@@ -65,10 +66,13 @@ void PokemonFilesUiTest::importThenExportGivesTheSameBytes()
     QTest::mouseClick(harness.control<QPushButton>("PokemonImportBtn"), Qt::LeftButton);
     QVERIFY2(harness.dialogs->messages.isEmpty(), qPrintable(harness.dialogs->lastText()));
 
+    // The party was empty: the Pokémon joins it in its first slot, and the game counts it.
+    QCOMPARE(harness.control<QComboBox>("PokemonPosEdit")->currentIndex(), 0);
+    QCOMPARE(int(harness.stateBytes().at(kSlot1 - 16)), 1);
     // Stored enciphered with key 23 ^ 0x00010002 = 0x00010015 in order DCBA: misc first,
     // growth last; then the party part the game computes: level 10, no mail, HP 30 of 30,
     // Atq. 16, Déf. 11, Vit. 23, Atq. Spé 13, Déf. Spé 14.
-    const QByteArray stored = harness.stateBytes().mid(kSlot2, 100);
+    const QByteArray stored = harness.stateBytes().mid(kSlot1, 100);
     QCOMPARE(stored.mid(28, 2).toHex(), QByteArray("2004"));
     QCOMPARE(stored.mid(32, 12).toHex(), QByteArray("150001000a00010015000100"));
     QCOMPARE(stored.mid(44, 12).toHex(), QByteArray("150001001500010015000100"));

@@ -2,13 +2,13 @@
 
 #include "core/data/Vocabulary.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 
 namespace {
 
@@ -54,6 +54,8 @@ private Q_SLOTS:
     void pageShowsNothingBeforeAFileIsOpen();
     void handlerWritesOnlyItsField_data();
     void handlerWritesOnlyItsField();
+    void ppFollowMoveAndPpUps_data();
+    void ppFollowMoveAndPpUps();
     void slotDisplayShowsTheRecord();
     void showingSlotsWritesNothing();
     void trainerIdChangeKeepsDecodedData();
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void partyStripFollowsPosition();
     void derivedValuesFollowEachEdit();
     void abilityBoxFollowsEggClicks();
+    void eggFriendshipReadsAsHatchCycles();
     void rankListFollowsCategory();
 };
 
@@ -127,10 +130,8 @@ void PokemonPageUiTest::handlerWritesOnlyItsField_data()
                                                << "check:1" << 19 << 0xE5A5A5A5u;
     QTest::newRow("held item Master Ball") << "PokemonItemEdit"
                                            << "combotext:Master Ball" << 9 << 0x0001A5A5u;
-    QTest::newRow("move 2 none") << "PokemonAtk2Edit"
-                                 << "combotext:-- Aucune --" << 12 << 0x0000A5A5u;
-    QTest::newRow("PP bonus 4 +60%") << "PokemonPPsPlus4"
-                                     << "combo:3" << 11 << 0xA5A5A5E5u;
+    QTest::newRow("PP Ups 4: 3") << "PokemonPPsPlus4"
+                                 << "combo:3" << 11 << 0xA5A5A5E5u;
     QTest::newRow("PP 3") << "PokemonPP3Edit"
                           << "spin:40" << 14 << 0xA528A5A5u;
     QTest::newRow("contest Grace") << "ConcoursGraceEdit"
@@ -186,6 +187,91 @@ void PokemonPageUiTest::handlerWritesOnlyItsField()
     expected.replace(at, 4, after.mid(at, 4));
     expected.replace(kSlot1 + 28, 2, after.mid(kSlot1 + 28, 2));
     QVERIFY(after == expected);
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
+void PokemonPageUiTest::ppFollowMoveAndPpUps_data()
+{
+    // Move 1 is Charge (base 35 PP) with ppUps PP Ups and pp PP; the action is on move 1.
+    QTest::addColumn<int>("ppUps");
+    QTest::addColumn<int>("pp");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action"); // "combotext:<move>", "combo:<PP Ups>", "spin:<typed>"
+    QTest::addColumn<int>("move");       // stored afterwards
+    QTest::addColumn<int>("storedPp");
+    QTest::addColumn<int>("most");
+
+    QTest::newRow("new move: its most PP") << 0 << 3 << "PokemonAtk1Edit"
+                                           << "combotext:Séisme" << 89 << 10 << 10;
+    QTest::newRow("new move with 2 PP Ups: 15 + 6") << 2 << 3 << "PokemonAtk1Edit"
+                                                    << "combotext:Surf" << 57 << 21 << 21;
+    QTest::newRow("no move, no PP") << 0 << 30 << "PokemonAtk1Edit"
+                                    << "combotext:-- Aucune --" << 0 << 0 << 0;
+    QTest::newRow("PP Ups raise the most, not the PP") << 0 << 35 << "PokemonPPsPlus1"
+                                                       << "combo:3" << 33 << 35 << 56;
+    QTest::newRow("fewer PP Ups lower the PP") << 3 << 56 << "PokemonPPsPlus1"
+                                               << "combo:0" << 33 << 35 << 35;
+    QTest::newRow("fewer PP Ups keep PP below") << 3 << 20 << "PokemonPPsPlus1"
+                                                << "combo:1" << 33 << 20 << 42;
+    QTest::newRow("typed beyond the most: the most") << 0 << 10 << "PokemonPP1Edit"
+                                                     << "spin:99" << 33 << 35 << 35;
+    QTest::newRow("typed beyond, 1 PP Up: 35 + 7") << 1 << 10 << "PokemonPP1Edit"
+                                                   << "spin:50" << 33 << 42 << 42;
+    QTest::newRow("typed up to the most of 3 PP Ups") << 3 << 10 << "PokemonPP1Edit"
+                                                      << "spin:56" << 33 << 56 << 56;
+}
+
+void PokemonPageUiTest::ppFollowMoveAndPpUps()
+{
+    QFETCH(int, ppUps);
+    QFETCH(int, pp);
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    QFETCH(int, move);
+    QFETCH(int, storedPp);
+    QFETCH(int, most);
+
+    // PID and OT ID 0: the data stored plain. Move 2 is Surf with 12 PP and 1 PP Up, and stays so.
+    StateFixture fixture;
+    QByteArray data(48, '\0');
+    data[8] = char(ppUps | (1 << 2));
+    data[12] = char(33);
+    data[14] = char(57);
+    data[20] = char(pp);
+    data[21] = char(12);
+    fixture.put(kData, data);
+    UiHarness harness;
+    harness.open(fixture);
+    const QByteArray before = harness.stateBytes();
+
+    const QString value = action.section(QLatin1Char(':'), 1);
+    if (action.startsWith(QLatin1String("spin:"))) {
+        type(harness.control<QSpinBox>(control), value);
+    } else if (action.startsWith(QLatin1String("combo:"))) {
+        pick(harness.control<QComboBox>(control), value.toInt());
+    } else {
+        auto *box = harness.control<QComboBox>(control);
+        const int index = box->findText(value);
+        QVERIFY(index >= 0);
+        pick(box, index);
+    }
+
+    const QByteArray after = harness.stateBytes();
+    QCOMPARE(quint8(after[kData + 12]) | quint8(after[kData + 13]) << 8, move);
+    QCOMPARE(int(quint8(after[kData + 20])), storedPp);
+    // Nothing else changes but the PP Ups the action chose and the checksum.
+    QByteArray expected = before;
+    for (const qint64 at : {kData + 8, kData + 12, kData + 13, kData + 20, qint64(kSlot1 + 28), qint64(kSlot1 + 29)})
+        expected[at] = after[at];
+    QCOMPARE(after.toHex(), expected.toHex());
+    QCOMPARE(quint8(after[kData + 8]) & ~3, 1 << 2);
+
+    auto *ppBox = harness.control<QSpinBox>("PokemonPP1Edit");
+    QCOMPARE(ppBox->value(), storedPp);
+    QCOMPARE(ppBox->maximum(), most);
+    QCOMPARE(harness.control<QLabel>("PokemonPP1Max")->text(),
+             QStringLiteral("PP\u00A0: %1/%2").arg(storedPp).arg(most));
+    QCOMPARE(harness.control<QLabel>("PokemonPP2Max")->text(), QStringLiteral("PP\u00A0: 12/18"));
     QVERIFY(harness.dialogs->messages.isEmpty());
 }
 
@@ -406,7 +492,9 @@ void PokemonPageUiTest::partyStripFollowsPosition()
     UiHarness harness;
     harness.open(fixture);
     const QByteArray before = harness.stateBytes();
-    auto slotButton = [&](int n) { return harness.control<QToolButton>(QStringLiteral("PokemonPartySlot%1").arg(n)); };
+    auto slotButton = [&](int n) {
+        return harness.control<QAbstractButton>(QStringLiteral("PokemonPartySlot%1").arg(n));
+    };
     QCOMPARE(slotButton(1)->text(), QStringLiteral("ABC\nN.10"));
     QVERIFY(!slotButton(1)->icon().isNull());
     QCOMPARE(slotButton(2)->text(), QStringLiteral("Œuf"));
@@ -476,6 +564,49 @@ void PokemonPageUiTest::abilityBoxFollowsEggClicks()
     // Showing another slot is no click.
     pick(harness.control<QComboBox>("PokemonPosEdit"), 1);
     QVERIFY(!ability->isEnabled());
+}
+
+// For an egg the friendship byte counts the cycles left before hatching, and says so.
+void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
+{
+    // Key 0: friendship 20, egg bit 30 of the IV word; slot 2 is no egg.
+    StateFixture fixture;
+    fixture.putNumber(kData + 9, 1, 20).putNumber(kData + 40, 4, 1u << 30);
+    UiHarness harness;
+    harness.open(fixture);
+    auto *stats = harness.control<QWidget>("PokemonStatsGroup");
+    auto *friendship = harness.control<QSpinBox>("PokemonHappyEdit");
+    auto *unit = harness.control<QLabel>("PokemonHatchCycles");
+    // The caption before the box, found by the texts it may show.
+    const auto caption = [stats] {
+        QStringList shown;
+        for (const QLabel *label : stats->findChildren<QLabel *>())
+            if (label->text() == QLatin1String("Bonheur:") || label->text() == QStringLiteral("Éclosion dans"))
+                shown << label->text();
+        return shown.join(QLatin1Char('|'));
+    };
+    const auto reads = [&] {
+        return caption() + QLatin1Char(' ') + friendship->text() + QLatin1Char(' ') + unit->text();
+    };
+
+    QCOMPARE(reads(), QStringLiteral("Éclosion dans 20 cycles"));
+    QVERIFY(unit->isVisibleTo(stats));
+    type(friendship, QStringLiteral("1"));
+    QCOMPARE(reads(), QStringLiteral("Éclosion dans 1 cycle"));
+    QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 1);
+
+    // Hatched, the same byte is friendship again; and it stays untouched.
+    harness.control<QCheckBox>("PokemonOeuf")->click();
+    QCOMPARE(reads(), QStringLiteral("Bonheur: 1 "));
+    QVERIFY(!unit->isVisibleTo(stats));
+    QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 1);
+    harness.control<QCheckBox>("PokemonOeuf")->click();
+    QCOMPARE(reads(), QStringLiteral("Éclosion dans 1 cycle"));
+
+    // Another slot that is no egg shows friendship.
+    pick(harness.control<QComboBox>("PokemonPosEdit"), 1);
+    QCOMPARE(caption(), QStringLiteral("Bonheur:"));
+    QVERIFY(!unit->isVisibleTo(stats));
 }
 
 void PokemonPageUiTest::rankListFollowsCategory()

@@ -20,16 +20,22 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
     setObjectName(QStringLiteral("PokemonAtkGroup"));
 
     QGridLayout *grid = tightGrid(this);
-    grid->addWidget(caption(QStringLiteral("Nom de l'Attaque / PPs / PPs +:"), this), 0, 0, 1, 4);
+    grid->addWidget(caption(QStringLiteral("Nom de l'Attaque / PP / PP Plus:"), this), 0, 0, 1, 4);
+    const int ppWidth = fontMetrics().horizontalAdvance(QStringLiteral("PP\u00A0: 64/64"));
     for (int i = 0; i < 4; ++i) {
         const int n = i + 1;
         PokemonAtkEdit[i] = sharedCombo(QStringLiteral("PokemonAtk%1Edit").arg(n), lists.moves, 9, this);
         PokemonPPEdit[i] = new SpinEdit(QStringLiteral("PokemonPP%1Edit").arg(n), 255, 5, 3, this);
         PokemonPPsPlus[i] = combo(QStringLiteral("PokemonPPsPlus%1").arg(n), vocab::ppUpChoices(), this);
-        grid->addWidget(caption(QStringLiteral("#%1:").arg(n), this), n, 0);
-        grid->addWidget(PokemonAtkEdit[i], n, 1);
-        grid->addWidget(PokemonPPEdit[i], n, 2);
-        grid->addWidget(PokemonPPsPlus[i], n, 3);
+        PokemonPPsPlus[i]->setToolTip(QStringLiteral("PP Plus donnés à cette attaque (0 à 3)."));
+        PokemonPPMax[i] = new QLabel(this);
+        PokemonPPMax[i]->setObjectName(QStringLiteral("PokemonPP%1Max").arg(n));
+        PokemonPPMax[i]->setMinimumWidth(ppWidth);
+        // The rows go without their "#n:" numbers: the PP labels need that room.
+        grid->addWidget(PokemonAtkEdit[i], n, 0);
+        grid->addWidget(PokemonPPEdit[i], n, 1);
+        grid->addWidget(PokemonPPsPlus[i], n, 2);
+        grid->addWidget(PokemonPPMax[i], n, 3);
     }
 
     auto *derivedRows = new QGridLayout;
@@ -75,10 +81,9 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
         ++row;
     }
     contest->setRowStretch(row, 1);
-    // The contest stats stand a little apart from the moves.
-    grid->setColumnMinimumWidth(4, 4);
-    grid->addLayout(contest, 0, 5, 6, 1);
-    grid->setColumnStretch(1, 1);
+    // The PP labels' own margin sets the contest stats a little apart from the moves.
+    grid->addLayout(contest, 0, 4, 6, 1);
+    grid->setColumnStretch(0, 1);
 
     fitToEntries({PokemonPPsPlus[0], PokemonPPsPlus[1], PokemonPPsPlus[2], PokemonPPsPlus[3]});
     fitToWidestEntry({PokemonAtkEdit[0], PokemonAtkEdit[1], PokemonAtkEdit[2], PokemonAtkEdit[3]});

@@ -10,9 +10,9 @@ namespace orvelink {
 class SpinEdit;
 struct SharedLists;
 
-// "Attaques && Stats Concours:": the four moves with their PP and PP Ups, the hidden power and
-// size labels, and the six contest conditions. The Pokémon page fills these controls and
-// connects their handlers.
+// "Attaques && Stats Concours:": the four moves with their PP, PP Ups and the most PP each
+// holds, the hidden power and size labels, and the six contest conditions. The Pokémon page
+// fills these controls and connects their handlers.
 class PokemonMovesGroup : public QGroupBox
 {
 public:
@@ -20,7 +20,8 @@ public:
 
     QComboBox *PokemonAtkEdit[4] = {};
     SpinEdit *PokemonPPEdit[4] = {};
-    QComboBox *PokemonPPsPlus[4] = {};
+    QComboBox *PokemonPPsPlus[4] = {}; // PP Ups used, 0-3
+    QLabel *PokemonPPMax[4] = {};      // "PP\u00A0: 15/15", the PP against the most the move holds
     QLabel *ForceCacheeEdit = nullptr;
     QLabel *PkMnSizeEdit = nullptr;
     SpinEdit *ConcoursSgFdEdit = nullptr;

@@ -1,35 +1,12 @@
 #include "ui/pages/pokemon/PokemonPartyStrip.h"
 
+#include "ui/pages/pokemon/PokemonSlotButton.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QToolButton>
 
 namespace orvelink {
-
-namespace {
-
-constexpr int kIcon = 28;
-
-// The data directory has no egg picture: a plain drawn egg, cream with green spots.
-QPixmap eggPicture()
-{
-    QPixmap picture(kIcon, kIcon);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x60, 0x60, 0x50), 1));
-    painter.setBrush(QColor(0xf4, 0xf0, 0xd8));
-    painter.drawEllipse(QRectF(6, 2, 16, 23));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x58, 0xb0, 0x58));
-    painter.drawEllipse(QRectF(9, 8, 5, 4));
-    painter.drawEllipse(QRectF(15, 14, 5, 4));
-    painter.drawEllipse(QRectF(9, 18, 4, 3));
-    return picture;
-}
-
-} // namespace
 
 PokemonPartyStrip::PokemonPartyStrip(QWidget *parent) : QWidget(parent)
 {
@@ -40,14 +17,9 @@ PokemonPartyStrip::PokemonPartyStrip(QWidget *parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     for (int k = 0; k < kSlots; ++k) {
-        auto *button = new QToolButton(this);
-        button->setObjectName(QStringLiteral("PokemonPartySlot%1").arg(k + 1));
+        auto *button = new PokemonSlotButton(QStringLiteral("PokemonPartySlot%1").arg(k + 1), storage::Place::party(k),
+                                             PokemonSlotButton::Shape::Beside, this);
         button->setCheckable(true);
-        button->setAutoRaise(false);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setIconSize(QSize(kIcon, kIcon));
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setFixedHeight(kIcon + 6);
         m_group->addButton(button, k);
         row->addWidget(button);
         m_buttons[k] = button;
@@ -60,25 +32,27 @@ void PokemonPartyStrip::setEntry(int slot, const Entry &entry)
 {
     if (slot < 0 || slot >= kSlots)
         return;
-    QToolButton *button = m_buttons[slot];
+    PokemonSlotButton *button = m_buttons[slot];
     const QString position = QStringLiteral("PkMn N°%1").arg(slot + 1);
+    PokemonSlotButton::Entry shown;
+    shown.empty = entry.empty;
+    shown.egg = entry.egg;
+    shown.bad = entry.bad;
+    shown.picture = entry.picture;
+    shown.name = entry.name;
+    shown.level = entry.level;
+    button->setEntry(shown);
     if (entry.empty) {
-        button->setIcon(QIcon());
-        button->setText(QString());
-        button->setToolTip(position + QStringLiteral(" : emplacement vide"));
+        button->setToolTip(position + QStringLiteral("\u00A0: emplacement vide"));
         return;
     }
-    if (entry.egg) {
-        button->setIcon(QIcon(eggPicture()));
-        button->setText(QStringLiteral("Œuf"));
-        button->setToolTip(position + QStringLiteral(" : Œuf"));
+    if (entry.egg || entry.bad) {
+        button->setToolTip(position + QStringLiteral("\u00A0: ") + button->text());
         return;
     }
-    button->setIcon(entry.picture.isNull() ? QIcon() : QIcon(entry.picture));
     const QString level = entry.level > 0 ? QStringLiteral("N.%1").arg(entry.level) : QString();
-    // The nickname over its level, both whole: the tooltip repeats them in case the button is narrow.
-    button->setText(entry.name + QLatin1Char('\n') + level);
-    button->setToolTip(position + QStringLiteral(" : ") + entry.name +
+    // The tooltip repeats the nickname and level whole.
+    button->setToolTip(position + QStringLiteral("\u00A0: ") + entry.name +
                        (level.isEmpty() ? QString() : QStringLiteral(", ") + level));
 }
 
@@ -90,7 +64,7 @@ void PokemonPartyStrip::setCurrent(int slot)
     }
     // An exclusive group keeps one button checked: let go of it to show none.
     m_group->setExclusive(false);
-    for (QToolButton *button : m_buttons)
+    for (PokemonSlotButton *button : m_buttons)
         button->setChecked(false);
     m_group->setExclusive(true);
 }

@@ -4,9 +4,10 @@
 #include <QWidget>
 
 class QButtonGroup;
-class QToolButton;
 
 namespace orvelink {
+
+class PokemonSlotButton;
 
 // The party at a glance: one button per slot with its picture, nickname and level. A click
 // asks for that slot; which one is shown is set from outside, so the strip and "Position"
@@ -25,7 +26,8 @@ public:
     {
         bool empty = true;
         bool egg = false;
-        QPixmap picture; // the species' picture, none when unknown
+        bool bad = false; // the checksum fails: the game's "Bad Egg"
+        QPixmap picture;  // the species' picture, none when unknown
         QString name;
         int level = 0; // 0: unknown
     };
@@ -33,13 +35,13 @@ public:
     void setCurrent(int slot); // -1: none
     void clear();
 
-    QToolButton *button(int slot) const { return m_buttons[slot]; }
+    PokemonSlotButton *button(int slot) const { return m_buttons[slot]; }
 
 Q_SIGNALS:
     void slotClicked(int slot);
 
 private:
-    QToolButton *m_buttons[kSlots] = {};
+    PokemonSlotButton *m_buttons[kSlots] = {};
     QButtonGroup *m_group = nullptr;
 };
 

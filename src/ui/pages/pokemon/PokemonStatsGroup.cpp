@@ -94,10 +94,19 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     // The caption over its list leaves room for the computed stats beside the values.
     auto *friendship = new QHBoxLayout;
     friendship->setSpacing(3);
-    friendship->addWidget(caption(QStringLiteral("Objet tenu\u00A0:"), this), 0, Qt::AlignBottom);
+    PokemonItemCaption = caption(QStringLiteral("Objet tenu\u00A0:"), this);
+    friendship->addWidget(PokemonItemCaption, 0, Qt::AlignBottom);
     friendship->addStretch();
-    friendship->addWidget(caption(QStringLiteral("Bonheur:"), this));
+    // An egg's friendship byte counts the cycles left before it hatches: the caption and the
+    // unit after the box then read "Éclosion dans N cycles", and the item's caption is
+    // shortened to leave them the room.
+    PokemonHappyCaption = caption(QStringLiteral("Bonheur:"), this);
+    PokemonHatchCycles = new QLabel(this);
+    PokemonHatchCycles->setObjectName(QStringLiteral("PokemonHatchCycles"));
+    PokemonHatchCycles->hide();
+    friendship->addWidget(PokemonHappyCaption);
     friendship->addWidget(PokemonHappyEdit);
+    friendship->addWidget(PokemonHatchCycles);
     side->addLayout(friendship);
     side->addWidget(PokemonItemEdit);
 

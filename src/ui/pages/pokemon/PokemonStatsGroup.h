@@ -20,6 +20,9 @@ public:
     PokemonStatsGroup(const SharedLists &lists, QWidget *parent);
 
     SpinEdit *PokemonHappyEdit = nullptr;
+    QLabel *PokemonHappyCaption = nullptr; // "Bonheur:", or "Éclosion dans" for an egg
+    QLabel *PokemonHatchCycles = nullptr;  // "cycles" after the box, for an egg only
+    QLabel *PokemonItemCaption = nullptr;  // "Objet tenu\u00A0:", or "Objet\u00A0:" for an egg
     QComboBox *PokemonSexeEdit = nullptr;
     QCheckBox *PokemonOeuf = nullptr;
     SpinEdit *PokemonStatsPVsEdit = nullptr;

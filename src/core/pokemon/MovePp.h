@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+// The PP of a move: each move's base PP from the game's move table, and what PP Ups add to it.
+namespace orvelink::movepp {
+
+inline constexpr int kMaxPpUps = 3;
+
+// The base PP of move 0-354 ("-- Aucune --" has 0); nothing for a number beyond the table.
+std::optional<int> basePp(int move);
+// The most PP a move holds with 0-3 PP Ups, as the game computes it: each PP Up adds a fifth
+// of the base PP, rounded down over the total (base 35 with 3 PP Ups: 35 + 105 / 5 = 56).
+// Nothing for a move beyond the table; PP Ups outside 0-3 count as the nearest of the two.
+std::optional<int> maxPp(int move, int ppUps);
+
+} // namespace orvelink::movepp

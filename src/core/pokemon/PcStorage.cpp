@@ -1,0 +1,171 @@
+#include "core/pokemon/PcStorage.h"
+
+#include "core/pokemon/Pk3.h"
+#include "core/state/Fields.h"
+#include "core/state/GameState.h"
+
+#include <vector>
+
+namespace orvelink::storage {
+
+namespace {
+
+bool fights(const PartyRecord &record)
+{
+    return !isEmpty(record) && !isBad(record) && !record.isEgg();
+}
+
+// The record as it joins the party: its party part computed as the game does.
+PartyRecord joining(PartyRecord record)
+{
+    record.setPartyPart(pk3::partyPartFor(record));
+    return record;
+}
+
+void clearPlace(GameState &state, Place place)
+{
+    state.setBytes(fieldOf(place), QByteArray(fieldOf(place).width, '\0'));
+}
+
+} // namespace
+
+static_assert(fields::kBoxRecordSize == PartyRecord::kPartyPart);
+
+Field fieldOf(Place place)
+{
+    return place.isParty() ? fields::partySlot(place.slot) : fields::boxSlot(place.box, place.slot);
+}
+
+PartyRecord read(const GameState &state, Place place)
+{
+    return PartyRecord::decode(state.bytes(fieldOf(place)));
+}
+
+void write(GameState &state, Place place, const PartyRecord &record)
+{
+    const Field field = fieldOf(place);
+    state.setBytes(field, record.encode().left(field.width));
+}
+
+bool isBad(const PartyRecord &record)
+{
+    return record.checksum() != record.dataChecksum();
+}
+
+bool isEmpty(const PartyRecord &record)
+{
+    return !isBad(record) && record.species() == 0;
+}
+
+int partyCount(const GameState &state)
+{
+    return qMin(int(state.value(fields::PartyCount)), fields::kPartySlots);
+}
+
+int settleParty(GameState &state, int shown)
+{
+    std::vector<QByteArray> kept;
+    int shownAt = -1;
+    for (int k = 0; k < fields::kPartySlots; ++k) {
+        const QByteArray bytes = state.bytes(fields::partySlot(k));
+        if (isEmpty(PartyRecord::decode(bytes)))
+            continue;
+        if (k == shown)
+            shownAt = int(kept.size());
+        kept.push_back(bytes);
+    }
+    for (int k = 0; k < fields::kPartySlots; ++k) {
+        const Field slot = fields::partySlot(k);
+        state.setBytes(slot, k < int(kept.size()) ? kept[std::size_t(k)] : QByteArray(slot.width, '\0'));
+    }
+    state.setValue(fields::PartyCount, quint32(kept.size()));
+    return shownAt;
+}
+
+QString lastFighterProblem(const GameState &state, Place leaving, const PartyRecord *arriving)
+{
+    if (!leaving.isParty() || !fights(read(state, leaving)))
+        return {};
+    if (arriving && fights(*arriving))
+        return {};
+    for (int k = 0; k < fields::kPartySlots; ++k)
+        if (k != leaving.slot && fights(read(state, Place::party(k))))
+            return {};
+    return QStringLiteral("C'est le dernier Pokémon de l'équipe qui n'est pas un Œuf\u00A0: l'équipe doit en garder "
+                          "au moins un pour combattre.\r\nRien n'a été changé.");
+}
+
+Moved move(GameState &state, Place from, Place to)
+{
+    Moved result;
+    result.landed = from;
+    if (from == to)
+        return result;
+    const PartyRecord moving = read(state, from);
+    if (isEmpty(moving))
+        return result;
+    const PartyRecord there = read(state, to);
+    const bool swap = !isEmpty(there);
+    // A Pokémon leaves the party when it goes to a box, unless one comes back in its place.
+    if (from.isParty() && !to.isParty()) {
+        result.error = lastFighterProblem(state, from, swap ? &there : nullptr);
+        if (!result.error.isEmpty())
+            return result;
+    }
+    if (to.isParty() && !from.isParty()) {
+        result.error = lastFighterProblem(state, to, &moving);
+        if (!result.error.isEmpty())
+            return result;
+    }
+
+    // Within the party the records keep their party part; one joining it gets it computed.
+    const auto into = [](Place place, const PartyRecord &record, Place came) {
+        return place.isParty() && !came.isParty() ? joining(record) : record;
+    };
+    if (swap)
+        write(state, from, into(from, there, to));
+    else
+        clearPlace(state, from);
+    write(state, to, into(to, moving, from));
+    result.moved = true;
+    result.landed = to;
+    if (from.isParty() || to.isParty()) {
+        const int landed = settleParty(state, to.isParty() ? to.slot : -1);
+        if (to.isParty())
+            result.landed = Place::party(landed);
+    }
+    return result;
+}
+
+Place put(GameState &state, Place place, const PartyRecord &record)
+{
+    if (!place.isParty()) {
+        write(state, place, record);
+        return place;
+    }
+    write(state, place, joining(record));
+    return Place::party(settleParty(state, place.slot));
+}
+
+QString release(GameState &state, Place place)
+{
+    const QString problem = lastFighterProblem(state, place);
+    if (!problem.isEmpty())
+        return problem;
+    clearPlace(state, place);
+    if (place.isParty())
+        settleParty(state);
+    return {};
+}
+
+QString wallpaperName(int wallpaper)
+{
+    // In the game's order: the three sceneries, then the others.
+    static const char *const names[fields::kWallpaperCount] = {
+        "Forêt", "Ville",        "Désert",  "Savane", "Rocher", "Volcan",         "Neige",   "Grotte",
+        "Plage", "Fonds marins", "Rivière", "Ciel",   "Pois",   "Centre Pokémon", "Machine", "Uni",
+    };
+    return wallpaper >= 0 && wallpaper < fields::kWallpaperCount ? QString::fromUtf8(names[wallpaper]) : QString();
+}
+
+} // namespace orvelink::storage

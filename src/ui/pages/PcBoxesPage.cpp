@@ -1,0 +1,259 @@
+#include "ui/pages/PcBoxesPage.h"
+
+#include "core/pokemon/Stats.h"
+#include "core/state/GameState.h"
+#include "core/state/GameText.h"
+#include "core/state/Pictures.h"
+#include "ui/pages/pokemon/PokemonSlotActions.h"
+#include "ui/pages/pokemon/PokemonSlotButton.h"
+#include "ui/widgets/Editor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace orvelink {
+
+using storage::Place;
+
+PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PagePcBoxes"), parent)
+{
+    // Created in reading order, which is the Tab order: the party, then the box and its places.
+    auto *partyGroup = new QGroupBox(QStringLiteral("Équipe\u00A0:"), this);
+    partyGroup->setObjectName(QStringLiteral("PcPartyGroup"));
+    auto *partyColumn = new QVBoxLayout(partyGroup);
+    partyColumn->setContentsMargins(4, 4, 4, 4);
+    partyColumn->setSpacing(3);
+    for (int k = 0; k < 6; ++k) {
+        PcPartySlot[k] = new PokemonSlotButton(QStringLiteral("PcPartySlot%1").arg(k + 1), Place::party(k),
+                                               PokemonSlotButton::Shape::Beside, partyGroup);
+        partyColumn->addWidget(PcPartySlot[k]);
+    }
+    partyColumn->addStretch();
+
+    auto *boxGroup = new QGroupBox(QStringLiteral("Boîte\u00A0:"), this);
+    boxGroup->setObjectName(QStringLiteral("PcBoxGroup"));
+    PcBoxEdit = new QComboBox(boxGroup);
+    PcBoxEdit->setObjectName(QStringLiteral("PcBoxEdit"));
+    PcBoxEdit->setToolTip(QStringLiteral("La boîte affichée\u00A0; à l'ouverture, celle que le jeu montre."));
+    PcBoxEdit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    PcBoxEdit->setMinimumContentsLength(12);
+    PcBoxName = new QLineEdit(boxGroup);
+    PcBoxName->setObjectName(QStringLiteral("PcBoxName"));
+    PcBoxName->setToolTip(QStringLiteral("Le nom de cette boîte (8 caractères au plus)."));
+    PcBoxName->setMaxLength(fields::kBoxNameLength * 6); // tags take several characters but one byte
+    PcBoxName->setMaximumWidth(110);
+    PcBoxWallpaper = new QLabel(boxGroup);
+    PcBoxWallpaper->setObjectName(QStringLiteral("PcBoxWallpaper"));
+    auto *top = new QHBoxLayout;
+    top->setSpacing(4);
+    top->addWidget(PcBoxEdit);
+    auto *nameCaption = new QLabel(QStringLiteral("Nom\u00A0:"), boxGroup);
+    nameCaption->setBuddy(PcBoxName);
+    top->addWidget(nameCaption);
+    top->addWidget(PcBoxName, 1);
+    top->addWidget(PcBoxWallpaper);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int k = 0; k < kColumns * kRows; ++k) {
+        PcSlot[k] = new PokemonSlotButton(QStringLiteral("PcSlot%1").arg(k + 1), Place::inBox(0, k),
+                                          PokemonSlotButton::Shape::Under, boxGroup);
+        grid->addWidget(PcSlot[k], k / kColumns, k % kColumns);
+    }
+    auto *boxLayout = new QVBoxLayout(boxGroup);
+    boxLayout->setContentsMargins(4, 4, 4, 4);
+    boxLayout->setSpacing(3);
+    boxLayout->addLayout(top);
+    boxLayout->addLayout(grid, 1);
+
+    auto *page = new QHBoxLayout(this);
+    page->setContentsMargins(2, 2, 2, 2);
+    page->setSpacing(3);
+    page->addWidget(partyGroup);
+    page->addWidget(boxGroup, 1);
+    partyGroup->setFixedWidth(118);
+
+    for (int b = 0; b < fields::kBoxCount; ++b)
+        PcBoxEdit->addItem(QStringLiteral("Boîte %1").arg(b + 1));
+    PcBoxEdit->setCurrentIndex(-1);
+
+    connect(PcBoxEdit, &QComboBox::activated, this, &PcBoxesPage::PcBoxEditChange);
+    connect(PcBoxName, &QLineEdit::editingFinished, this, &PcBoxesPage::PcBoxNameChange);
+    connect(&editor.state, &GameState::changed, this, &PcBoxesPage::stateChanged);
+    QList<PokemonSlotButton *> buttons(std::begin(PcPartySlot), std::end(PcPartySlot));
+    buttons.append(QList<PokemonSlotButton *>(std::begin(PcSlot), std::end(PcSlot)));
+    for (PokemonSlotButton *button : buttons) {
+        connect(button, &PokemonSlotButton::dropped, this, &PcBoxesPage::dropped);
+        connect(button, &PokemonSlotButton::menuRequested, this, &PcBoxesPage::slotMenu);
+        connect(button, &PokemonSlotButton::doubleClicked, this, [this](Place place) {
+            if (this->editor().state.isOpen())
+                Q_EMIT openRequested(place);
+        });
+    }
+}
+
+int PcBoxesPage::box() const
+{
+    return PcBoxEdit->currentIndex();
+}
+
+void PcBoxesPage::load()
+{
+    showNames();
+    // The box the game shows first.
+    PcBoxEdit->setCurrentIndex(int(editor().state.value(fields::CurrentBox)) % fields::kBoxCount);
+    showBox();
+    showParty();
+}
+
+void PcBoxesPage::showNames()
+{
+    for (int b = 0; b < fields::kBoxCount; ++b) {
+        const QString name = editor().state.text(fields::boxName(b));
+        PcBoxEdit->setItemText(b, name.trimmed().isEmpty() ? QStringLiteral("Boîte %1").arg(b + 1) : name);
+    }
+}
+
+void PcBoxesPage::showBox()
+{
+    const int b = box();
+    if (b < 0 || !editor().state.isOpen())
+        return;
+    editor().guard([&] {
+        if (!PcBoxName->hasFocus() || PcBoxName->text().isEmpty())
+            PcBoxName->setText(editor().state.text(fields::boxName(b)));
+        const int wallpaper = int(editor().state.value(fields::boxWallpaper(b)));
+        const QString name = storage::wallpaperName(wallpaper);
+        PcBoxWallpaper->setText(
+            QStringLiteral("Fond\u00A0: %1").arg(name.isEmpty() ? QString::number(wallpaper) : name));
+        for (int k = 0; k < kColumns * kRows; ++k) {
+            // The buttons carry the box on display as their place, for what is dragged from them.
+            PcSlot[k]->setPlace(Place::inBox(b, k));
+            showPlace(PcSlot[k]);
+        }
+    });
+}
+
+void PcBoxesPage::showParty()
+{
+    if (!editor().state.isOpen())
+        return;
+    editor().guard([&] {
+        for (PokemonSlotButton *button : PcPartySlot)
+            showPlace(button);
+    });
+}
+
+void PcBoxesPage::showPlace(PokemonSlotButton *button)
+{
+    const Place place = button->place();
+    const PartyRecord record = storage::read(editor().state, place);
+    PokemonSlotButton::Entry entry;
+    entry.empty = storage::isEmpty(record);
+    // As on the Pokémon page, only a box record is told apart when its checksum fails.
+    entry.bad = !place.isParty() && storage::isBad(record);
+    entry.egg = record.isEgg();
+    entry.name = gametext::decode(record.nickname()).trimmed();
+    const int national = record.national().value_or(0);
+    if (!entry.empty && national > 0) {
+        entry.level = place.isParty() ? stats::level(record) : 0;
+        auto cached = m_pictures.constFind(national);
+        if (cached == m_pictures.constEnd()) {
+            const QImage image = pictures::load(editor().data.speciesPicture(national)).image;
+            cached = m_pictures.insert(national, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+        }
+        entry.picture = *cached;
+    }
+    button->setEntry(entry);
+    const QString where = place.isParty() ? QStringLiteral("PkMn N°%1").arg(place.slot + 1)
+                                          : QStringLiteral("Place %1").arg(place.slot + 1);
+    button->setToolTip(entry.empty ? where + QStringLiteral("\u00A0: emplacement vide")
+                                   : where + QStringLiteral("\u00A0: ") +
+                                         button->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+}
+
+void PcBoxesPage::stateChanged(qint64 offset, qint64 length)
+{
+    if (!editor().state.isOpen())
+        return;
+    GameState &state = editor().state;
+    const Field storageField{Region::PcStorage, 0, GameState::regionSize(Region::PcStorage), FieldKind::Record};
+    const Field partyField{Region::Party, 0, GameState::regionSize(Region::Party), FieldKind::Record};
+    if (state.touches(storageField, offset, length)) {
+        bool names = false;
+        for (int b = 0; b < fields::kBoxCount; ++b)
+            names = names || state.touches(fields::boxName(b), offset, length);
+        if (names)
+            showNames();
+        showBox();
+    }
+    if (state.touches(partyField, offset, length))
+        showParty();
+}
+
+void PcBoxesPage::PcBoxEditChange(int index)
+{
+    if (index < 0)
+        return;
+    PcBoxName->setText(QString());
+    showBox();
+}
+
+void PcBoxesPage::PcBoxNameChange()
+{
+    const int b = box();
+    if (b < 0 || !editor().state.isOpen())
+        return;
+    const QString typed = PcBoxName->text();
+    const QString current = editor().state.text(fields::boxName(b));
+    if (typed == current)
+        return;
+    // An empty name stays as the game had it: the game's own names are never empty.
+    if (typed.trimmed().isEmpty()) {
+        PcBoxName->setText(current);
+        return;
+    }
+    const QString name = editor().checkedName(typed, fields::kBoxNameLength);
+    if (name.isEmpty()) {
+        PcBoxName->setText(current);
+        return;
+    }
+    if (editor().guard([&] { editor().state.setText(fields::boxName(b), name); }))
+        PcBoxName->setText(name);
+}
+
+void PcBoxesPage::dropped(Place from, Place to)
+{
+    slotactions::move(editor(), from, to);
+}
+
+void PcBoxesPage::slotMenu(Place place, const QPoint &globalPos)
+{
+    if (!editor().state.isOpen())
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("PcSlotMenu"));
+    QAction *exportAction = menu.addAction(QStringLiteral("Exporter (.pk3)..."));
+    QAction *importAction = menu.addAction(QStringLiteral("Importer (.pk3)..."));
+    menu.addSeparator();
+    QAction *releaseAction = menu.addAction(QStringLiteral("Relâcher"));
+    bool empty = true;
+    editor().guard([&] { empty = storage::isEmpty(storage::read(editor().state, place)); });
+    exportAction->setEnabled(!empty);
+    releaseAction->setEnabled(!empty);
+    QAction *chosen = menu.exec(globalPos);
+    if (chosen == exportAction)
+        slotactions::exportFile(editor(), place);
+    else if (chosen == importAction)
+        slotactions::importFile(editor(), place);
+    else if (chosen == releaseAction)
+        slotactions::release(editor(), place);
+}
+
+} // namespace orvelink

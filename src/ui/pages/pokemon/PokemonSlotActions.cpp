@@ -1,0 +1,118 @@
+#include "ui/pages/pokemon/PokemonSlotActions.h"
+
+#include "core/pokemon/Pk3.h"
+#include "core/state/GameState.h"
+#include "ui/widgets/Editor.h"
+
+#include <QFileInfo>
+
+namespace orvelink::slotactions {
+
+std::optional<storage::Place> move(Editor &editor, storage::Place from, storage::Place to)
+{
+    if (!editor.state.isOpen())
+        return std::nullopt;
+    std::optional<storage::Place> landed;
+    editor.guard([&] {
+        const storage::Moved moved = storage::move(editor.state, from, to);
+        if (!moved.error.isEmpty())
+            editor.dialogs->message(Dialogs::Kind::Information, moved.error);
+        else if (moved.moved)
+            landed = moved.landed;
+    });
+    return landed;
+}
+
+void exportFile(Editor &editor, storage::Place place)
+{
+    if (!editor.state.isOpen())
+        return;
+    editor.guard([&] {
+        const PartyRecord record = storage::read(editor.state, place);
+        // Proposed beside the open state file.
+        const QString folder =
+            editor.session.path().isEmpty() ? QString() : QFileInfo(editor.session.path()).absolutePath();
+        const QString name = pk3::fileName(record);
+        const QString path = editor.dialogs->savePk3File(folder.isEmpty() ? name : folder + QLatin1Char('/') + name);
+        if (path.isEmpty())
+            return;
+        const QString error = pk3::writeFile(path, pk3::exportRecord(record));
+        if (!error.isEmpty())
+            editor.showError(error);
+    });
+}
+
+std::optional<storage::Place> importFile(Editor &editor, storage::Place place)
+{
+    if (!editor.state.isOpen())
+        return std::nullopt;
+    bool occupied = false;
+    if (!editor.guard([&] { occupied = !storage::isEmpty(storage::read(editor.state, place)); }))
+        return std::nullopt;
+    const QString path = editor.dialogs->openPk3File();
+    if (path.isEmpty())
+        return std::nullopt;
+    QString error;
+    const QByteArray bytes = pk3::readFile(path, error);
+    if (!error.isEmpty()) {
+        editor.showError(error);
+        return std::nullopt;
+    }
+    const pk3::Imported imported = pk3::importRecord(bytes);
+    if (!imported.record) {
+        editor.showError(imported.error);
+        return std::nullopt;
+    }
+    if (occupied && !editor.dialogs->ask(Dialogs::Kind::Warning,
+                                         QStringLiteral("Un Pokémon occupe déjà cet emplacement.\r\n"
+                                                        "Voulez-vous le remplacer par celui du fichier\u00A0?")))
+        return std::nullopt;
+    std::optional<storage::Place> landed;
+    editor.guard([&] {
+        // Replacing the party's last fighter by an egg would leave it without one.
+        if (place.isParty()) {
+            const QString problem = storage::lastFighterProblem(editor.state, place, &*imported.record);
+            if (!problem.isEmpty()) {
+                editor.dialogs->message(Dialogs::Kind::Information, problem);
+                return;
+            }
+        }
+        landed = storage::put(editor.state, place, *imported.record);
+    });
+    return landed;
+}
+
+bool release(Editor &editor, storage::Place place)
+{
+    if (!editor.state.isOpen())
+        return false;
+    bool released = false;
+    editor.guard([&] {
+        const PartyRecord record = storage::read(editor.state, place);
+        if (storage::isEmpty(record))
+            return;
+        const QString problem = storage::lastFighterProblem(editor.state, place);
+        if (!problem.isEmpty()) {
+            editor.dialogs->message(Dialogs::Kind::Information, problem);
+            return;
+        }
+        if (!editor.dialogs->ask(Dialogs::Kind::Warning,
+                                 QStringLiteral("Relâcher ce Pokémon\u00A0? Il quittera la partie pour de bon.")))
+            return;
+        const QString error = storage::release(editor.state, place);
+        if (!error.isEmpty())
+            editor.dialogs->message(Dialogs::Kind::Information, error);
+        released = error.isEmpty();
+    });
+    return released;
+}
+
+bool mayRewriteBad(Editor &editor)
+{
+    return editor.dialogs->ask(Dialogs::Kind::Warning,
+                               QStringLiteral("Les données de ce Pokémon sont abîmées (le jeu le montre comme un "
+                                              "Mauvais Œuf).\r\nLe modifier réécrira sa somme de contrôle\u00A0: "
+                                              "voulez-vous continuer\u00A0?"));
+}
+
+} // namespace orvelink::slotactions

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/pokemon/PcStorage.h"
+
+#include <optional>
+
+namespace orvelink {
+
+class Editor;
+
+// What the party strip, the box grid and the Pokémon page do to a place: each asks what must be
+// asked, says in French what was refused, and changes the state through the storage rules.
+namespace slotactions {
+
+// Moves or swaps; where the moved Pokémon landed, nothing when it did not move.
+std::optional<storage::Place> move(Editor &editor, storage::Place from, storage::Place to);
+// Saves the place's record as a .pk3 file (80 bytes).
+void exportFile(Editor &editor, storage::Place place);
+// Puts a .pk3 file's Pokémon at the place, after asking when one is there; where it landed.
+std::optional<storage::Place> importFile(Editor &editor, storage::Place place);
+// Empties the place after asking; true when it was emptied.
+bool release(Editor &editor, storage::Place place);
+// A record whose checksum fails is stored again only once the player agrees.
+bool mayRewriteBad(Editor &editor);
+
+} // namespace slotactions
+} // namespace orvelink

@@ -1,0 +1,95 @@
+// The PC boxes through the real window: a box record shown on the boxes page and on the
+// Pokémon page, edited there within its own 80 bytes, and moved to the party and back with
+// its bytes unchanged.
+#include "support/UiHarness.h"
+#include "ui/pages/pokemon/PokemonSlotButton.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSpinBox>
+
+using namespace orvelink;
+
+namespace {
+
+constexpr qint64 kStorage = 231039;        // gPokemonStorage in the layout
+constexpr qint64 kPartyCount = 17743 - 16; // gPlayerPartyCount of a French game
+constexpr qint64 kParty = 17743;
+constexpr qint64 kBox3Slot5 = kStorage + 4 + 80 * (30 * 2 + 4);
+
+// PID and OT ID 0: the data lies plain, growth first. Species and experience as given, a
+// nickname "AB", the checksum by hand.
+QByteArray boxRecord(int species, quint32 experience)
+{
+    QByteArray bytes(80, '\0');
+    bytes.replace(8, 3, QByteArray::fromHex("bbbcff"));
+    bytes[19] = 0x02;
+    bytes.replace(32, 2, StateFixture::littleEndian(quint32(species), 2));
+    bytes.replace(36, 4, StateFixture::littleEndian(experience, 4));
+    const quint32 sum = (quint32(species) + (experience & 0xFFFF) + (experience >> 16)) & 0xFFFF;
+    bytes.replace(28, 2, StateFixture::littleEndian(sum, 2));
+    return bytes;
+}
+
+} // namespace
+
+class PcBoxesUiTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void boxRecordIsReadWrittenAndMoved()
+    {
+        StateFixture fixture;
+        fixture.putByte(kStorage, 2); // the game shows box 3 first
+        fixture.put(kBox3Slot5, boxRecord(25, 1000));
+        fixture.put(kParty, boxRecord(26, 8000) + QByteArray(20, '\0')).putByte(kPartyCount, 1);
+        UiHarness ui;
+        ui.open(fixture);
+
+        auto *boxList = ui.control<QComboBox>(QStringLiteral("PcBoxEdit"));
+        QCOMPARE(boxList->currentIndex(), 2);
+        auto *slot5 = ui.control<PokemonSlotButton>(QStringLiteral("PcSlot5"));
+        QCOMPARE(slot5->text(), QStringLiteral("AB"));
+        QVERIFY(ui.control<PokemonSlotButton>(QStringLiteral("PcSlot6"))->entry().empty);
+
+        // Shown on the Pokémon page from the box, and edited within its 80 bytes.
+        Q_EMIT slot5->doubleClicked(slot5->place());
+        QCOMPARE(ui.control<QComboBox>(QStringLiteral("PokemonSourceEdit"))->currentIndex(), 3);
+        QCOMPARE(ui.control<QComboBox>(QStringLiteral("PokemonPosEdit"))->currentIndex(), 4);
+        QCOMPARE(ui.control<QComboBox>(QStringLiteral("PokemonGenreEdit"))->currentIndex(), 25);
+        QCOMPARE(ui.control<QSpinBox>(QStringLiteral("PokemonLevelEdit"))->value(), 10);
+        const QByteArray before = ui.stateBytes();
+        typeInto(ui.control<QSpinBox>(QStringLiteral("PokemonExpEdit")), QStringLiteral("2000"));
+        const QByteArray after = ui.stateBytes();
+        QCOMPARE(after.mid(kBox3Slot5 + 36, 4).toHex(), QByteArray("d0070000"));
+        QCOMPARE(after.mid(kBox3Slot5 + 28, 2).toHex(), QByteArray("e907")); // 25 + 2000
+        QByteArray outside = after, outsideBefore = before;
+        outside.remove(kBox3Slot5, 80);
+        outsideBefore.remove(kBox3Slot5, 80);
+        QVERIFY(outside == outsideBefore);
+
+        // Dropped on the party: it joins at the end with its 80 bytes, and back again.
+        const QByteArray moving = after.mid(kBox3Slot5, 80);
+        auto *party3 = ui.control<PokemonSlotButton>(QStringLiteral("PcPartySlot3"));
+        Q_EMIT party3->dropped(slot5->place(), party3->place());
+        QCOMPARE(ui.stateBytes().mid(kParty + 100, 80).toHex(), moving.toHex());
+        QCOMPARE(int(ui.stateBytes().at(kPartyCount)), 2);
+        QCOMPARE(ui.stateBytes().mid(kBox3Slot5, 80), QByteArray(80, '\0'));
+        QVERIFY(slot5->entry().empty);
+        auto *party2 = ui.control<PokemonSlotButton>(QStringLiteral("PcPartySlot2"));
+        Q_EMIT slot5->dropped(party2->place(), slot5->place());
+        QCOMPARE(ui.stateBytes().mid(kBox3Slot5, 80).toHex(), moving.toHex());
+        QCOMPARE(int(ui.stateBytes().at(kPartyCount)), 1);
+
+        // The last Pokémon of the party stays, and the player is told why.
+        auto *party1 = ui.control<PokemonSlotButton>(QStringLiteral("PcPartySlot1"));
+        Q_EMIT ui.control<PokemonSlotButton>(QStringLiteral("PcSlot1"))
+            ->dropped(party1->place(), storage::Place::inBox(2, 0));
+        QVERIFY(ui.dialogs->lastText().contains(QStringLiteral("dernier Pokémon")));
+        QCOMPARE(int(ui.stateBytes().at(kPartyCount)), 1);
+    }
+};
+
+QTEST_MAIN(PcBoxesUiTest)
+#include "PcBoxesUiTest.moc"
