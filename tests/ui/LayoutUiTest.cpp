@@ -179,8 +179,6 @@ private Q_SLOTS:
 
     void cleanupTestCase() { delete ui; }
 
-    // At the window's designed size and enlarged, with a state loaded, no page clips a caption,
-    // a check box, a button or the current text of a combo box.
     // At the designed width the nine tabs stand side by side, each caption whole, with no
     // scroll button.
     void tabRowFitsTheDesignedWidth()
@@ -207,6 +205,8 @@ private Q_SLOTS:
             QVERIFY2(!scroll->isVisible(), "a scroll button shows");
     }
 
+    // At the window's designed size and enlarged, with a state loaded, no page clips a caption,
+    // a check box, a button or the current text of a combo box.
     void pageShowsEveryTextWhole_data()
     {
         QTest::addColumn<int>("tab");
@@ -230,6 +230,21 @@ private Q_SLOTS:
     }
 
     // Beside or above its control, a caption keeps a little room from it.
+    // An egg's friendship reads "Éclosion dans N cycles" on the same row: it fits too.
+    void eggCaptionsFitTheDesignedWidth()
+    {
+        QWidget *page = pageOf("PokemonOeuf");
+        ui->form->Tabs->setCurrentWidget(page);
+        auto *egg = ui->control<QCheckBox>(QStringLiteral("PokemonOeuf"));
+        QVERIFY(!egg->isChecked());
+        egg->click();
+        resizeTo({});
+        const QStringList clipped = clippedTexts(page);
+        egg->click(); // the other tests see the Pokémon as it was
+        QVERIFY(!egg->isChecked());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n  "))));
+    }
+
     void captionsStandClearOfControls_data() { pageShowsEveryTextWhole_data(); }
 
     void captionsStandClearOfControls()
