@@ -256,7 +256,6 @@ int main(int argc, char *argv[])
     });
     report("  window alone (in process)", startUp, bareWindow, 1.5);
 
-
     TForm1 form(nullptr, dir.path());
     form.setDialogs(std::make_unique<SilentDialogs>());
     form.show();

@@ -25,12 +25,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -204,9 +204,8 @@ void TForm1::buildMenu()
         {Fichier1, &TForm1::Ouvrir1, "Ouvrir1", QStringLiteral("&Ouvrir"), Qt::CTRL | Qt::Key_O, &TForm1::Ouvrir1Click},
         {Fichier1, &TForm1::Enregistrer1, "Enregistrer1", QStringLiteral("&Enregistrer"), Qt::CTRL | Qt::Key_S,
          &TForm1::Enregistrer1Click},
-        {Fichier1, &TForm1::EnregistrerSous1, "EnregistrerSous1",
-         QStringLiteral("Enregistrer &Sous..."), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-         &TForm1::EnregistrerSous1Click},
+        {Fichier1, &TForm1::EnregistrerSous1, "EnregistrerSous1", QStringLiteral("Enregistrer &Sous..."),
+         Qt::CTRL | Qt::SHIFT | Qt::Key_S, &TForm1::EnregistrerSous1Click},
         {Fichier1, nullptr, "N1", {}, {}, nullptr},
         {Fichier1, &TForm1::LastVersion1, "LastVersion1", QStringLiteral("&Dernière version"), Qt::CTRL | Qt::Key_R,
          &TForm1::LastVersion1Click},
@@ -574,7 +573,8 @@ void TForm1::offerRecovery()
     if (!recovery.problem.isEmpty()) {
         // Never half-loaded; removed only when the player says so.
         if (m_editor.dialogs->ask(Dialogs::Kind::Warning,
-                                  recovery.problem + QStringLiteral("\r\n\r\nSupprimer le fichier de récupération\u00A0?")))
+                                  recovery.problem +
+                                      QStringLiteral("\r\n\r\nSupprimer le fichier de récupération\u00A0?")))
             m_session.discardJournal();
         else
             m_session.keepJournalAside();

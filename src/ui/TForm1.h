@@ -170,11 +170,11 @@ public:
 private:
     struct PageSlot
     {
-        Page *page;                  // null until the page is first shown
+        Page *page;                   // null until the page is first shown
         std::function<Page *()> make; // builds it
     };
     std::vector<PageSlot> m_pageSlots;
-    bool m_editable = false;  // whether the pages' controls take edits (a state is open)
+    bool m_editable = false; // whether the pages' controls take edits (a state is open)
     bool m_reverting = false;
     bool m_recoveryOffered = false; // "Dernière version" is opening the file again
     ContextHelp *m_contextHelp = nullptr;

@@ -1,6 +1,7 @@
 // Undo and redo through the real window, one row per kind of edit; the journal giving a killed
 // editor's edits back; a window that builds only the page in front.
 #include "support/UiHarness.h"
+#include "ui/widgets/ContextHelp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -60,9 +61,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<Edit>("edit");
         QTest::addColumn<QString>("name");
-        QTest::newRow("typed value, key after key") << Edit([](UiHarness &ui) {
-            typeInto(named<QSpinBox>(ui, "PersoArgentEdit"), QStringLiteral("123456"));
-        }) << "Argent";
+        QTest::newRow("typed value, key after key")
+            << Edit([](UiHarness &ui) { typeInto(named<QSpinBox>(ui, "PersoArgentEdit"), QStringLiteral("123456")); })
+            << "Argent";
         QTest::newRow("list choice") << Edit([](UiHarness &ui) {
             chooseEntry(named<QComboBox>(ui, "PersoTypeEdit"), 1);
         }) << "sexe du dresseur";
@@ -83,9 +84,9 @@ private Q_SLOTS:
             species->setFocus();
             chooseEntry(species, 25);
         }) << "espèce";
-        QTest::newRow("Pokémon record value") << Edit([](UiHarness &ui) {
-            typeInto(named<QSpinBox>(ui, "PokemonEffVit"), QStringLiteral("200"));
-        }) << "EV de Vitesse";
+        QTest::newRow("Pokémon record value")
+            << Edit([](UiHarness &ui) { typeInto(named<QSpinBox>(ui, "PokemonEffVit"), QStringLiteral("200")); })
+            << "EV de Vitesse";
         QTest::newRow("Pokédex list move") << Edit([](UiHarness &ui) {
             ui.form->Tabs->setCurrentIndex(3);
             auto *all = named<QListWidget>(ui, "DexDispos");
@@ -95,9 +96,9 @@ private Q_SLOTS:
             add->setFocus();
             add->click();
         }) << "Pokémon vus";
-        QTest::newRow("Feebas identifier") << Edit([](UiHarness &ui) {
-            typeInto(named<QSpinBox>(ui, "BarpauID"), QStringLiteral("77"));
-        }) << "identifiant Barpau";
+        QTest::newRow("Feebas identifier")
+            << Edit([](UiHarness &ui) { typeInto(named<QSpinBox>(ui, "BarpauID"), QStringLiteral("77")); })
+            << "identifiant Barpau";
     }
     void everyEditUndoesAndRedoes()
     {
@@ -208,6 +209,8 @@ private Q_SLOTS:
                 auto *twin = eager.form->findChild<QWidget *>(control->objectName());
                 QVERIFY2(twin, qPrintable(control->objectName()));
                 QCOMPARE(lazy.helpNumberOf(control), eager.form->helpNumberOf(twin));
+                if (ContextHelp::isEditable(control, true))
+                    QVERIFY2(lazy.helpNumberOf(control) > 0, qPrintable(control->objectName()));
                 QCOMPARE(control->isEnabled(), twin->isEnabled());
                 if (auto *spin = qobject_cast<QSpinBox *>(control))
                     QCOMPARE(spin->value(), static_cast<QSpinBox *>(twin)->value());

@@ -43,8 +43,8 @@ public:
 
     struct Undone
     {
-        QString where;       // the control that made the step
-        qint64 offset = -1;  // the first range it changed in the layout
+        QString where;      // the control that made the step
+        qint64 offset = -1; // the first range it changed in the layout
         qint64 length = 0;
     };
     Undone undo();

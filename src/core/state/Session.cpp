@@ -101,9 +101,10 @@ Session::Opened Session::openWith(const QString &fileName, const statefile::Prog
         return outcome;
     }
     if (edits && !journal::applyTo(*edits, opened.layout)) {
-        outcome.result.message = QStringLiteral("Les modifications non enregistrées ne peuvent pas être récupérées\u00A0: "
-                                                "le fichier %1 contient maintenant un autre jeu.")
-                                     .arg(QDir::toNativeSeparators(fileName));
+        outcome.result.message =
+            QStringLiteral("Les modifications non enregistrées ne peuvent pas être récupérées\u00A0: "
+                           "le fichier %1 contient maintenant un autre jeu.")
+                .arg(QDir::toNativeSeparators(fileName));
         return outcome;
     }
     // What the pages show first is stored in the form they show it (the first bag pocket's

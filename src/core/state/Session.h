@@ -120,7 +120,7 @@ private:
     statefile::StateContainer m_container;
     QString m_path;
     bool m_modified = false; // as last announced
-    QStringList m_backedUp; // state files already kept as .bak this run
+    QStringList m_backedUp;  // state files already kept as .bak this run
     QTimer *m_snapshot = nullptr;
     bool m_workFileStale = false;
     bool m_workFileFailing = false; // said once until a write succeeds again

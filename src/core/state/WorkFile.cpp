@@ -13,9 +13,10 @@ statefile::Result WorkFile::write(const QByteArray &bytes) const
     if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit())
         return {true, {}};
     out.cancelWriting();
-    return {false, QStringLiteral("Les modifications n'ont pas pu être mises à l'abri dans %1 (disque plein\u00A0?)\u00A0: "
-                                  "elles restent en mémoire, enregistrez-les dès que possible.")
-                       .arg(QDir::toNativeSeparators(m_path))};
+    return {false,
+            QStringLiteral("Les modifications n'ont pas pu être mises à l'abri dans %1 (disque plein\u00A0?)\u00A0: "
+                           "elles restent en mémoire, enregistrez-les dès que possible.")
+                .arg(QDir::toNativeSeparators(m_path))};
 }
 
 void WorkFile::remove() const

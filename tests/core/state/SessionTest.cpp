@@ -14,7 +14,7 @@ using namespace orvelink;
 namespace {
 
 constexpr qint64 kMoney = 188835;
-constexpr qint64 kIram = 479; // where the journal's memory starts in the layout
+constexpr qint64 kIram = 479;         // where the journal's memory starts in the layout
 constexpr qint64 kFirstItem = 189043; // the first bag pocket's first slot: code, then quantity
 
 } // namespace
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(!session.isModified());
         history.undo();
         QCOMPARE(state.value(fields::Money), 0U);
-        QVERIFY(session.isModified()); // past the save
+        QVERIFY(session.isModified());          // past the save
         state.setValue(fields::CasinoCoins, 9); // a write outside any step is a step of its own
         QVERIFY(!history.canRedo());
         QVERIFY(session.isModified()); // the saved point cannot be reached any more
@@ -166,12 +166,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("damage");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("not a journal") << "foreign" << "n'est pas un journal";
-        QTest::newRow("another version") << "version" << "autre version";
-        QTest::newRow("a byte changed") << "byte" << "endommagé";
-        QTest::newRow("cut short") << "cut" << "endommagé";
-        QTest::newRow("its file gone") << "gone" << "n'existe plus";
-        QTest::newRow("its file now another game") << "game" << "un autre jeu";
+        QTest::newRow("not a journal") << "foreign"
+                                       << "n'est pas un journal";
+        QTest::newRow("another version") << "version"
+                                         << "autre version";
+        QTest::newRow("a byte changed") << "byte"
+                                        << "endommagé";
+        QTest::newRow("cut short") << "cut"
+                                   << "endommagé";
+        QTest::newRow("its file gone") << "gone"
+                                       << "n'existe plus";
+        QTest::newRow("its file now another game") << "game"
+                                                   << "un autre jeu";
     }
     void unusableJournalsAreRefused()
     {
