@@ -1,5 +1,7 @@
 #include "core/pokemon/MovePp.h"
 
+#include "core/pokemon/PartyRecord.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -45,6 +47,21 @@ std::optional<int> maxPp(int move, int ppUps)
     if (!base)
         return std::nullopt;
     return *base + *base * std::clamp(ppUps, 0, kMaxPpUps) / 5;
+}
+
+void learn(PartyRecord &record, int place, int move)
+{
+    record.setMove(place, quint16(move));
+    if (const std::optional<int> most = maxPp(move, record.ppBonus(place)))
+        record.setPp(place, quint8(*most));
+}
+
+void setPpUps(PartyRecord &record, int place, int ppUps)
+{
+    record.setPpBonus(place, ppUps);
+    const std::optional<int> most = maxPp(record.move(place), ppUps);
+    if (most && record.pp(place) > *most)
+        record.setPp(place, quint8(*most));
 }
 
 } // namespace orvelink::movepp

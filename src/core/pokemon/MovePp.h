@@ -2,6 +2,10 @@
 
 #include <optional>
 
+namespace orvelink {
+class PartyRecord;
+}
+
 // The PP of a move: each move's base PP from the game's move table, and what PP Ups add to it.
 namespace orvelink::movepp {
 
@@ -13,5 +17,11 @@ std::optional<int> basePp(int move);
 // of the base PP, rounded down over the total (base 35 with 3 PP Ups: 35 + 105 / 5 = 56).
 // Nothing for a move beyond the table; PP Ups outside 0-3 count as the nearest of the two.
 std::optional<int> maxPp(int move, int ppUps);
+
+// Move `move` into the record's move place 0-3 with all the PP its PP Ups allow, as the game
+// gives a move just learnt.
+void learn(PartyRecord &record, int place, int move);
+// The PP Ups of move place 0-3; fewer lower the most PP, and the PP left follow it down.
+void setPpUps(PartyRecord &record, int place, int ppUps);
 
 } // namespace orvelink::movepp

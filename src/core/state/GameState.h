@@ -38,6 +38,11 @@ public:
     // The layout offset of a field, and whether [offset, offset + length) touches it.
     qint64 offsetOf(const Field &field) const { return regionStart(field.region) + field.offset; }
     bool touches(const Field &field, qint64 offset, qint64 length) const;
+    // Whether [offset, offset + length) touches a region (the whole PC storage, the party).
+    bool touches(Region region, qint64 offset, qint64 length) const
+    {
+        return touches(Field{region, 0, regionSize(region), FieldKind::Record}, offset, length);
+    }
 
     // A number, flag or bit set: the field's bits of its little-endian bytes, shifted down.
     quint32 value(const Field &field) const;

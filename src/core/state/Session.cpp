@@ -148,12 +148,7 @@ Session::Recovery Session::pendingRecovery() const
     if (!m_ownsWorkFile || !QFile::exists(m_work.path()))
         return recovery;
     recovery.pending = true;
-    QFile file(m_work.path());
-    if (!file.open(QIODevice::ReadOnly)) {
-        recovery.problem = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
-        return recovery;
-    }
-    const journal::Decoded decoded = journal::decode(file.read(64 * 1024 * 1024));
+    const journal::Decoded decoded = m_work.readJournal();
     recovery.statePath = decoded.statePath;
     recovery.problem = decoded.problem;
     if (recovery.problem.isEmpty() && !QFile::exists(decoded.statePath))
@@ -166,12 +161,12 @@ Session::Recovery Session::pendingRecovery() const
 Session::Opened Session::recover(const statefile::Progress &progress)
 {
     Opened outcome;
-    QFile file(m_work.path());
-    if (!m_ownsWorkFile || !file.open(QIODevice::ReadOnly)) {
+    // Only the copy holding the lock reads the journal: another's is no journal of its own.
+    if (!m_ownsWorkFile) {
         outcome.result.message = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
         return outcome;
     }
-    const journal::Decoded decoded = journal::decode(file.read(64 * 1024 * 1024));
+    const journal::Decoded decoded = m_work.readJournal();
     if (!decoded.problem.isEmpty()) {
         outcome.result.message = decoded.problem;
         return outcome;

@@ -19,6 +19,17 @@ statefile::Result WorkFile::write(const QByteArray &bytes) const
                 .arg(QDir::toNativeSeparators(m_path))};
 }
 
+journal::Decoded WorkFile::readJournal() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        journal::Decoded unread;
+        unread.problem = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
+        return unread;
+    }
+    return journal::decode(file.read(64 * 1024 * 1024));
+}
+
 void WorkFile::remove() const
 {
     QFile::remove(m_path);

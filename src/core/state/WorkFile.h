@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/state/Journal.h"
 #include "core/state/StateFile.h"
 
 #include <QByteArray>
@@ -24,6 +25,8 @@ public:
 
     // Replaces the work file with bytes; on failure the previous one stays.
     statefile::Result write(const QByteArray &bytes) const;
+    // The journal the work file holds, decoded; a file that cannot be read is a problem too.
+    journal::Decoded readJournal() const;
     void remove() const;
 
 private:

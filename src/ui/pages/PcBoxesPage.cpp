@@ -154,22 +154,7 @@ void PcBoxesPage::showPlace(PokemonSlotButton *button)
 {
     const Place place = button->place();
     const PartyRecord record = storage::read(editor().state, place);
-    PokemonSlotButton::Entry entry;
-    entry.empty = storage::isEmpty(record);
-    // As on the Pokémon page, only a box record is told apart when its checksum fails.
-    entry.bad = !place.isParty() && storage::isBad(record);
-    entry.egg = record.isEgg();
-    entry.name = gametext::decode(record.nickname()).trimmed();
-    const int national = record.national().value_or(0);
-    if (!entry.empty && national > 0) {
-        entry.level = place.isParty() ? stats::level(record) : 0;
-        auto cached = m_pictures.constFind(national);
-        if (cached == m_pictures.constEnd()) {
-            const QImage image = pictures::load(editor().data.speciesPicture(national)).image;
-            cached = m_pictures.insert(national, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
-        }
-        entry.picture = *cached;
-    }
+    const PokemonSlotButton::Entry entry = slotactions::entryFor(editor(), place, record, m_pictures);
     button->setEntry(entry);
     const QString where = place.isParty() ? QStringLiteral("PkMn N°%1").arg(place.slot + 1)
                                           : QStringLiteral("Place %1").arg(place.slot + 1);
@@ -183,9 +168,7 @@ void PcBoxesPage::stateChanged(qint64 offset, qint64 length)
     if (!editor().state.isOpen())
         return;
     GameState &state = editor().state;
-    const Field storageField{Region::PcStorage, 0, GameState::regionSize(Region::PcStorage), FieldKind::Record};
-    const Field partyField{Region::Party, 0, GameState::regionSize(Region::Party), FieldKind::Record};
-    if (state.touches(storageField, offset, length)) {
+    if (state.touches(Region::PcStorage, offset, length)) {
         bool names = false;
         for (int b = 0; b < fields::kBoxCount; ++b)
             names = names || state.touches(fields::boxName(b), offset, length);
@@ -193,7 +176,7 @@ void PcBoxesPage::stateChanged(qint64 offset, qint64 length)
             showNames();
         showBox();
     }
-    if (state.touches(partyField, offset, length))
+    if (state.touches(Region::Party, offset, length))
         showParty();
 }
 

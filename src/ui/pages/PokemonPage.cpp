@@ -272,21 +272,13 @@ void PokemonPage::bindRecordFields()
             box, [=](const PartyRecord &p) { return byName(box, p.move(i), vocab::kMoveCount, vocab::moveName); },
             [box, i](PartyRecord &p, int v) {
                 // A new move comes with all the PP its PP Ups allow, stored with it.
-                const int move = vocab::moveNumber(box->itemText(v)).value_or(0);
-                p.setMove(i, quint16(move));
-                if (const std::optional<int> most = movepp::maxPp(move, p.ppBonus(i)))
-                    p.setPp(i, quint8(*most));
+                movepp::learn(p, i, vocab::moveNumber(box->itemText(v)).value_or(0));
             });
         m_binder->bind(moves.PokemonPPEdit[i], recordField(&PartyRecord::pp, &PartyRecord::setPp, i));
+        // Fewer PP Ups lower the most PP: the PP left follow it down.
         bind(
             moves.PokemonPPsPlus[i], [i](const PartyRecord &p) { return p.ppBonus(i); },
-            [i](PartyRecord &p, int v) {
-                // Fewer PP Ups lower the most PP: the PP left follow it down.
-                p.setPpBonus(i, v);
-                const std::optional<int> most = movepp::maxPp(p.move(i), v);
-                if (most && p.pp(i) > *most)
-                    p.setPp(i, quint8(*most));
-            });
+            [i](PartyRecord &p, int v) { movepp::setPpUps(p, i, v); });
     }
     // In the record's order of conditions.
     const std::array<SpinEdit *, 6> conditionBoxes{moves.ConcoursSgFdEdit,  moves.ConcoursBeauteEdit,
@@ -536,22 +528,8 @@ void PokemonPage::stateChanged(qint64 offset, qint64 length)
 
 void PokemonPage::showInStrip(int slotNumber, const PartyRecord &party)
 {
-    PokemonPartyStrip::Entry entry;
-    const int national = party.national().value_or(0);
-    // The game's own test of an empty slot is a species of 0.
-    entry.empty = storage::isEmpty(party);
-    entry.egg = party.isEgg();
-    entry.name = gametext::decode(party.nickname()).trimmed();
-    if (national > 0) {
-        entry.level = stats::level(party);
-        auto cached = m_stripPictures.constFind(national);
-        if (cached == m_stripPictures.constEnd()) {
-            const QImage image = pictures::load(editor().data.speciesPicture(national)).image;
-            cached = m_stripPictures.insert(national, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
-        }
-        entry.picture = *cached;
-    }
-    m_strip->setEntry(slotNumber, entry);
+    m_strip->setEntry(slotNumber,
+                      slotactions::entryFor(editor(), storage::Place::party(slotNumber), party, m_stripPictures));
     if (slotNumber == slot() && isPartyShown())
         m_strip->setCurrent(slotNumber);
 }
@@ -737,15 +715,14 @@ void PokemonPage::PokemonGenreEditChange()
             m_unownLetter = chosen >= 0 && chosen < items.size() ? items.at(chosen) : QStringLiteral("A");
         }
         personalitySearch(party, true);
-        writeRecord(party);
         // A Pokémon given to an empty party slot joins the party: it closes up and counts it.
-        if (wasEmpty && isPartyShown()) {
-            party.setPartyPart(pk3::partyPartFor(party));
+        if (!wasEmpty || !isPartyShown()) {
             writeRecord(party);
-            const int landed = storage::settleParty(editor().state, slot());
-            if (landed >= 0 && landed != slot())
-                QTimer::singleShot(0, this, [this, landed] { showSlot(landed); });
+            return;
         }
+        const int landed = storage::put(editor().state, place(), party).slot;
+        if (landed >= 0 && landed != slot())
+            QTimer::singleShot(0, this, [this, landed] { showSlot(landed); });
     });
 }
 

@@ -32,6 +32,17 @@ class SessionTest : public QObject
         return path;
     }
 
+    // A session that ends without release(), as a killed editor does, after an edit of the money
+    // reached its journal: its lock goes with it, its journal stays.
+    static void leaveJournal(const QString &workFolder, const QString &statePath)
+    {
+        Session crashed(workFolder);
+        QVERIFY(crashed.claimWorkFile().isEmpty());
+        QVERIFY(crashed.open(statePath).result.ok);
+        crashed.state().setValue(fields::Money, 4242);
+        crashed.flushWorkFile();
+    }
+
 private Q_SLOTS:
     void init() { QVERIFY(m_dir.isValid()); }
 
@@ -139,14 +150,7 @@ private Q_SLOTS:
         QTemporaryDir work;
         const QString path = stateFile(StateFixture());
         const QByteArray file = StateFixture::readFile(path);
-        {
-            Session crashed(work.path());
-            QVERIFY(crashed.claimWorkFile().isEmpty());
-            QVERIFY(crashed.open(path).result.ok);
-            crashed.state().setValue(fields::Money, 4242);
-            crashed.flushWorkFile();
-            // Gone without release(): its lock goes with it, its journal stays.
-        }
+        leaveJournal(work.path(), path);
         Session session(work.path());
         QVERIFY(session.claimWorkFile().isEmpty());
         const Session::Recovery recovery = session.pendingRecovery();
@@ -185,13 +189,7 @@ private Q_SLOTS:
         QFETCH(QString, problem);
         QTemporaryDir work;
         const QString path = stateFile(StateFixture(), QStringLiteral("journaled.sgm"));
-        {
-            Session crashed(work.path());
-            QVERIFY(crashed.claimWorkFile().isEmpty());
-            QVERIFY(crashed.open(path).result.ok);
-            crashed.state().setValue(fields::Money, 4242);
-            crashed.flushWorkFile();
-        }
+        leaveJournal(work.path(), path);
         const QString journalPath = work.filePath(QStringLiteral("save.tmp"));
         QByteArray journal = StateFixture::readFile(journalPath);
         if (damage == QLatin1String("foreign"))

@@ -34,14 +34,7 @@ void PokemonPartyStrip::setEntry(int slot, const Entry &entry)
         return;
     PokemonSlotButton *button = m_buttons[slot];
     const QString position = QStringLiteral("PkMn N°%1").arg(slot + 1);
-    PokemonSlotButton::Entry shown;
-    shown.empty = entry.empty;
-    shown.egg = entry.egg;
-    shown.bad = entry.bad;
-    shown.picture = entry.picture;
-    shown.name = entry.name;
-    shown.level = entry.level;
-    button->setEntry(shown);
+    button->setEntry(entry);
     if (entry.empty) {
         button->setToolTip(position + QStringLiteral("\u00A0: emplacement vide"));
         return;

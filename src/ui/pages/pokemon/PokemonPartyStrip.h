@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QPixmap>
+#include "ui/pages/pokemon/PokemonSlotButton.h"
+
 #include <QWidget>
 
 class QButtonGroup;
 
 namespace orvelink {
-
-class PokemonSlotButton;
 
 // The party at a glance: one button per slot with its picture, nickname and level. A click
 // asks for that slot; which one is shown is set from outside, so the strip and "Position"
@@ -22,15 +21,7 @@ public:
     explicit PokemonPartyStrip(QWidget *parent);
 
     // What a slot's button shows; an empty slot has no picture and no text.
-    struct Entry
-    {
-        bool empty = true;
-        bool egg = false;
-        bool bad = false; // the checksum fails: the game's "Bad Egg"
-        QPixmap picture;  // the species' picture, none when unknown
-        QString name;
-        int level = 0; // 0: unknown
-    };
+    using Entry = PokemonSlotButton::Entry;
     void setEntry(int slot, const Entry &entry);
     void setCurrent(int slot); // -1: none
     void clear();

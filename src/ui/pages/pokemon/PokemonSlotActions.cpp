@@ -1,12 +1,37 @@
 #include "ui/pages/pokemon/PokemonSlotActions.h"
 
 #include "core/pokemon/Pk3.h"
+#include "core/pokemon/Stats.h"
 #include "core/state/GameState.h"
+#include "core/state/GameText.h"
+#include "core/state/Pictures.h"
 #include "ui/widgets/Editor.h"
 
 #include <QFileInfo>
 
 namespace orvelink::slotactions {
+
+PokemonSlotButton::Entry entryFor(const Editor &editor, storage::Place place, const PartyRecord &record,
+                                  QHash<int, QPixmap> &pictures)
+{
+    PokemonSlotButton::Entry entry;
+    entry.empty = storage::isEmpty(record);
+    // Only a box record is told apart when its checksum fails: the party's are shown as they are.
+    entry.bad = !place.isParty() && storage::isBad(record);
+    entry.egg = record.isEgg();
+    entry.name = gametext::decode(record.nickname()).trimmed();
+    const int national = record.national().value_or(0);
+    if (entry.empty || national <= 0)
+        return entry;
+    entry.level = place.isParty() ? stats::level(record) : 0;
+    auto cached = pictures.constFind(national);
+    if (cached == pictures.constEnd()) {
+        const QImage image = pictures::load(editor.data.speciesPicture(national)).image;
+        cached = pictures.insert(national, image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+    }
+    entry.picture = *cached;
+    return entry;
+}
 
 std::optional<storage::Place> move(Editor &editor, storage::Place from, storage::Place to)
 {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "core/pokemon/PcStorage.h"
+#include "ui/pages/pokemon/PokemonSlotButton.h"
+
+#include <QHash>
+#include <QPixmap>
 
 #include <optional>
 
@@ -11,6 +15,11 @@ class Editor;
 // What the party strip, the box grid and the Pokémon page do to a place: each asks what must be
 // asked, says in French what was refused, and changes the state through the storage rules.
 namespace slotactions {
+
+// What a place's button shows for its record: the picture read once per species into
+// pictures, the level where the record has one (the party), a failed checksum told apart in a box.
+PokemonSlotButton::Entry entryFor(const Editor &editor, storage::Place place, const PartyRecord &record,
+                                  QHash<int, QPixmap> &pictures);
 
 // Moves or swaps; where the moved Pokémon landed, nothing when it did not move.
 std::optional<storage::Place> move(Editor &editor, storage::Place from, storage::Place to);
