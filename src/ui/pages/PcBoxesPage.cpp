@@ -57,8 +57,10 @@ PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QString
     auto *nameCaption = new QLabel(QStringLiteral("Nom\u00A0:"), boxGroup);
     nameCaption->setBuddy(PcBoxName);
     top->addWidget(nameCaption);
-    top->addWidget(PcBoxName, 1);
+    top->addWidget(PcBoxName);
     top->addWidget(PcBoxWallpaper);
+    // Enlarged, the row keeps its controls together at the left: the room goes to the grid.
+    top->addStretch(1);
     auto *grid = new QGridLayout;
     grid->setSpacing(2);
     for (int k = 0; k < kColumns * kRows; ++k) {
