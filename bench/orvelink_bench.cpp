@@ -269,7 +269,7 @@ int main(int argc, char *argv[])
         statefile::inflateBytes(file.readAll(), out);
     });
     const Stats openLoad = measure(runs, [&] { form.FileOpen1Accept(statePath); });
-    report("open and full load", openLoad, bareInflate, 3.0);
+    report("open and full load", openLoad, bareInflate, 1.5);
 
     // Save, against a bare level-9 deflate of the same bytes into memory.
     const QString target = dir.path() + QStringLiteral("/saved.sgm");
@@ -332,7 +332,7 @@ int main(int argc, char *argv[])
         std::printf("%s: %lld bytes\n", c.name, static_cast<long long>(c.file.size()));
         const Stats bareOpen = measure(runs, c.bareOpen);
         const Stats open = measure(runs, [&] { form.FileOpen1Accept(c.path); });
-        report("  open and full load", open, bareOpen, 2.0);
+        report("  open and full load", open, bareOpen, 1.5);
         const Stats bareSave = measure(runs, c.bareSave);
         const Stats saving = measure(runs, [&] { form.FileSaveAs1Accept(c.path); });
         report("  save", saving, bareSave, 1.5);
@@ -447,6 +447,17 @@ int main(int argc, char *argv[])
             ::close(fd);
         });
         report("edit (money typed, stored, shown)", edit, diskField, 1.0);
+        // The same edit with the journal written at once (the editor writes it a moment later).
+        const Stats journaled = measure(runs, [&] {
+            money->setValue(value = (value + 1) % 999999);
+            form.editor().session.flushWorkFile();
+        });
+        reportAlone("edit shown and journaled", journaled);
+        // Undo then redo of the step typed above, the page and control shown again each time.
+        reportAlone("undo and redo of one step", measure(runs, [&] {
+                        form.Annuler1->trigger();
+                        form.Retablir1->trigger();
+                    }));
     }
     if (auto *effort = form.findChild<QSpinBox *>(QStringLiteral("PokemonEffVit"))) {
         form.Tabs->setCurrentIndex(2);

@@ -63,14 +63,14 @@ int main(int argc, char *argv[])
     if (window.ownsWorkFile() && instance.listen())
         QObject::connect(&instance, &orvelink::SingleInstance::handedOver, &window, &TForm1::takeHandedFile);
     window.show();
-    orvelink::FirstPaint::exitWhenAsked(window);
-    // The icon's seven sizes are read once the window is up: the window comes first.
-    QTimer::singleShot(0, &app, [] {
+    // The icon's seven sizes are read once the window has been painted: the window comes first.
+    orvelink::FirstPaint::then(window, [] {
         QIcon icon;
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             icon.addFile(QStringLiteral(":/icons/icon%1.png").arg(size), QSize(size, size));
         QApplication::setWindowIcon(icon);
     });
+    orvelink::FirstPaint::exitWhenAsked(window);
     // Opened once the window is up, so its messages have a parent on the screen.
     if (!state.isEmpty())
         QTimer::singleShot(0, &window, [&window, state] { window.openFromCommandLine(state); });

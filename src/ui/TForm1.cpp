@@ -524,12 +524,15 @@ void TForm1::showUndone(const EditHistory::Undone &undone)
 {
     // The page that shows the changed bytes (the Pokémon page takes the record they belong to),
     // then the control that made the edit.
+    // Every built page that shows one of several things in turn brings the changed one into view;
+    // the first of them comes to the front.
+    QWidget *front = nullptr;
     for (const PageSlot &slot : m_pageSlots) {
-        if (slot.page && undone.offset >= 0 && slot.page->reveal(undone.offset, undone.length)) {
-            Tabs->setCurrentWidget(slot.page);
-            break;
-        }
+        if (slot.page && undone.offset >= 0 && slot.page->reveal(undone.offset, undone.length) && !front)
+            front = slot.page;
     }
+    if (front)
+        Tabs->setCurrentWidget(front);
     QWidget *control = undone.where.isEmpty() ? nullptr : findChild<QWidget *>(undone.where);
     if (!control)
         return;

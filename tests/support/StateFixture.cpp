@@ -90,6 +90,21 @@ QByteArray StateFixture::gunzip(const QByteArray &data)
     return out;
 }
 
+QByteArray StateFixture::handMadePk3()
+{
+    return QByteArray::fromHex("17000000"
+                               "02000100"
+                               "bbbcbdffffffffffffff"
+                               "0302"
+                               "bbbcffffffffff"
+                               "00"
+                               "20040000"
+                               "19000000e803000000000000"   // growth
+                               "000000000000000000000000"   // attacks
+                               "000000000000000000000000"   // EVs and condition
+                               "000000001f00000000000000"); // miscellaneous
+}
+
 QByteArray StateFixture::byteList(std::initializer_list<int> values)
 {
     QByteArray out;

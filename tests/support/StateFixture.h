@@ -41,6 +41,9 @@ public:
     static QByteArray byteList(std::initializer_list<int> values);
     static QByteArray littleEndian(quint32 value, int width);
     static int setBits(const QByteArray &data);
+    // A .pk3 made by hand: PID 23 (nature Prudent), OT ID 0x00010002, nickname "ABC", OT "AB";
+    // growth: Pikachu (25), experience 1000; misc: HP IV 31. Checksum 25 + 1000 + 31 = 0x0420.
+    static QByteArray handMadePk3();
 
     // The same memory as today's emulators write it, built by hand from the layouts above:
     // every byte outside the RAM areas is a recognisable pattern that a save must keep.

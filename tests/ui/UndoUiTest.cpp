@@ -96,6 +96,15 @@ private Q_SLOTS:
             add->setFocus();
             add->click();
         }) << "Pokémon vus";
+        QTest::newRow(".pk3 import") << Edit([](UiHarness &ui) {
+            const QString path = ui.dir.filePath(QStringLiteral("in.pk3"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(StateFixture::handMadePk3()) == 80);
+            file.close();
+            ui.dialogs->pk3OpenAnswer = path;
+            ui.form->Tabs->setCurrentIndex(2);
+            named<QPushButton>(ui, "PokemonImportBtn")->click();
+        }) << "import de Pokémon";
         QTest::newRow("Feebas identifier")
             << Edit([](UiHarness &ui) { typeInto(named<QSpinBox>(ui, "BarpauID"), QStringLiteral("77")); })
             << "identifiant Barpau";

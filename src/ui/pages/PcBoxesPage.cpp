@@ -114,6 +114,26 @@ void PcBoxesPage::load()
     showParty();
 }
 
+bool PcBoxesPage::reveal(qint64 offset, qint64 length)
+{
+    if (!editor().state.isOpen() || !editor().state.touches(Region::PcStorage, offset, length))
+        return false;
+    for (int b = 0; b < fields::kBoxCount; ++b) {
+        bool inBox = editor().state.touches(fields::boxName(b), offset, length) ||
+                     editor().state.touches(fields::boxWallpaper(b), offset, length);
+        for (int k = 0; k < fields::kBoxSlots && !inBox; ++k)
+            inBox = editor().state.touches(fields::boxSlot(b, k), offset, length);
+        if (inBox) {
+            if (b != box()) {
+                PcBoxEdit->setCurrentIndex(b);
+                showBox();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 void PcBoxesPage::showNames()
 {
     for (int b = 0; b < fields::kBoxCount; ++b) {
@@ -215,7 +235,7 @@ void PcBoxesPage::PcBoxNameChange()
 
 void PcBoxesPage::dropped(Place from, Place to)
 {
-    slotactions::move(editor(), from, to);
+    slotactions::move(editor(), from, to, PcBoxEdit->objectName());
 }
 
 void PcBoxesPage::slotMenu(Place place, const QPoint &globalPos)
@@ -236,9 +256,9 @@ void PcBoxesPage::slotMenu(Place place, const QPoint &globalPos)
     if (chosen == exportAction)
         slotactions::exportFile(editor(), place);
     else if (chosen == importAction)
-        slotactions::importFile(editor(), place);
+        slotactions::importFile(editor(), place, PcBoxEdit->objectName());
     else if (chosen == releaseAction)
-        slotactions::release(editor(), place);
+        slotactions::release(editor(), place, PcBoxEdit->objectName());
 }
 
 } // namespace orvelink

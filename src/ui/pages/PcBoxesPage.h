@@ -28,6 +28,7 @@ public:
     PcBoxesPage(Editor &editor, QWidget *parent = nullptr);
 
     void load() override;
+    bool reveal(qint64 offset, qint64 length) override;
     int box() const; // the box on display, -1 when none
 
 Q_SIGNALS:

@@ -152,7 +152,7 @@ void PokemonPage::addSourceControls()
     for (int k = 0; k < PokemonPartyStrip::kSlots; ++k) {
         PokemonSlotButton *button = m_strip->button(k);
         connect(button, &PokemonSlotButton::dropped, this, [this](storage::Place from, storage::Place to) {
-            if (slotactions::move(editor(), from, to))
+            if (slotactions::move(editor(), from, to, m_identity->PokemonPosEdit->objectName()))
                 showSlot(slot());
         });
     }
@@ -399,6 +399,32 @@ void PokemonPage::showPlace(storage::Place shown)
         return;
     showSource(shown.isParty() ? 0 : shown.box + 1);
     showSlot(shown.slot);
+}
+
+bool PokemonPage::reveal(qint64 offset, qint64 length)
+{
+    if (!editor().state.isOpen())
+        return false;
+    // The record shown now first (an undone edit of this page), then the party, then the boxes.
+    if (slot() >= 0 && editor().state.touches(storage::fieldOf(place()), offset, length))
+        return true;
+    for (int k = 0; k < PokemonPartyStrip::kSlots; ++k) {
+        if (editor().state.touches(fields::partySlot(k), offset, length)) {
+            showPlace(storage::Place::party(k));
+            return true;
+        }
+    }
+    if (!editor().state.touches(Region::PcStorage, offset, length))
+        return false;
+    for (int b = 0; b < fields::kBoxCount; ++b) {
+        for (int k = 0; k < fields::kBoxSlots; ++k) {
+            if (editor().state.touches(fields::boxSlot(b, k), offset, length)) {
+                showPlace(storage::Place::inBox(b, k));
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void PokemonPage::PokemonSourceEditChange(int index)
@@ -883,7 +909,8 @@ void PokemonPage::PokemonImportBtnClick()
 {
     if (!editor().state.isOpen() || slot() < 0)
         return;
-    if (const std::optional<storage::Place> landed = slotactions::importFile(editor(), place()))
+    if (const std::optional<storage::Place> landed =
+            slotactions::importFile(editor(), place(), PokemonImportBtn->objectName()))
         showSlot(landed->slot);
 }
 

@@ -35,6 +35,7 @@ public:
     PokemonPage(Editor &editor, QWidget *parent = nullptr);
 
     void load() override;
+    bool reveal(qint64 offset, qint64 length) override;
 
     // Slot display: decodes a party slot (0-5) and fills the page. Writes nothing.
     void PkDecrypt(int slot);

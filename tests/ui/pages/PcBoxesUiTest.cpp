@@ -88,6 +88,28 @@ private Q_SLOTS:
             ->dropped(party1->place(), storage::Place::inBox(2, 0));
         QVERIFY(ui.dialogs->lastText().contains(QStringLiteral("dernier Pokémon")));
         QCOMPARE(int(ui.stateBytes().at(kPartyCount)), 1);
+
+        // Undone, a move puts every byte back and brings its box into view; the edit made on the
+        // Pokémon page brings its record back there.
+        TForm1 &form = *ui.form;
+        QCOMPARE(form.Annuler1->text(), QStringLiteral("&Annuler\u00A0: déplacement de Pokémon"));
+        form.Annuler1->trigger();
+        QCOMPARE(int(ui.stateBytes().at(kPartyCount)), 2);
+        boxList->setCurrentIndex(0);
+        Q_EMIT boxList->activated(0);
+        form.Annuler1->trigger();
+        QCOMPARE(ui.stateBytes(), after);
+        QCOMPARE(boxList->currentIndex(), 2);
+        QCOMPARE(form.Tabs->currentWidget()->objectName(), QStringLiteral("PagePcBoxes"));
+        auto *source = ui.control<QComboBox>(QStringLiteral("PokemonSourceEdit"));
+        source->setCurrentIndex(0);
+        Q_EMIT source->activated(0);
+        form.Annuler1->trigger();
+        QCOMPARE(ui.stateBytes(), before);
+        QCOMPARE(form.Tabs->currentWidget()->objectName(), QStringLiteral("PagePokemon"));
+        QCOMPARE(source->currentIndex(), 3);
+        QCOMPARE(ui.control<QComboBox>(QStringLiteral("PokemonPosEdit"))->currentIndex(), 4);
+        QCOMPARE(ui.control<QSpinBox>(QStringLiteral("PokemonExpEdit"))->value(), 1000);
     }
 };
 

@@ -11,23 +11,6 @@ namespace {
 constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
 constexpr qint64 kSlot2 = kSlot1 + 100;
 
-// A .pk3 made by hand: PID 23 (nature Prudent), OT ID 0x00010002, nickname "ABC", OT "AB";
-// growth: Pikachu (25), experience 1000; misc: HP IV 31. Checksum 25 + 1000 + 31 = 0x0420.
-QByteArray handMadePk3()
-{
-    return QByteArray::fromHex("17000000"
-                               "02000100"
-                               "bbbcbdffffffffffffff"
-                               "0302"
-                               "bbbcffffffffff"
-                               "00"
-                               "20040000"
-                               "19000000e803000000000000"   // growth
-                               "000000000000000000000000"   // attacks
-                               "000000000000000000000000"   // EVs and condition
-                               "000000001f00000000000000"); // miscellaneous
-}
-
 QString writeTemp(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = dir.filePath(name);
@@ -62,7 +45,7 @@ void PokemonFilesUiTest::importThenExportGivesTheSameBytes()
     UiHarness harness;
     harness.open(StateFixture());
     showSlot2(harness);
-    harness.dialogs->pk3OpenAnswer = writeTemp(harness.dir, QStringLiteral("in.pk3"), handMadePk3());
+    harness.dialogs->pk3OpenAnswer = writeTemp(harness.dir, QStringLiteral("in.pk3"), StateFixture::handMadePk3());
     QTest::mouseClick(harness.control<QPushButton>("PokemonImportBtn"), Qt::LeftButton);
     QVERIFY2(harness.dialogs->messages.isEmpty(), qPrintable(harness.dialogs->lastText()));
 
@@ -90,7 +73,7 @@ void PokemonFilesUiTest::importThenExportGivesTheSameBytes()
     QVERIFY(harness.dialogs->pk3SaveProposed.endsWith(QStringLiteral("/ABC - Pikachu.pk3")));
     QFile exported(out);
     QVERIFY(exported.open(QIODevice::ReadOnly));
-    QCOMPARE(exported.readAll().toHex(), handMadePk3().toHex());
+    QCOMPARE(exported.readAll().toHex(), StateFixture::handMadePk3().toHex());
 }
 
 void PokemonFilesUiTest::refusedImportWritesNothing_data()
@@ -99,12 +82,12 @@ void PokemonFilesUiTest::refusedImportWritesNothing_data()
     QTest::addColumn<bool>("missing");
     QTest::addColumn<QString>("message"); // a part of the message shown
 
-    QByteArray wrongSum = handMadePk3();
+    QByteArray wrongSum = StateFixture::handMadePk3();
     wrongSum[28] = char(0x21);
-    QTest::newRow("truncated") << handMadePk3().left(79) << false << QStringLiteral("fait 79 octets");
-    QTest::newRow("between the sizes") << handMadePk3() + QByteArray(19, '\0') << false
+    QTest::newRow("truncated") << StateFixture::handMadePk3().left(79) << false << QStringLiteral("fait 79 octets");
+    QTest::newRow("between the sizes") << StateFixture::handMadePk3() + QByteArray(19, '\0') << false
                                        << QStringLiteral("fait 99 octets");
-    QTest::newRow("too long") << handMadePk3() + QByteArray(21, '\0') << false
+    QTest::newRow("too long") << StateFixture::handMadePk3() + QByteArray(21, '\0') << false
                               << QStringLiteral("fait plus de 100 octets");
     QTest::newRow("empty") << QByteArray() << false << QStringLiteral("fait 0 octets");
     QTest::newRow("wrong checksum") << wrongSum << false << QStringLiteral("somme de contrôle");

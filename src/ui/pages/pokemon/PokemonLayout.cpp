@@ -5,7 +5,9 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QStringListModel>
 #include <QStyle>
@@ -18,25 +20,85 @@ namespace orvelink::pokemonlayout {
 
 namespace {
 
-// The width a combo box needs to show its widest entry whole.
-int widestEntryWidth(const QComboBox *box)
+// Upper bound of a text's width in a font: the sum of its characters' advances. Shaping every
+// entry of the long lists (387 species, 355 moves) costs a good part of the start-up; a character's
+// advance is measured once per font and kerning only brings the letters closer. Texts whose
+// characters need shaping together (marks, surrogate pairs) are measured whole.
+int textWidthBound(const QFontMetrics &metrics, const QString &text, QHash<char16_t, int> &advances)
 {
-    // Boxes that share one long list (the four moves) measure it once for the font they show it
-    // in; the measure is kept on the list itself and goes with it.
+    int width = 0;
+    for (const QChar c : text) {
+        if (c.isSurrogate() || c.isMark())
+            return std::max(width, metrics.horizontalAdvance(text));
+        auto found = advances.constFind(c.unicode());
+        if (found == advances.cend())
+            found = advances.insert(c.unicode(), metrics.horizontalAdvance(c));
+        width += *found;
+    }
+    return width;
+}
+
+int widestEntryText(const QComboBox *box)
+{
+    static QHash<QString, QHash<char16_t, int>> advancesByFont;
+    QHash<char16_t, int> &advances = advancesByFont[box->font().key()];
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, textWidthBound(metrics, box->itemText(i), advances));
+    return widest;
+}
+
+// The size of a combo box around a text that wide.
+QSize boxSizeFor(const QComboBox *box, int textWidth)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QSize contents(textWidth, box->fontMetrics().height());
+    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box);
+}
+
+int boxWidthFor(const QComboBox *box, int textWidth)
+{
+    return boxSizeFor(box, textWidth).width();
+}
+
+// A combo box sized around a text width given to it. Qt's own size policies either measure
+// every entry (shaping each text) or build the box's popup list at once; this page has nineteen
+// boxes and the longest lists of the program, so it measures them once, the cheap way.
+class FittedBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void setTextWidth(int width)
+    {
+        m_textWidth = width;
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override { return m_textWidth < 0 ? QComboBox::sizeHint() : boxSizeFor(this, m_textWidth); }
+    QSize minimumSizeHint() const override
+    {
+        return m_textWidth < 0 ? QComboBox::minimumSizeHint() : boxSizeFor(this, m_textWidth);
+    }
+
+private:
+    int m_textWidth = -1;
+};
+
+// The same for a long list that several boxes share (the four moves): it is measured once for
+// the font they show it in, and the measure is kept on the list itself and goes with it.
+int sharedListWidth(const QComboBox *box)
+{
     QAbstractItemModel *model = box->model();
     const QByteArray key = "widestEntry:" + box->font().key().toUtf8();
     QVariant text = model->property(key.constData());
     if (!text.isValid()) {
-        int widest = 0;
-        for (int i = 0; i < box->count(); ++i)
-            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
-        text = widest;
+        text = widestEntryText(box);
         model->setProperty(key.constData(), text);
     }
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    const QSize contents(text.toInt(), box->fontMetrics().height());
-    return box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
+    return boxWidthFor(box, text.toInt());
 }
 
 } // namespace
@@ -48,7 +110,7 @@ QLabel *caption(const QString &text, QWidget *parent)
 
 QComboBox *combo(const QString &name, QWidget *parent)
 {
-    auto *box = new QComboBox(parent);
+    auto *box = new FittedBox(parent);
     box->setObjectName(name);
     return box;
 }
@@ -62,11 +124,12 @@ QComboBox *combo(const QString &name, const QStringList &items, QWidget *parent)
 
 QComboBox *sharedCombo(const QString &name, QStringListModel *model, int characters, QWidget *parent)
 {
-    QComboBox *box = combo(name, parent);
-    box->setModel(model);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(characters);
+    auto *box = new FittedBox(parent);
+    box->setObjectName(name);
+    // Sized by a number of characters, as wide as that many capitals.
+    box->setTextWidth(characters * box->fontMetrics().horizontalAdvance(QLatin1Char('X')));
     box->setMaxVisibleItems(20);
+    box->setModel(model);
     return box;
 }
 
@@ -88,19 +151,34 @@ QGridLayout *tightGrid(QWidget *group)
 
 void fitToEntries(std::initializer_list<QComboBox *> boxes)
 {
-    for (QComboBox *box : boxes)
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (QComboBox *box : boxes) {
+        // As the box's own "adjust to contents" would, but measured the cheap way above, and
+        // again whenever the list changes (the places of a party or a box).
+        auto *fitted = dynamic_cast<FittedBox *>(box);
+        const auto fit = [box, fitted] {
+            if (fitted)
+                fitted->setTextWidth(widestEntryText(box));
+            else
+                box->setMinimumWidth(boxWidthFor(box, widestEntryText(box)));
+        };
+        fit();
+        QAbstractItemModel *model = box->model();
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, box, fit);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, box, fit);
+        QObject::connect(model, &QAbstractItemModel::modelReset, box, fit);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, box, fit);
+    }
 }
 
 void fitToWidestEntry(std::initializer_list<QComboBox *> boxes)
 {
     for (QComboBox *box : boxes)
-        box->setMinimumWidth(widestEntryWidth(box));
+        box->setMinimumWidth(sharedListWidth(box));
 }
 
 void fitPopupToEntries(QComboBox *box)
 {
-    box->view()->setMinimumWidth(widestEntryWidth(box));
+    box->view()->setMinimumWidth(sharedListWidth(box));
 }
 
 int fitRows(QWidget *group)

@@ -2,6 +2,7 @@
 
 #include "core/pokemon/Pk3.h"
 #include "core/pokemon/Stats.h"
+#include "core/state/EditHistory.h"
 #include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
@@ -33,12 +34,13 @@ PokemonSlotButton::Entry entryFor(const Editor &editor, storage::Place place, co
     return entry;
 }
 
-std::optional<storage::Place> move(Editor &editor, storage::Place from, storage::Place to)
+std::optional<storage::Place> move(Editor &editor, storage::Place from, storage::Place to, const QString &where)
 {
     if (!editor.state.isOpen())
         return std::nullopt;
     std::optional<storage::Place> landed;
     editor.guard([&] {
+        const EditStep step(editor.session.history(), QStringLiteral("déplacement de Pokémon"), where);
         const storage::Moved moved = storage::move(editor.state, from, to);
         if (!moved.error.isEmpty())
             editor.dialogs->message(Dialogs::Kind::Information, moved.error);
@@ -67,7 +69,7 @@ void exportFile(Editor &editor, storage::Place place)
     });
 }
 
-std::optional<storage::Place> importFile(Editor &editor, storage::Place place)
+std::optional<storage::Place> importFile(Editor &editor, storage::Place place, const QString &where)
 {
     if (!editor.state.isOpen())
         return std::nullopt;
@@ -102,12 +104,13 @@ std::optional<storage::Place> importFile(Editor &editor, storage::Place place)
                 return;
             }
         }
+        const EditStep step(editor.session.history(), QStringLiteral("import de Pokémon"), where);
         landed = storage::put(editor.state, place, *imported.record);
     });
     return landed;
 }
 
-bool release(Editor &editor, storage::Place place)
+bool release(Editor &editor, storage::Place place, const QString &where)
 {
     if (!editor.state.isOpen())
         return false;
@@ -124,6 +127,7 @@ bool release(Editor &editor, storage::Place place)
         if (!editor.dialogs->ask(Dialogs::Kind::Warning,
                                  QStringLiteral("Relâcher ce Pokémon\u00A0? Il quittera la partie pour de bon.")))
             return;
+        const EditStep step(editor.session.history(), QStringLiteral("Pokémon relâché"), where);
         const QString error = storage::release(editor.state, place);
         if (!error.isEmpty())
             editor.dialogs->message(Dialogs::Kind::Information, error);

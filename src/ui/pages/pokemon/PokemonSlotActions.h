@@ -21,14 +21,17 @@ namespace slotactions {
 PokemonSlotButton::Entry entryFor(const Editor &editor, storage::Place place, const PartyRecord &record,
                                   QHash<int, QPixmap> &pictures);
 
+// The changes below are one step each in the edit history; where names the control shown again
+// when it is undone.
+
 // Moves or swaps; where the moved Pokémon landed, nothing when it did not move.
-std::optional<storage::Place> move(Editor &editor, storage::Place from, storage::Place to);
+std::optional<storage::Place> move(Editor &editor, storage::Place from, storage::Place to, const QString &where);
 // Saves the place's record as a .pk3 file (80 bytes).
 void exportFile(Editor &editor, storage::Place place);
 // Puts a .pk3 file's Pokémon at the place, after asking when one is there; where it landed.
-std::optional<storage::Place> importFile(Editor &editor, storage::Place place);
+std::optional<storage::Place> importFile(Editor &editor, storage::Place place, const QString &where);
 // Empties the place after asking; true when it was emptied.
-bool release(Editor &editor, storage::Place place);
+bool release(Editor &editor, storage::Place place, const QString &where);
 // A record whose checksum fails is stored again only once the player agrees.
 bool mayRewriteBad(Editor &editor);
 
