@@ -100,6 +100,30 @@ void Binder::bind(QCheckBox *box, Access access)
                           }});
 }
 
+void showAsNameBox(QLineEdit *edit, QPushButton *button)
+{
+    // The window's colour, not a field's white: typing into the box does nothing.
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    edit->setPalette(palette);
+    edit->setToolTip(QStringLiteral("Double-cliquez ou cliquez sur \"...\" pour changer le nom."));
+    struct DoubleClickAsks : QObject
+    {
+        DoubleClickAsks(QLineEdit *edit, QPushButton *button) : QObject(edit), button(button) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() != QEvent::MouseButtonDblClick)
+                return false;
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        QPushButton *button;
+    };
+    edit->installEventFilter(new DoubleClickAsks(edit, button));
+}
+
 void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, const QString &caption,
                       const QString &prompt)
 {
@@ -123,30 +147,7 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
     };
     connect(button, &QPushButton::clicked, this, ask);
 
-    // The box looks as read-only as it is (the window's colour, not a field's white), and a
-    // double-click on it asks for the name as its button does, when the button can.
-    edit->setReadOnly(true);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    edit->setPalette(palette);
-    edit->setToolTip(QStringLiteral("Double-cliquez ou cliquez sur \"...\" pour changer le nom."));
-    struct DoubleClickAsks : QObject
-    {
-        DoubleClickAsks(QLineEdit *edit, QPushButton *button, std::function<void()> ask)
-            : QObject(edit), button(button), ask(std::move(ask))
-        {}
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() != QEvent::MouseButtonDblClick)
-                return false;
-            if (button->isEnabled())
-                ask();
-            return true;
-        }
-        QPushButton *button;
-        std::function<void()> ask;
-    };
-    edit->installEventFilter(new DoubleClickAsks(edit, button, ask));
+    showAsNameBox(edit, button);
 
     Access access{
         {}, {}, [&state, field](qint64 offset, qint64 length) { return state.touches(field, offset, length); }, field};

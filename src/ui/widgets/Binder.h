@@ -20,6 +20,9 @@ namespace orvelink {
 class Editor;
 class SpinEdit;
 
+// A name box: read-only and looking it, its button asked for the name on a double-click too.
+void showAsNameBox(QLineEdit *edit, QPushButton *button);
+
 // Connects controls to what they show, one line per control: showing a state fills the control
 // without running anything, a player's edit writes the value, and a change of the state from
 // anywhere else (another page, an undo, a core rule) shows again in the control.

@@ -451,6 +451,13 @@ void PokemonPageUiTest::nicknameButtonStoresNormalisedName()
     const QByteArray before = harness.stateBytes();
     QTest::mouseClick(harness.control<QPushButton>("PokemonDrNameBtn"), Qt::LeftButton);
     QVERIFY(harness.stateBytes() == before);
+
+    // The boxes are read-only and look it; a double-click asks as the button does.
+    auto *trainer = harness.control<QLineEdit>("PokemonDrName");
+    QVERIFY(trainer->isReadOnly());
+    QCOMPARE(trainer->palette().color(QPalette::Base), trainer->palette().color(QPalette::Window));
+    QTest::mouseDClick(trainer, Qt::LeftButton);
+    QCOMPARE(harness.dialogs->textCaptions.last(), QStringLiteral("Nom du dresseur d'origine"));
 }
 
 QTEST_MAIN(PokemonPageUiTest)

@@ -3,6 +3,7 @@
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/Stats.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
+#include "ui/widgets/Binder.h"
 #include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
@@ -53,7 +54,6 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     auto nameRow = [&](const QString &label, const QString &name, int length, QLineEdit *&edit, QPushButton *&button) {
         edit = new QLineEdit(this);
         edit->setObjectName(name);
-        edit->setReadOnly(true);
         edit->setMaxLength(length * 6); // tags take several characters but one byte
         // As wide as the column the other rows make, not wider.
         edit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -65,6 +65,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         field->setSpacing(3);
         field->addWidget(edit, 1);
         field->addWidget(button);
+        showAsNameBox(edit, button);
         grid->addWidget(caption(label, this), row, 0);
         grid->addLayout(field, row++, 1);
     };
