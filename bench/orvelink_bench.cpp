@@ -8,6 +8,7 @@
 #include "core/state/StateFile.h"
 #include "ui/TForm1.h"
 #include "ui/widgets/Dialogs.h"
+#include "ui/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -431,7 +431,7 @@ int main(int argc, char *argv[])
     // An edit: a value typed into a spin edit, stored in the state, announced and shown again,
     // against one field written the way every edit used to reach the disk (the work file opened,
     // the field's bytes read and written back, the file closed).
-    if (auto *money = form.findChild<QSpinBox *>(QStringLiteral("PersoArgentEdit"))) {
+    if (auto *money = form.findChild<SpinEdit *>(QStringLiteral("PersoArgentEdit"))) {
         form.FileOpen1Accept(statePath);
         form.Tabs->setCurrentIndex(0);
         int value = 0;
@@ -459,7 +459,7 @@ int main(int argc, char *argv[])
                         form.Retablir1->trigger();
                     }));
     }
-    if (auto *effort = form.findChild<QSpinBox *>(QStringLiteral("PokemonEffVit"))) {
+    if (auto *effort = form.findChild<SpinEdit *>(QStringLiteral("PokemonEffVit"))) {
         form.Tabs->setCurrentIndex(2);
         int value = 0;
         reportAlone("edit (a Pokémon's effort value)",

@@ -30,7 +30,8 @@ Session::Session(const QString &workFolder, QObject *parent)
 {
     m_snapshot->setSingleShot(true);
     m_snapshot->setInterval(kSnapshotDelayMs);
-    connect(m_snapshot, &QTimer::timeout, this, &Session::flushWorkFile);
+    connect(m_snapshot, &QTimer::timeout, this, &Session::journalEdits);
+    connect(&m_journal, &JournalWriter::written, this, &Session::journalWritten);
     connect(&m_state, &GameState::changed, this, &Session::stateChanged);
     connect(&m_history, &EditHistory::changed, this, &Session::stateChanged);
 }
@@ -69,7 +70,7 @@ void Session::release()
     // The work file is this copy's own only when it holds the lock.
     if (!m_ownsWorkFile)
         return;
-    m_work.remove();
+    m_journal.remove();
     m_lock->unlock();
     m_ownsWorkFile = false;
 }
@@ -133,7 +134,7 @@ Session::Opened Session::openWith(const QString &fileName, const statefile::Prog
     } else {
         // The journal of the state open before, if any, is of no use any more.
         m_workFileStale = false;
-        m_work.remove();
+        m_journal.remove();
     }
     updateModified();
     Q_EMIT pathChanged(m_path);
@@ -178,6 +179,7 @@ void Session::keepJournalAside()
 {
     if (!m_ownsWorkFile)
         return;
+    m_journal.wait();
     const QString aside = m_work.path() + QStringLiteral(".illisible");
     QFile::remove(aside);
     QFile::rename(m_work.path(), aside);
@@ -186,7 +188,7 @@ void Session::keepJournalAside()
 void Session::discardJournal()
 {
     if (m_ownsWorkFile)
-        m_work.remove();
+        m_journal.remove();
 }
 
 bool Session::refusesTarget(const QString &target, QString &message) const
@@ -271,7 +273,7 @@ void Session::stateChanged()
     m_snapshot->stop();
     m_workFileStale = false;
     if (m_ownsWorkFile)
-        m_work.remove();
+        m_journal.remove();
 }
 
 void Session::updateModified()
@@ -285,15 +287,32 @@ void Session::updateModified()
 
 void Session::flushWorkFile()
 {
+    journalEdits();
+    m_journal.wait();
+}
+
+void Session::journalEdits()
+{
     m_snapshot->stop();
     if (!m_workFileStale || !m_ownsWorkFile || !isOpen())
         return;
-    const statefile::Result written = m_work.write(journal::encode(m_state.bytes(), m_path));
-    m_workFileStale = !written.ok;
-    const bool reported = m_workFileFailing;
-    m_workFileFailing = !written.ok;
-    if (!written.ok && !reported)
-        Q_EMIT workFileFailed(written.message);
+    m_journal.post(m_state.bytes(), m_path);
+    m_workFileStale = false;
+}
+
+void Session::journalWritten(bool ok, const QString &message)
+{
+    if (ok) {
+        m_workFileFailing = false;
+        return;
+    }
+    // The edits stay in memory; the next edit tries again.
+    if (isModified())
+        m_workFileStale = true;
+    if (!m_workFileFailing) {
+        m_workFileFailing = true;
+        Q_EMIT workFileFailed(message);
+    }
 }
 
 QStringList Session::recentFiles()

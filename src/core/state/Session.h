@@ -95,7 +95,7 @@ public:
     static void forgetRecent(int index);
     static constexpr int kRecentCount = 5;
 
-    // Writes the journal now if edits are not in it yet.
+    // Writes the journal now if edits are not in it yet, and returns once it is on the disk.
     void flushWorkFile();
 
 Q_SIGNALS:
@@ -110,11 +110,15 @@ private:
     Opened openWith(const QString &fileName, const statefile::Progress &progress, const journal::Decoded *edits);
     void stateChanged();
     void updateModified();
+    // Hands the journal to the writer if edits are not in it yet.
+    void journalEdits();
+    void journalWritten(bool ok, const QString &message);
     bool refusesTarget(const QString &target, QString &message) const;
 
     GameState m_state;
     EditHistory m_history{m_state};
     WorkFile m_work;
+    JournalWriter m_journal{m_work};
     std::unique_ptr<QLockFile> m_lock;
     bool m_ownsWorkFile = false;
     statefile::StateContainer m_container;

@@ -1,5 +1,6 @@
 #include "core/state/WorkFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -34,6 +35,71 @@ void WorkFile::remove() const
 {
     QFile::remove(m_path);
     QFile::remove(partPath());
+}
+
+JournalWriter::JournalWriter(WorkFile work, QObject *parent) : QObject(parent), m_work(std::move(work)) {}
+
+JournalWriter::~JournalWriter()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void JournalWriter::post(const QByteArray &layout, const QString &statePath)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending = Pending{layout, statePath};
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { run(); });
+    }
+    m_wake.notify_one();
+}
+
+void JournalWriter::wait()
+{
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return !m_pending && !m_busy; });
+    }
+    // The outcomes of the writes, queued to this thread, are told now.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void JournalWriter::remove()
+{
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_pending.reset();
+        m_idle.wait(lock, [this] { return !m_busy; });
+    }
+    m_work.remove();
+}
+
+void JournalWriter::run()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stopping || m_pending; });
+        if (m_stopping)
+            return;
+        const Pending job = std::move(*m_pending);
+        m_pending.reset();
+        m_busy = true;
+        lock.unlock();
+        const statefile::Result result = m_work.write(journal::encode(job.layout, job.statePath));
+        QMetaObject::invokeMethod(
+            this, [this, result] { Q_EMIT written(result.ok, result.message); }, Qt::QueuedConnection);
+        lock.lock();
+        m_busy = false;
+        if (!m_pending)
+            m_idle.notify_all();
+    }
 }
 
 } // namespace orvelink
