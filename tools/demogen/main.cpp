@@ -265,7 +265,8 @@ void writeMember(GameState &state, int slot, const Member &m)
     record.setPokerus(quint8(m.pokerus));
     record.setMetLocation(quint8(m.metLocation));
     record.setMetLevel(m.metLevel);
-    record.setBall(m.ball); // first ability, not an egg, caught in a game of origin 0
+    record.setBall(m.ball); // first ability, not an egg
+    record.setMetGame(2);   // caught in this Ruby game
 
     // The party part after the boxed record: status, level, HP and stats as the game shows them.
     const int hp = 20 + m.level * 3;

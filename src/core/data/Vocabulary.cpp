@@ -250,6 +250,47 @@ QString abilityName(int ability)
     return entry(tables::kAbilityNames, ability);
 }
 
+QString languageName(int language)
+{
+    // The games' language numbers; 6 is used by none of them.
+    switch (language) {
+    case 1:
+        return QStringLiteral("Japonais");
+    case 2:
+        return QStringLiteral("Anglais");
+    case 3:
+        return QStringLiteral("Français");
+    case 4:
+        return QStringLiteral("Italien");
+    case 5:
+        return QStringLiteral("Allemand");
+    case 7:
+        return QStringLiteral("Espagnol");
+    default:
+        return QStringLiteral("langue inconnue");
+    }
+}
+
+QString originGameName(int game)
+{
+    switch (game) {
+    case 1:
+        return QStringLiteral("Saphir");
+    case 2:
+        return QStringLiteral("Rubis");
+    case 3:
+        return QStringLiteral("Émeraude");
+    case 4:
+        return QStringLiteral("Rouge Feu");
+    case 5:
+        return QStringLiteral("Vert Feuille");
+    case 15:
+        return QStringLiteral("Colosseum/XD");
+    default:
+        return QStringLiteral("jeu inconnu");
+    }
+}
+
 void sortFrench(QStringList &list)
 {
     QCollator collator{QLocale(QLocale::French, QLocale::France)};

@@ -72,6 +72,13 @@ int speciesAbility(int national, bool secondAbility);
 // French name of an ability number; "Aucune" for 0, empty out of range.
 QString abilityName(int ability);
 
+// A Pokémon's language byte by its French name ("Japonais", "Anglais", ...); "langue inconnue"
+// for a value no game uses.
+QString languageName(int language);
+// The game a Pokémon was caught in (the origins' game bits) by its French name ("Saphir",
+// "Rubis", "Émeraude", "Rouge Feu", "Vert Feuille", "Colosseum/XD"); "jeu inconnu" otherwise.
+QString originGameName(int game);
+
 // Sorts the way a French reader expects: case and accents ignored at first level.
 void sortFrench(QStringList &list);
 

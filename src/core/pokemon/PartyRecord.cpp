@@ -246,6 +246,16 @@ void PartyRecord::setLanguage(quint8 language)
     m_bytes[kLanguage] = language;
 }
 
+gametext::Charset PartyRecord::nicknameCharset() const
+{
+    return gametext::charsetOf(language());
+}
+
+gametext::Charset PartyRecord::otNameCharset() const
+{
+    return isEgg() ? gametext::Charset::Western : gametext::charsetOf(language());
+}
+
 bool PartyRecord::hasSpecies() const
 {
     return (m_bytes[kFlags] & kFlagHasSpecies) != 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/GameText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -90,6 +92,11 @@ public:
     void setOtName(const QByteArray &text);
     quint8 language() const;
     void setLanguage(quint8 language);
+    // The character sets of the names, from the language: the Japanese one for a record of a
+    // Japanese game. Every egg has the Japanese language and nickname until it hatches, whatever
+    // game laid it; its OT name is in that game's own set, taken as the Western one.
+    gametext::Charset nicknameCharset() const;
+    gametext::Charset otNameCharset() const;
     bool hasSpecies() const;
     void setHasSpecies(bool has);
     // The checksum the record holds: as stored, or refreshed by the last data change.

@@ -67,7 +67,8 @@ Imported importRecord(const QByteArray &file)
 
 QString fileName(const PartyRecord &record)
 {
-    QString nickname = gametext::decode(record.nickname()).trimmed();
+    // The name as its game shows it: in Japanese for a Pokémon of a Japanese game.
+    QString nickname = gametext::decode(record.nickname(), record.nicknameCharset()).trimmed();
     QString species = vocab::speciesName(record.national().value_or(0));
     QString name = nickname.isEmpty()  ? species
                    : species.isEmpty() ? nickname

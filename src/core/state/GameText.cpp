@@ -1,5 +1,6 @@
 #include "core/state/GameText.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <array>
@@ -93,31 +94,96 @@ const std::array<char16_t, 256> &decodeTable()
     return table;
 }
 
-const Tag *tagOfByte(unsigned char byte)
+// The Japanese set of the games (the Japanese section of their character map): byte -> Unicode
+// character (0 = not a plain character). The gender signs 0xB5 and 0xB6 stay tags, as in the
+// Western set.
+std::array<char16_t, 256> buildJapaneseTable()
+{
+    std::array<char16_t, 256> table{};
+    const auto run = [&table](int first, const char16_t *characters) {
+        for (int i = 0; characters[i]; ++i)
+            table[static_cast<std::size_t>(first + i)] = characters[i];
+    };
+    table[0x00] = u'\u3000'; // full-width space
+    // Hiragana: the plain syllables, the small ones, the voiced ones, then the small tsu.
+    run(0x01, u"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん");
+    run(0x2F, u"ぁぃぅぇぉゃゅょ");
+    run(0x37, u"がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽっ");
+    // Katakana in the same order.
+    run(0x51, u"アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲン");
+    run(0x7F, u"ァィゥェォャュョ");
+    run(0x87, u"ガギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポッ");
+    run(0xA1, u"０１２３４５６７８９！？。ー・‥『』「」");
+    run(0xB7, u"円．×／");
+    for (int i = 0; i < 26; ++i) {
+        table[static_cast<std::size_t>(0xBB + i)] = static_cast<char16_t>(u'Ａ' + i);
+        table[static_cast<std::size_t>(0xD5 + i)] = static_cast<char16_t>(u'ａ' + i);
+    }
+    return table;
+}
+
+const std::array<char16_t, 256> &tableOf(Charset charset)
+{
+    static const std::array<char16_t, 256> japanese = buildJapaneseTable();
+    return charset == Charset::Japanese ? japanese : decodeTable();
+}
+
+// The Japanese set keeps only the gender signs of the tags: its other bytes are kana.
+bool inCharset(const Tag &tag, Charset charset)
+{
+    return charset == Charset::Western || tag.byte == 0xB5 || tag.byte == 0xB6;
+}
+
+const Tag *tagOfByte(unsigned char byte, Charset charset)
 {
     for (const Tag &tag : kTags) {
-        if (tag.byte == byte)
+        if (tag.byte == byte && inCharset(tag, charset))
             return &tag;
     }
     return nullptr;
 }
 
-const Tag *tagOfText(const QString &tagText)
+const Tag *tagOfText(const QString &tagText, Charset charset)
 {
     const QString key = tagText.toLower();
     for (const Tag &tag : kTags) {
-        if (key == QString::fromUtf8(tag.key))
+        if (key == QString::fromUtf8(tag.key) && inCharset(tag, charset))
             return &tag;
     }
     return nullptr;
 }
 
-// Characters the name check keeps: exactly those encodeChar can store besides the space.
-bool isAccepted(QChar c)
+unsigned char japaneseByte(QChar c)
 {
+    static const QHash<char16_t, unsigned char> bytes = [] {
+        QHash<char16_t, unsigned char> built;
+        const auto &decoded = tableOf(Charset::Japanese);
+        for (int byte = 0; byte < 0xFF; ++byte) {
+            if (decoded[static_cast<std::size_t>(byte)] != 0)
+                built.insert(decoded[static_cast<std::size_t>(byte)], static_cast<unsigned char>(byte));
+        }
+        return built;
+    }();
+    return bytes.value(c.unicode(), 0x00);
+}
+
+// The character the game shows for a typed one, null when its set has none. The Japanese games
+// have no half-width forms: an ASCII character stands for its full-width form there.
+QChar shownAs(QChar c, Charset charset)
+{
+    if (charset == Charset::Western)
+        return (c == QLatin1Char(' ') || encodeChar(c) != 0x00) ? c : QChar();
     if (c == QLatin1Char(' '))
-        return true;
-    return encodeChar(c) != 0x00;
+        return QChar(0x3000);
+    if (c.unicode() > 0x20 && c.unicode() < 0x7F)
+        c = QChar(c.unicode() + 0xFEE0);
+    return (c.unicode() == 0x3000 || japaneseByte(c) != 0x00) ? c : QChar();
+}
+
+// What the game shows for a character it cannot: the question mark of the set.
+QChar replacementOf(Charset charset)
+{
+    return charset == Charset::Japanese ? QChar(0xFF1F) : QLatin1Char('?');
 }
 
 // One walk over a typed name, as the game will take it: what it shows (at most limit units, an
@@ -131,7 +197,7 @@ struct NameWalk
     QString openTag;      // an unclosed tag at the end, dropped
 };
 
-NameWalk walkName(const QString &text, int limit)
+NameWalk walkName(const QString &text, int limit, Charset charset)
 {
     NameWalk walk;
     int units = 0;
@@ -150,21 +216,21 @@ NameWalk walkName(const QString &text, int limit)
             tagBuffer.clear();
         } else if (c == QLatin1Char('>')) {
             inTag = false;
-            if (const Tag *tag = tagOfText(tagBuffer)) {
+            if (const Tag *tag = tagOfText(tagBuffer, charset)) {
                 walk.shown += QString::fromUtf8(tag->canonical);
             } else {
-                walk.shown += QLatin1Char('?');
+                walk.shown += replacementOf(charset);
                 walk.replaced.append(QLatin1Char('<') + tagBuffer + QLatin1Char('>'));
             }
             ++units;
-        } else if (c == QChar(0x00AD)) { // soft hyphen
+        } else if (c == QChar(0x00AD) && charset == Charset::Western) { // soft hyphen
             walk.shown += QLatin1Char('-');
             ++units;
-        } else if (isAccepted(c)) {
-            walk.shown += c;
+        } else if (const QChar shown = shownAs(c, charset); !shown.isNull()) {
+            walk.shown += shown;
             ++units;
         } else {
-            walk.shown += QLatin1Char('?');
+            walk.shown += replacementOf(charset);
             walk.replaced.append(c);
             ++units;
         }
@@ -177,25 +243,35 @@ NameWalk walkName(const QString &text, int limit)
 
 } // namespace
 
-QString decode(const QByteArray &bytes)
+Charset charsetOf(quint8 language)
 {
+    return language == kLanguageJapanese ? Charset::Japanese : Charset::Western;
+}
+
+QString decode(const QByteArray &bytes, Charset charset)
+{
+    const std::array<char16_t, 256> &table = tableOf(charset);
     QString text;
     for (const char raw : bytes) {
         const auto byte = static_cast<unsigned char>(raw);
         if (byte == kEnd)
             break;
-        if (const Tag *tag = tagOfByte(byte)) {
+        if (const Tag *tag = tagOfByte(byte, charset)) {
             text += QString::fromUtf8(tag->readAs);
             continue;
         }
-        const char16_t c = decodeTable()[byte];
+        const char16_t c = table[byte];
         text += (c != 0 || byte == 0x00) ? QChar(c) : QLatin1Char('?');
     }
     return text;
 }
 
-unsigned char encodeChar(QChar c)
+unsigned char encodeChar(QChar c, Charset charset)
 {
+    if (charset == Charset::Japanese) {
+        const QChar shown = shownAs(c, charset);
+        return shown.isNull() ? 0x00 : japaneseByte(shown);
+    }
     static const std::array<unsigned char, 0x10000> table = [] {
         std::array<unsigned char, 0x10000> built{};
         const auto &decoded = decodeTable();
@@ -212,13 +288,13 @@ unsigned char encodeChar(QChar c)
     return table[c.unicode()];
 }
 
-unsigned char encodeTag(const QString &tagText)
+unsigned char encodeTag(const QString &tagText, Charset charset)
 {
-    const Tag *tag = tagOfText(tagText);
+    const Tag *tag = tagOfText(tagText, charset);
     return tag ? tag->byte : kQuestionMark;
 }
 
-QByteArray encode(const QString &text, int width)
+QByteArray encode(const QString &text, int width, Charset charset)
 {
     QByteArray out;
     bool inTag = false;
@@ -232,9 +308,9 @@ QByteArray encode(const QString &text, int width)
         } else if (c == QLatin1Char('>')) {
             // A stray ">" re-reads whatever the last tag left in the buffer.
             inTag = false;
-            out.append(static_cast<char>(encodeTag(tagBuffer)));
+            out.append(static_cast<char>(encodeTag(tagBuffer, charset)));
         } else {
-            out.append(static_cast<char>(encodeChar(c)));
+            out.append(static_cast<char>(encodeChar(c, charset)));
         }
     }
     if (width < 0)
@@ -246,22 +322,23 @@ QByteArray encode(const QString &text, int width)
     return out;
 }
 
-QString CheckName(const QString &text, int limit)
+QString CheckName(const QString &text, int limit, Charset charset)
 {
-    return walkName(text, limit).shown;
+    return walkName(text, limit, charset).shown;
 }
 
-NameEntry enterName(const QString &typed, int limit)
+NameEntry enterName(const QString &typed, int limit, Charset charset)
 {
     const QString text = typed.normalized(QString::NormalizationForm_C);
-    const NameWalk walk = walkName(text, limit);
+    const NameWalk walk = walkName(text, limit, charset);
     NameEntry entry{walk.shown, {}};
 
     QStringList lines;
     if (!walk.replaced.isEmpty())
         lines.append(
-            QStringLiteral("Le jeu ne peut pas afficher %1\u00A0: remplacé par \"?\".")
-                .arg(QStringLiteral("\"") + walk.replaced.join(QStringLiteral("\", \"")) + QStringLiteral("\"")));
+            QStringLiteral("Le jeu ne peut pas afficher %1\u00A0: remplacé par \"%2\".")
+                .arg(QStringLiteral("\"") + walk.replaced.join(QStringLiteral("\", \"")) + QStringLiteral("\""),
+                     QString(replacementOf(charset))));
     if (!walk.cut.isEmpty())
         lines.append(
             QStringLiteral("Le nom est limité à %1 caractères\u00A0: \"%2\" est retiré.").arg(limit).arg(walk.cut));

@@ -503,12 +503,13 @@ void PokemonPage::PkDecrypt(int slotNumber)
     showIndex(m_identity->PokemonPosEdit, slotNumber);
     const PartyRecord party = storage::read(editor().state, place());
     PokemonIdentityGroup &id = *m_identity;
-    auto showName = [](QLineEdit *edit, const QByteArray &stored) {
-        const QString text = gametext::decode(stored);
-        edit->setText(text.isEmpty() || text.at(0) == QLatin1Char(' ') ? QString() : text);
+    // A record of a Japanese game has its names in the Japanese set, whatever the game that holds it.
+    auto showName = [](QLineEdit *edit, const QByteArray &stored, gametext::Charset charset) {
+        const QString text = gametext::decode(stored, charset);
+        edit->setText(text.isEmpty() || text.at(0).isSpace() ? QString() : text);
     };
-    showName(id.PokemonName, party.nickname());
-    showName(id.PokemonDrName, party.otName());
+    showName(id.PokemonName, party.nickname(), party.nicknameCharset());
+    showName(id.PokemonDrName, party.otName(), party.otNameCharset());
 
     // A species number beyond the tables selects nothing.
     showIndex(id.PokemonGenreEdit, party.national().value_or(-1));
@@ -588,6 +589,7 @@ void PokemonPage::showDerived(const PartyRecord &party)
     m_stats->PokemonEffTotal->setStyleSheet(total > stats::kMaxEvTotal ? QStringLiteral("color: #c00000;") : QString());
     showPpLimits(party);
     showFriendshipOrHatch(party);
+    showOrigin(party);
     --m_filling;
     ForceCachee();
     BaTaille();
@@ -605,6 +607,20 @@ void PokemonPage::showFriendshipOrHatch(const PartyRecord &party)
     stats.PokemonItemCaption->setText(egg ? QStringLiteral("Objet\u00A0:") : QStringLiteral("Objet tenu\u00A0:"));
     stats.PokemonHappyEdit->setToolTip(
         egg ? QStringLiteral("Nombre de cycles avant l'éclosion de l'œuf (256 pas chacun).") : QString());
+}
+
+void PokemonPage::showOrigin(const PartyRecord &party)
+{
+    QLabel *origin = m_identity->PokemonOriginLabel;
+    if (storage::isEmpty(party)) {
+        origin->clear();
+        return;
+    }
+    const QString game = vocab::originGameName(party.metGame());
+    // An egg's language is a stand-in (Japanese, for every egg) that the game replaces when it
+    // hatches: only its game is told.
+    origin->setText(party.isEgg() ? game
+                                  : QStringLiteral("%1 \u00B7 %2").arg(vocab::languageName(party.language()), game));
 }
 
 void PokemonPage::showPpLimits(const PartyRecord &party)
@@ -860,23 +876,31 @@ bool PokemonPage::personalitySearch(PartyRecord &party, bool fromSpecies)
 
 // ---- Names ---------------------------------------------------------------------------------
 
-void PokemonPage::nameButton(QLineEdit *edit, const QString &title, const QString &prompt, int limit,
+void PokemonPage::nameButton(QLineEdit *edit, const QString &title, const QString &prompt, int length,
+                             gametext::Charset (PartyRecord::*charsetOf)() const,
                              void (PartyRecord::*store)(const QByteArray &))
 {
     if (!editor().state.isOpen() || slot() < 0)
         return;
+    // A record of a Japanese game keeps its names in the Japanese set, five characters at most,
+    // as that game would write them: a Western byte for each character would turn them into
+    // other kana.
+    gametext::Charset charset = gametext::Charset::Western;
+    if (!editor().guard([&] { charset = (readRecord().*charsetOf)(); }))
+        return;
+    const int limit = charset == gametext::Charset::Japanese ? gametext::kJapaneseNameLength : length;
     const QString current = edit->text();
     const QString answer = editor().dialogs->getText(title, prompt, current);
     if (answer.isEmpty() || answer == current)
         return;
-    const QString name = editor().checkedName(answer, limit);
+    const QString name = editor().checkedName(answer, limit, charset);
     if (name.isEmpty())
         return;
     editor().guard([&] {
         PartyRecord party = readRecord();
         if (!mayWrite(party))
             return;
-        (party.*store)(gametext::encode(name, limit));
+        (party.*store)(gametext::encode(name, length, charset));
         writeRecord(party);
         edit->setText(name);
     });
@@ -886,14 +910,14 @@ void PokemonPage::PokemonNameBtnClick()
 {
     nameButton(m_identity->PokemonName, QStringLiteral("Surnom du Pokémon"),
                QStringLiteral("Quel surnom voulez-vous donner à ce Pokémon\u00A0?"), PartyRecord::kNicknameLength,
-               &PartyRecord::setNickname);
+               &PartyRecord::nicknameCharset, &PartyRecord::setNickname);
 }
 
 void PokemonPage::PokemonDrNameBtnClick()
 {
     nameButton(m_identity->PokemonDrName, QStringLiteral("Nom du dresseur d'origine"),
                QStringLiteral("Quel nom voulez-vous donner au dresseur d'origine de ce Pokémon\u00A0?"),
-               PartyRecord::kOtNameLength, &PartyRecord::setOtName);
+               PartyRecord::kOtNameLength, &PartyRecord::otNameCharset, &PartyRecord::setOtName);
 }
 
 // ---- .pk3 files ---------------------------------------------------------------------------

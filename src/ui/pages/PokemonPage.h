@@ -120,12 +120,17 @@ private:
     void showFriendshipOrHatch(const PartyRecord &party);
     // Each PP box's range and label from its move and PP Ups: no more PP than the move holds.
     void showPpLimits(const PartyRecord &party);
+    // The language and game the Pokémon comes from, cleared for an empty slot.
+    void showOrigin(const PartyRecord &party);
     void showPicture(int national);
     // Draws a personality value with the traits the page shows; false, with the record's own
     // traits shown again, when none exists.
     bool personalitySearch(PartyRecord &party, bool fromSpecies);
     void traitChanged();
-    void nameButton(QLineEdit *edit, const QString &title, const QString &prompt, int limit,
+    // Asks for a new name and stores it in the record's field of length bytes, in the name's
+    // character set.
+    void nameButton(QLineEdit *edit, const QString &title, const QString &prompt, int length,
+                    gametext::Charset (PartyRecord::*charsetOf)() const,
                     void (PartyRecord::*store)(const QByteArray &));
     PartyRecord::StatBlock shownIvs() const;
     int shownSpecies() const;

@@ -81,7 +81,9 @@ void ContextHelp::numberControls(const QWidget *root)
     for (QWidget *child : root->findChildren<QWidget *>()) {
         if (child->window() != window || child->objectName().isEmpty())
             continue;
-        child->setProperty(kNumberProperty, isEditable(child, true) ? helpnumbers::of(child->objectName()) : kNone);
+        // A display that explains itself (property "contextHelp") has help as the controls do.
+        const bool helped = isEditable(child, true) || child->property("contextHelp").toBool();
+        child->setProperty(kNumberProperty, helped ? helpnumbers::of(child->objectName()) : kNone);
     }
 }
 

@@ -23,7 +23,7 @@ public:
     ~ContextHelp() override;
 
     // Gives every named control under root (a page just built, the window) its number (0 for
-    // those without help).
+    // those without help); a display with the property "contextHelp" set counts as a control.
     static void numberControls(const QWidget *root);
     static int numberOf(const QWidget *control);
     // The name of the control with this number, empty when there is none.

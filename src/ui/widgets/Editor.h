@@ -60,9 +60,9 @@ public:
 
     // A typed name as the game will store it; when the game cannot show it as typed, the
     // player is told so first. Empty when nothing is left to store.
-    QString checkedName(const QString &typed, int limit)
+    QString checkedName(const QString &typed, int limit, gametext::Charset charset = gametext::Charset::Western)
     {
-        const gametext::NameEntry entry = gametext::enterName(typed, limit);
+        const gametext::NameEntry entry = gametext::enterName(typed, limit, charset);
         if (!entry.notice.isEmpty())
             dialogs->message(Dialogs::Kind::Warning, entry.notice);
         return entry.name;

@@ -241,6 +241,8 @@ const std::pair<const char16_t *, int> kNumbers[] = {
     {u"PcSlot28", 308},
     {u"PcSlot29", 309},
     {u"PcSlot30", 310},
+    // Added with the Japanese names.
+    {u"PokemonOriginLabel", 311},
 };
 
 const QHash<QString, int> &byName()

@@ -68,13 +68,99 @@ private Q_SLOTS:
         QCOMPARE(gametext::encode(text, width), stored);
     }
 
+    // A record's names are read in the set of its language: Japanese (1) has its own, every
+    // other language the Western one.
+    void decodesRecordNames_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        const QByteArray pikachu = bytes({0x9C, 0x56, 0x61, 0x85, 0x53, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+        QTest::newRow("katakana nickname") << pikachu << 1 << QStringLiteral("ピカチュウ");
+        QTest::newRow("same bytes, English record") << pikachu << 2 << QStringLiteral("?<Ke>??<Pk>");
+        QTest::newRow("hiragana OT name")
+            << bytes({0x0B, 0x14, 0x0C, 0xFF, 0xFF, 0xFF, 0xFF}) << 1 << QStringLiteral("さとし");
+        QTest::newRow("voiced and small kana")
+            << bytes({0x87, 0x4B, 0x50, 0x34, 0x7F, 0xA0}) << 1 << QStringLiteral("ガぱっゃァッ");
+        QTest::newRow("full-width letters and digits")
+            << bytes({0xCC, 0xBF, 0xBE, 0xD5, 0xEE, 0xA1, 0xAA}) << 1 << QStringLiteral("ＲＥＤａｚ０９");
+        QTest::newRow("punctuation") << bytes({0xAB, 0xAC, 0xAD, 0xAE, 0xAF, 0xB0, 0xB1, 0xB2, 0xB3, 0xB4}) << 1
+                                     << QStringLiteral("！？。ー・‥『』「」");
+        QTest::newRow("signs and space") << bytes({0xB7, 0xB8, 0xB9, 0xBA, 0x00, 0xB5, 0xB6}) << 1
+                                         << QStringLiteral("円．×／\u3000<male><femelle>");
+        QTest::newRow("bytes the Japanese set lacks")
+            << bytes({0xEF, 0xF1, 0xF7, 0x05}) << 1 << QStringLiteral("???お");
+        QTest::newRow("French record unchanged")
+            << bytes({0xCD, 0xD5, 0xD7, 0xDC, 0xD5, 0x1B, 0xFF}) << 3 << QStringLiteral("Sachaé");
+    }
+    void decodesRecordNames()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QCOMPARE(gametext::decode(stored, gametext::charsetOf(quint8(language))), text);
+    }
+
+    // A Japanese name typed as the player can: ASCII stands for the full-width forms the game
+    // shows, five characters at most, the rest of the field 0xFF.
+    void entersJapaneseNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("stored"); // the 10-byte nickname field
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("katakana") << QStringLiteral("ピカチュウ") << QStringLiteral("ピカチュウ")
+                                  << bytes({0x9C, 0x56, 0x61, 0x85, 0x53, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}) << QString();
+        // か followed by the combining voiced mark is が once composed.
+        QTest::newRow("composed voiced mark")
+            << QStringLiteral("か\u3099め") << QStringLiteral("がめ")
+            << bytes({0x37, 0x22, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}) << QString();
+        QTest::newRow("ASCII widened") << QStringLiteral("Rd 1!") << QStringLiteral("Ｒｄ\u3000１！")
+                                       << bytes({0xCC, 0xD8, 0x00, 0xA2, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
+                                       << QString();
+        QTest::newRow("gender tag kept") << QStringLiteral("ニドラン<MALE>") << QStringLiteral("ニドラン<male>")
+                                         << bytes({0x66, 0x95, 0x77, 0x7E, 0xB5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
+                                         << QString();
+        QTest::newRow("Western letter and tag replaced")
+            << QStringLiteral("éア<pk>") << QStringLiteral("？ア？")
+            << bytes({0xAC, 0x51, 0xAC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
+            << QStringLiteral("Le jeu ne peut pas afficher \"é\", \"<pk>\"\u00A0: remplacé par \"？\".\r\n\r\n"
+                              "Le jeu affichera\u00A0: ？ア？");
+        QTest::newRow("cut at five") << QStringLiteral("フシギダネ2") << QStringLiteral("フシギダネ")
+                                     << bytes({0x6C, 0x5C, 0x88, 0x91, 0x68, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
+                                     << QStringLiteral(
+                                            "Le nom est limité à 5 caractères\u00A0: \"2\" est retiré.\r\n\r\n"
+                                            "Le jeu affichera\u00A0: フシギダネ");
+    }
+    void entersJapaneseNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, notice);
+        const gametext::NameEntry entry =
+            gametext::enterName(typed, gametext::kJapaneseNameLength, gametext::Charset::Japanese);
+        QCOMPARE(entry.name, name);
+        QCOMPARE(entry.notice, notice);
+        QCOMPARE(gametext::encode(entry.name, 10, gametext::Charset::Japanese).toHex(' '), stored.toHex(' '));
+        QCOMPARE(gametext::decode(stored, gametext::Charset::Japanese), name);
+    }
+
+    void everyReadableByteWritesBack_data()
+    {
+        QTest::addColumn<int>("charset");
+        QTest::newRow("Western") << int(gametext::Charset::Western);
+        QTest::newRow("Japanese") << int(gametext::Charset::Japanese);
+    }
     void everyReadableByteWritesBack()
     {
+        QFETCH(int, charset);
+        const auto set = gametext::Charset(charset);
         // Whatever a byte reads as is written back as that byte (0xAC stands for unknown ones).
         for (int b = 0; b < 0xFF; ++b) {
             const QByteArray one = bytes({b});
-            const QString text = gametext::decode(one);
-            const QByteArray again = gametext::encode(text, 1);
+            const QString text = gametext::decode(one, set);
+            const QByteArray again = gametext::encode(text, 1, set);
             if (text == QLatin1String("?"))
                 QCOMPARE(static_cast<unsigned char>(again[0]), 0xAC);
             else

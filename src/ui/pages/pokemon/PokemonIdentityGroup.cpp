@@ -88,6 +88,15 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     grid->addWidget(caption(QStringLiteral("Dresseur:"), this), row, 0);
     grid->addWidget(PokemonDrSexeEdit, row++, 1, Qt::AlignLeft);
 
+    // Where the Pokémon comes from: the language and game its record was written by. The row's
+    // whole width, as the nature: "Espagnol · Colosseum/XD" leaves no room for a caption.
+    PokemonOriginLabel = new QLabel(this);
+    PokemonOriginLabel->setObjectName(QStringLiteral("PokemonOriginLabel"));
+    PokemonOriginLabel->setProperty("contextHelp", true);
+    PokemonOriginLabel->setToolTip(QStringLiteral("Langue et version du jeu d'origine"));
+    PokemonOriginLabel->setAccessibleName(QStringLiteral("Origine"));
+    grid->addWidget(PokemonOriginLabel, row++, 0, 1, 2);
+
     PokemonGenreEdit = sharedCombo(QStringLiteral("PokemonGenreEdit"), lists.species, 10, this);
     grid->addWidget(caption(QStringLiteral("Type:"), this), row, 0);
     grid->addWidget(PokemonGenreEdit, row++, 1);

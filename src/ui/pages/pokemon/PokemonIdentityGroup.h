@@ -29,6 +29,7 @@ public:
     SpinEdit *PokemonDrIDEdit = nullptr;
     SpinEdit *PokemonDrSIDEdit = nullptr;
     QComboBox *PokemonDrSexeEdit = nullptr;
+    QLabel *PokemonOriginLabel = nullptr; // language and game of origin, read only
     QComboBox *PokemonGenreEdit = nullptr;
     QLabel *PokemonGenreImg = nullptr;
     QCheckBox *PokemonShiney = nullptr;

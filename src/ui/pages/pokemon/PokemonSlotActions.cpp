@@ -20,7 +20,7 @@ PokemonSlotButton::Entry entryFor(const Editor &editor, storage::Place place, co
     // Only a box record is told apart when its checksum fails: the party's are shown as they are.
     entry.bad = !place.isParty() && storage::isBad(record);
     entry.egg = record.isEgg();
-    entry.name = gametext::decode(record.nickname()).trimmed();
+    entry.name = gametext::decode(record.nickname(), record.nicknameCharset()).trimmed();
     const int national = record.national().value_or(0);
     if (entry.empty || national <= 0)
         return entry;
