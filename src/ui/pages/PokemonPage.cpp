@@ -571,7 +571,7 @@ void PokemonPage::showFriendshipOrHatch(const PartyRecord &party)
 {
     PokemonStatsGroup &stats = *m_stats;
     const bool egg = party.isEgg();
-    stats.PokemonHappyCaption->setText(egg ? QStringLiteral("Éclosion dans") : QStringLiteral("Bonheur:"));
+    stats.PokemonHappyCaption->setText(egg ? QStringLiteral("Éclosion dans") : QStringLiteral("Bonheur\u00A0:"));
     // French counts 0 and 1 in the singular.
     stats.PokemonHatchCycles->setText(
         egg ? (party.friendship() <= 1 ? QStringLiteral("cycle") : QStringLiteral("cycles")) : QString());

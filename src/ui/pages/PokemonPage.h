@@ -138,8 +138,8 @@ private:
     QPushButton *PokemonImportBtn = nullptr;
     QComboBox *PokemonSourceEdit = nullptr;     // "Équipe", then the fourteen boxes
     PokemonIdentityGroup *m_identity = nullptr; // "Pokémon, dresseur && divers\u00A0:"
-    PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats:"
-    PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours:"
+    PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats\u00A0:"
+    PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours\u00A0:"
     int m_filling = 0;
     bool m_pokemonFill = false; // true while a state or a slot is shown
     // A stored rank beyond "Master" shows as "Master" at slot display, and as no rank once the

@@ -581,7 +581,7 @@ void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
     const auto caption = [stats] {
         QStringList shown;
         for (const QLabel *label : stats->findChildren<QLabel *>())
-            if (label->text() == QLatin1String("Bonheur:") || label->text() == QStringLiteral("Éclosion dans"))
+            if (label->text() == QStringLiteral("Bonheur\u00A0:") || label->text() == QStringLiteral("Éclosion dans"))
                 shown << label->text();
         return shown.join(QLatin1Char('|'));
     };
@@ -597,7 +597,7 @@ void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
 
     // Hatched, the same byte is friendship again; and it stays untouched.
     harness.control<QCheckBox>("PokemonOeuf")->click();
-    QCOMPARE(reads(), QStringLiteral("Bonheur: 1 "));
+    QCOMPARE(reads(), QStringLiteral("Bonheur\u00A0: 1 "));
     QVERIFY(!unit->isVisibleTo(stats));
     QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 1);
     harness.control<QCheckBox>("PokemonOeuf")->click();
@@ -605,7 +605,7 @@ void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
 
     // Another slot that is no egg shows friendship.
     pick(harness.control<QComboBox>("PokemonPosEdit"), 1);
-    QCOMPARE(caption(), QStringLiteral("Bonheur:"));
+    QCOMPARE(caption(), QStringLiteral("Bonheur\u00A0:"));
     QVERIFY(!unit->isVisibleTo(stats));
 }
 

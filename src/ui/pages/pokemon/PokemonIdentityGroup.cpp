@@ -44,7 +44,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     AideText->setFont(aideFont);
     auto *position = new QHBoxLayout;
     position->setSpacing(3);
-    position->addWidget(caption(QStringLiteral("Position:"), this));
+    position->addWidget(caption(QStringLiteral("Position\u00A0:"), this));
     position->addWidget(PokemonPosEdit);
     position->addStretch();
     position->addWidget(AideText);
@@ -68,7 +68,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         grid->addWidget(caption(label, this), row, 0);
         grid->addLayout(field, row++, 1);
     };
-    nameRow(QStringLiteral("Nom:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
+    nameRow(QStringLiteral("Nom\u00A0:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
     nameRow(QStringLiteral("Dresseur\u00A0:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
 
     PokemonDrIDEdit = new SpinEdit(QStringLiteral("PokemonDrIDEdit"), 65535, 255, 5, this);
@@ -84,11 +84,11 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
 
     PokemonDrSexeEdit =
         combo(QStringLiteral("PokemonDrSexeEdit"), {QStringLiteral("Garçon"), QStringLiteral("Fille")}, this);
-    grid->addWidget(caption(QStringLiteral("Dresseur:"), this), row, 0);
+    grid->addWidget(caption(QStringLiteral("Dresseur\u00A0:"), this), row, 0);
     grid->addWidget(PokemonDrSexeEdit, row++, 1, Qt::AlignLeft);
 
     PokemonGenreEdit = sharedCombo(QStringLiteral("PokemonGenreEdit"), lists.species, 10, this);
-    grid->addWidget(caption(QStringLiteral("Type:"), this), row, 0);
+    grid->addWidget(caption(QStringLiteral("Type\u00A0:"), this), row, 0);
     grid->addWidget(PokemonGenreEdit, row++, 1);
 
     PokemonGenreImg = new QLabel(this);
@@ -105,12 +105,12 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonAbilityName->setIndent(4);
     PokemonLevelEdit = new SpinEdit(QStringLiteral("PokemonLevelEdit"), 100, 1, 3, this);
     PokemonLevelEdit->setMinimum(1);
-    PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience ; un nouveau niveau "
+    PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience\u00A0; un nouveau niveau "
                                                 "donne la plus petite expérience de ce niveau."));
     // The level sits with the flags beside the picture: the experience row has no room for it.
     auto *level = new QHBoxLayout;
     level->setSpacing(3);
-    level->addWidget(caption(QStringLiteral("Niveau:"), this));
+    level->addWidget(caption(QStringLiteral("N.\u00A0:"), this));
     level->addWidget(PokemonLevelEdit);
     level->addStretch();
     auto *flags = new QVBoxLayout;
@@ -134,7 +134,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     // One row across both columns, so the long caption does not widen the caption column.
     auto *experience = new QHBoxLayout;
     experience->setSpacing(3);
-    experience->addWidget(caption(QStringLiteral("Expérience:"), this));
+    experience->addWidget(caption(QStringLiteral("Expérience\u00A0:"), this));
     experience->addWidget(PokemonExpEdit);
     experience->addStretch();
     grid->addLayout(experience, row++, 0, 1, 2);
@@ -155,9 +155,9 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonInfosLvlEdit = new SpinEdit(QStringLiteral("PokemonInfosLvlEdit"), 100, 5, 3, this);
     auto *capture = new QHBoxLayout;
     capture->setSpacing(3);
-    capture->addWidget(caption(QStringLiteral("Infos sur la Capture:"), this));
+    capture->addWidget(caption(QStringLiteral("Infos sur la Capture\u00A0:"), this));
     capture->addStretch();
-    capture->addWidget(caption(QStringLiteral("Nv:"), this));
+    capture->addWidget(caption(QStringLiteral("N.\u00A0:"), this));
     capture->addWidget(PokemonInfosLvlEdit);
     grid->addLayout(capture, row++, 0, 1, 2);
 
@@ -169,7 +169,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     place->setVerticalSpacing(3);
     place->addWidget(caption(QStringLiteral("Lieu"), this), 0, 0);
     place->addWidget(PokemonInfosLieuEdit, 0, 1, 1, 2);
-    place->addWidget(caption(QStringLiteral("PokéBall:"), this), 1, 0);
+    place->addWidget(caption(QStringLiteral("PokéBall\u00A0:"), this), 1, 0);
     place->addWidget(PokemonInfosBallEdit, 1, 1);
     place->setColumnStretch(2, 1);
     grid->addLayout(place, row++, 0, 1, 2);
