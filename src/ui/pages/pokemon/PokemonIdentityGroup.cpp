@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -100,32 +101,45 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonShiney = check(QStringLiteral("PokemonShiney"), QStringLiteral("Shiny"), this);
     PokemonVirus = check(QStringLiteral("PokemonVirus"), QStringLiteral("Pokérus"), this);
     PokemonAbility = check(QStringLiteral("PokemonAbility"), QStringLiteral("Capacité"), this);
+    // The species' abilities, one a line, the Pokémon's own in bold: as wide as the widest
+    // name so that no species' names are cut.
     PokemonAbilityName = new QLabel(this);
     PokemonAbilityName->setObjectName(QStringLiteral("PokemonAbilityName"));
+    PokemonAbilityName->setTextFormat(Qt::RichText);
     PokemonAbilityName->setIndent(4);
+    QFont held = PokemonAbilityName->font();
+    held.setBold(true);
+    int widest = 0;
+    for (int ability = 1; ability < vocab::kAbilityCount; ++ability)
+        widest = qMax(
+            widest, QFontMetrics(held).horizontalAdvance(QStringLiteral("\u25B8\u00A0") + vocab::abilityName(ability)));
+    PokemonAbilityName->setMinimumWidth(widest + PokemonAbilityName->indent() + 1);
     PokemonLevelEdit = new SpinEdit(QStringLiteral("PokemonLevelEdit"), 100, 1, 3, this);
     PokemonLevelEdit->setMinimum(1);
     PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience\u00A0; un nouveau niveau "
                                                 "donne la plus petite expérience de ce niveau."));
-    // The level sits with the flags beside the picture: the experience row has no room for it.
+    // The level sits under the picture: the experience row has no room for it, and the flags
+    // beside the picture leave their last two lines to the abilities.
     auto *level = new QHBoxLayout;
     level->setSpacing(3);
     level->addWidget(caption(QStringLiteral("N.\u00A0:"), this));
     level->addWidget(PokemonLevelEdit);
     level->addStretch();
+    auto *picture = new QVBoxLayout;
+    picture->setSpacing(1);
+    picture->addWidget(PokemonGenreImg);
+    picture->addLayout(level);
     auto *flags = new QVBoxLayout;
     flags->setSpacing(1);
-    flags->addStretch();
     flags->addWidget(PokemonShiney);
     flags->addWidget(PokemonVirus);
     flags->addWidget(PokemonAbility);
     flags->addWidget(PokemonAbilityName);
-    flags->addLayout(level);
     flags->addStretch();
     auto *look = new QHBoxLayout;
     look->setSpacing(6);
     look->addStretch();
-    look->addWidget(PokemonGenreImg);
+    look->addLayout(picture);
     look->addLayout(flags);
     look->addStretch();
     grid->addLayout(look, row++, 0, 1, 2);
