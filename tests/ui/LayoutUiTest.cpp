@@ -1,11 +1,13 @@
 #include "core/pokemon/PartyRecord.h"
 #include "support/UiHarness.h"
+#include "ui/pages/pokemon/PokemonSlotButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,10 +32,11 @@ StateFixture wideParty()
 {
     StateFixture fixture;
     PartyRecord record = PartyRecord::decode(fixture.bytes.mid(kSlot1, PartyRecord::kSize));
-    record.setPersonality(15);  // nature 15 (Modeste), female for a 50 % species
-    record.setOtId(0x1234ABCD); // trainer IDs
-    record.setSpecies(114);     // Saquedeneu
-    record.setHeldItem(307);    // "CT19: Giga-Sangsues"
+    record.setPersonality(15);                                       // nature 15 (Modeste), female for a 50 % species
+    record.setOtId(0x1234ABCD);                                      // trainer IDs
+    record.setNickname(QByteArray::fromHex("beccbbbdc9c6c9cdcdbf")); // "DRACOLOSSE", ten capitals
+    record.setSpecies(114);                                          // Saquedeneu
+    record.setHeldItem(307);                                         // "CT19: Giga-Sangsues"
     record.setExperience(1234567);
     record.setFriendship(70);
     const quint16 moves[4] = {53, 72, 309, 246}; // "Lance-Flamme", "Méga-Sangsue", "Poing Météore", "Pouv. Antique"
@@ -99,6 +102,10 @@ QStringList clippedTexts(QWidget *page)
             tooNarrow(box, box->text(), box->width(), box->sizeHint().width());
     }
     for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        // A Pokémon's place draws its nickname and level itself, fitted to the room its picture
+        // leaves; its text, both lines in one, is for accessibility only.
+        if (qobject_cast<orvelink::PokemonSlotButton *>(button))
+            continue;
         if (button->isVisible() && !button->text().isEmpty())
             tooNarrow(button, button->text(), buttonTextRoom(button),
                       button->fontMetrics().horizontalAdvance(button->text()));
@@ -243,6 +250,23 @@ private Q_SLOTS:
         egg->click(); // the other tests see the Pokémon as it was
         QVERIFY(!egg->isChecked());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n  "))));
+    }
+
+    // At the designed size a nickname of ten capitals stands whole on its party strip button,
+    // in the button's own font, beside the widest level.
+    void partyStripShowsWholeNicknames()
+    {
+        resizeTo({});
+        ui->form->Tabs->setCurrentWidget(pageOf("PokemonPartySlot1"));
+        QTest::qWait(20);
+        auto *button = ui->control<orvelink::PokemonSlotButton>(QStringLiteral("PokemonPartySlot1"));
+        QCOMPARE(button->entry().name, QStringLiteral("DRACOLOSSE"));
+        QCOMPARE(button->entry().level, 100);
+        const QRect area = button->nameArea();
+        const qreal needs = QFontMetricsF(button->font()).horizontalAdvance(button->entry().name);
+        QVERIFY2(needs <= area.width(),
+                 qPrintable(QStringLiteral("%1 px for a name of %2 px").arg(area.width()).arg(needs)));
+        QVERIFY(button->rect().contains(area));
     }
 
     void captionsStandClearOfControls_data() { pageShowsEveryTextWhole_data(); }

@@ -478,6 +478,7 @@ int PokemonPage::shownSpecies() const
 
 void PokemonPage::load()
 {
+    m_abilityWithEgg = true;
     showBoxNames();
     showSource(0);
     showIndex(m_identity->PokemonPosEdit, 0);
@@ -571,14 +572,12 @@ void PokemonPage::showDerived(const PartyRecord &party)
     if (national <= 0) {
         // No species, no growth rate or base stats to derive anything from.
         id.PokemonLevelEdit->clear();
-        id.PokemonAbilityName->clear();
         for (QLabel *stat : m_stats->PokemonStat)
             stat->clear();
     } else {
         const int level = stats::level(party);
         if (id.PokemonLevelEdit->text() != QString::number(level))
             id.PokemonLevelEdit->setValue(level);
-        id.PokemonAbilityName->setText(vocab::abilityName(vocab::speciesAbility(national, party.altAbility())));
         const PartyRecord::StatBlock values = stats::computeStats(party);
         for (std::size_t k = 0; k < values.size(); ++k)
             m_stats->PokemonStat[k]->setText(QString::number(values[k]));
@@ -587,6 +586,7 @@ void PokemonPage::showDerived(const PartyRecord &party)
     m_stats->PokemonEffTotal->setText(QStringLiteral("%1 / %2").arg(total).arg(stats::kMaxEvTotal));
     // Beyond the game's limit: said in red, since the game would never give these.
     m_stats->PokemonEffTotal->setStyleSheet(total > stats::kMaxEvTotal ? QStringLiteral("color: #c00000;") : QString());
+    showAbilities(party);
     showPpLimits(party);
     showFriendshipOrHatch(party);
     showOrigin(party);
@@ -595,11 +595,48 @@ void PokemonPage::showDerived(const PartyRecord &party)
     BaTaille();
 }
 
+void PokemonPage::showAbilities(const PartyRecord &party)
+{
+    QLabel *names = m_identity->PokemonAbilityName;
+    const int national = party.national().value_or(0);
+    const int first = vocab::speciesAbility(national, false);
+    const int second = vocab::speciesAbility(national, true);
+    // A species with one ability (or the same one twice) offers no choice: the box shows the
+    // stored bit, which nothing changes. An egg and an empty place are shown as they always were.
+    m_singleAbility = national > 0 && !party.isEgg() && first == second;
+    if (national <= 0) {
+        names->clear();
+        names->setToolTip(QString());
+    } else if (party.isEgg()) {
+        names->setText(vocab::abilityName(vocab::speciesAbility(national, party.altAbility())).toHtmlEscaped());
+        names->setToolTip(QString());
+    } else if (m_singleAbility) {
+        names->setText(QStringLiteral("<b>%1</b>").arg(vocab::abilityName(first).toHtmlEscaped()));
+        names->setToolTip(QStringLiteral("Cette espèce n'a qu'une capacité\u00A0: %1.").arg(vocab::abilityName(first)));
+    } else {
+        // In the species' order, which is the box's: ticked, the first.
+        const auto line = [](int ability, bool held) {
+            const QString name = vocab::abilityName(ability).toHtmlEscaped();
+            return held ? QStringLiteral("<b>\u25B8&nbsp;%1</b>").arg(name) : name;
+        };
+        names->setText(line(first, !party.altAbility()) + QStringLiteral("<br>") + line(second, party.altAbility()));
+        names->setToolTip(QStringLiteral("Capacités de l'espèce\u00A0: %1 (case cochée) ou %2 (case décochée). "
+                                         "Celle de ce Pokémon est en gras.")
+                              .arg(vocab::abilityName(first), vocab::abilityName(second)));
+    }
+    showAbilityEnabled();
+}
+
+void PokemonPage::showAbilityEnabled()
+{
+    m_identity->PokemonAbility->setEnabled(m_abilityWithEgg && !m_singleAbility);
+}
+
 void PokemonPage::showFriendshipOrHatch(const PartyRecord &party)
 {
     PokemonStatsGroup &stats = *m_stats;
     const bool egg = party.isEgg();
-    stats.PokemonHappyCaption->setText(egg ? QStringLiteral("Éclosion dans") : QStringLiteral("Bonheur:"));
+    stats.PokemonHappyCaption->setText(egg ? QStringLiteral("Éclosion dans") : QStringLiteral("Bonheur\u00A0:"));
     // French counts 0 and 1 in the singular.
     stats.PokemonHatchCycles->setText(
         egg ? (party.friendship() <= 1 ? QStringLiteral("cycle") : QStringLiteral("cycles")) : QString());
@@ -692,7 +729,8 @@ void PokemonPage::BaTaille()
 
 void PokemonPage::enableAbilityWithEgg(bool egg)
 {
-    m_identity->PokemonAbility->setEnabled(egg);
+    m_abilityWithEgg = egg;
+    showAbilityEnabled();
 }
 
 bool PokemonPage::eventFilter(QObject *watched, QEvent *event)

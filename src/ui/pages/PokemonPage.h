@@ -41,7 +41,8 @@ public:
     void PkDecrypt(int slot);
     void ForceCachee(); // hidden power label, from the IV boxes as shown
     void BaTaille();    // size label, from the IV boxes and the record's personality value
-    // The ability box can be changed only while the egg box is ticked, after a click on it.
+    // After a click on the egg box, the ability box can be changed only while the egg box is
+    // ticked (and its species has two abilities).
     void enableAbilityWithEgg(bool egg);
     // Shows the Pokémon of a party or box place, as a choice in "Source" and "Position" does.
     void showPlace(storage::Place place);
@@ -116,6 +117,11 @@ private:
     // What the game derives from the record: level, stats, effort total, ability name, hidden
     // power and size.
     void showDerived(const PartyRecord &party);
+    // The species' abilities with the Pokémon's own marked, and whether the box offers a choice.
+    void showAbilities(const PartyRecord &party);
+    // The ability box is changeable after the last egg click allowed it, and for a species
+    // with two abilities.
+    void showAbilityEnabled();
     // An egg's friendship is the hatch counter: its caption and unit say so.
     void showFriendshipOrHatch(const PartyRecord &party);
     // Each PP box's range and label from its move and PP Ups: no more PP than the move holds.
@@ -144,14 +150,16 @@ private:
     QPushButton *PokemonImportBtn = nullptr;
     QComboBox *PokemonSourceEdit = nullptr;     // "Équipe", then the fourteen boxes
     PokemonIdentityGroup *m_identity = nullptr; // "Pokémon, dresseur && divers\u00A0:"
-    PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats:"
-    PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours:"
+    PokemonStatsGroup *m_stats = nullptr;       // "Badges && Stats\u00A0:"
+    PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours\u00A0:"
     int m_filling = 0;
     bool m_pokemonFill = false; // true while a state or a slot is shown
     // A stored rank beyond "Master" shows as "Master" at slot display, and as no rank once the
     // player chose a category.
     bool m_highRanksAsMaster = true;
-    QString m_unownLetter; // requested Unown letter, one character or empty
+    bool m_abilityWithEgg = true; // set by each egg click, reset by a load
+    bool m_singleAbility = false; // the Pokémon on display has one ability to choose from
+    QString m_unownLetter;        // requested Unown letter, one character or empty
     QHash<QComboBox *, int> m_shown;
     mutable QByteArray m_decodedFrom; // the stored bytes m_decoded was deciphered from
     mutable PartyRecord m_decoded;

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -44,6 +46,23 @@ void pick(QComboBox *box, int index)
     Q_EMIT box->activated(index);
 }
 
+// A label as the player reads it: its lines joined by " / ", its bold runs between asterisks.
+QString readLabel(const QLabel *label)
+{
+    QTextDocument document;
+    document.setHtml(label->text());
+    QString read;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QString text = it.fragment().text();
+            text.replace(QChar::LineSeparator, QStringLiteral(" / ")).replace(QChar::Nbsp, QLatin1Char(' '));
+            read += it.fragment().charFormat().fontWeight() >= QFont::Bold ? QLatin1Char('*') + text + QLatin1Char('*')
+                                                                           : text;
+        }
+    }
+    return read;
+}
+
 } // namespace
 
 class PokemonPageUiTest : public QObject
@@ -68,6 +87,8 @@ private Q_SLOTS:
     void partyStripFollowsPosition();
     void derivedValuesFollowEachEdit();
     void abilityBoxFollowsEggClicks();
+    void abilityNamesShowTheChoice_data();
+    void abilityNamesShowTheChoice();
     void eggFriendshipReadsAsHatchCycles();
     void rankListFollowsCategory();
 };
@@ -573,6 +594,57 @@ void PokemonPageUiTest::abilityBoxFollowsEggClicks()
     QVERIFY(!ability->isEnabled());
 }
 
+void PokemonPageUiTest::abilityNamesShowTheChoice_data()
+{
+    QTest::addColumn<int>("national");
+    QTest::addColumn<quint32>("word");  // selector 19: IVs 0, egg bit 30, ability bit 31
+    QTest::addColumn<QString>("names"); // as read, the bold runs between asterisks
+    QTest::addColumn<bool>("choice");   // the box can be changed
+    QTest::addColumn<QString>("afterClick");
+
+    // Staross: Lumiattirance, then Médic Nature.
+    QTest::newRow("two abilities, the first")
+        << 121 << 0u << "*\u25B8 Lumiattirance* / Médic Nature" << true << "Lumiattirance / *\u25B8 Médic Nature*";
+    QTest::newRow("two abilities, the second") << 121 << 0x80000000u << "Lumiattirance / *\u25B8 Médic Nature*" << true
+                                               << "*\u25B8 Lumiattirance* / Médic Nature";
+    QTest::newRow("one ability, bit clear") << 25 << 0u << "*Statik*" << false << "";
+    QTest::newRow("one ability, bit set") << 25 << 0x80000000u << "*Statik*" << false << "";
+    // Libegon's table gives Lévitation twice: no choice either.
+    QTest::newRow("the same ability twice") << 330 << 0x80000000u << "*Lévitation*" << false << "";
+    // An egg shows the ability its bit selects, and its box follows the egg box's clicks.
+    QTest::newRow("egg") << 121 << 0xC0000000u << "Médic Nature" << true << "Lumiattirance";
+}
+
+// The label under the ability box names the species' abilities and marks the Pokémon's own; the
+// box is a choice only where the species has two, and still shows the stored bit where it has one.
+void PokemonPageUiTest::abilityNamesShowTheChoice()
+{
+    QFETCH(int, national);
+    QFETCH(quint32, word);
+    QFETCH(QString, names);
+    QFETCH(bool, choice);
+    QFETCH(QString, afterClick);
+    // Key 0: the data words are stored plain, the species at offset 0, selector 19 at 40.
+    StateFixture fixture;
+    fixture.putNumber(kData, 2, quint32(orvelink::vocab::nationalToInternal(national)));
+    fixture.putNumber(kData + 40, 4, word);
+    UiHarness harness;
+    harness.open(fixture);
+    auto *box = harness.control<QCheckBox>("PokemonAbility");
+    auto *label = harness.control<QLabel>("PokemonAbilityName");
+    QCOMPARE(readLabel(label), names);
+    QCOMPARE(box->isChecked(), !(word & 0x80000000u));
+    QCOMPARE(box->isEnabled(), choice);
+    if (!choice) {
+        QVERIFY(!label->toolTip().isEmpty());
+        return;
+    }
+    box->click();
+    QCOMPARE(harness.stateBytes().mid(kData + 40, 4).toHex(), le(word ^ 0x80000000u).toHex());
+    QCOMPARE(readLabel(label), afterClick);
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
 // For an egg the friendship byte counts the cycles left before hatching, and says so.
 void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
 {
@@ -588,7 +660,7 @@ void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
     const auto caption = [stats] {
         QStringList shown;
         for (const QLabel *label : stats->findChildren<QLabel *>())
-            if (label->text() == QLatin1String("Bonheur:") || label->text() == QStringLiteral("Éclosion dans"))
+            if (label->text() == QStringLiteral("Bonheur\u00A0:") || label->text() == QStringLiteral("Éclosion dans"))
                 shown << label->text();
         return shown.join(QLatin1Char('|'));
     };
@@ -604,7 +676,7 @@ void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
 
     // Hatched, the same byte is friendship again; and it stays untouched.
     harness.control<QCheckBox>("PokemonOeuf")->click();
-    QCOMPARE(reads(), QStringLiteral("Bonheur: 1 "));
+    QCOMPARE(reads(), QStringLiteral("Bonheur\u00A0: 1 "));
     QVERIFY(!unit->isVisibleTo(stats));
     QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 1);
     harness.control<QCheckBox>("PokemonOeuf")->click();
@@ -612,7 +684,7 @@ void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
 
     // Another slot that is no egg shows friendship.
     pick(harness.control<QComboBox>("PokemonPosEdit"), 1);
-    QCOMPARE(caption(), QStringLiteral("Bonheur:"));
+    QCOMPARE(caption(), QStringLiteral("Bonheur\u00A0:"));
     QVERIFY(!unit->isVisibleTo(stats));
 }
 

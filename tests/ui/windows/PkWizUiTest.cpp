@@ -110,10 +110,11 @@ void PkWizUiTest::contextHelp_data()
     QTest::newRow("spin edit") << "spin";
     QTest::newRow("spin edit's inner editor") << "spin editor";
     QTest::newRow("check box") << "check";
+    QTest::newRow("party strip button") << "strip";
 }
 
 // A What's This request on a control shows that control's entry; the controls are the first of
-// each kind on the pages, whichever they are.
+// each kind on the pages, whichever they are, and a party strip button, which paints itself.
 void PkWizUiTest::contextHelp()
 {
     QFETCH(QString, kind);
@@ -124,6 +125,8 @@ void PkWizUiTest::contextHelp()
         control = firstHelped<QComboBox>(*harness.form);
     else if (kind == QLatin1String("check"))
         control = firstHelped<QCheckBox>(*harness.form);
+    else if (kind == QLatin1String("strip"))
+        control = harness.form->findChild<QWidget *>(QStringLiteral("PokemonPartySlot4"));
     else
         control = firstHelped<QAbstractSpinBox>(*harness.form);
     QVERIFY2(control, qPrintable(QStringLiteral("no %1 with a help number on the pages").arg(kind)));

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,7 +46,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     AideText->setFont(aideFont);
     auto *position = new QHBoxLayout;
     position->setSpacing(3);
-    position->addWidget(caption(QStringLiteral("Position:"), this));
+    position->addWidget(caption(QStringLiteral("Position\u00A0:"), this));
     position->addWidget(PokemonPosEdit);
     position->addStretch();
     position->addWidget(AideText);
@@ -69,7 +70,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         grid->addWidget(caption(label, this), row, 0);
         grid->addLayout(field, row++, 1);
     };
-    nameRow(QStringLiteral("Nom:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
+    nameRow(QStringLiteral("Nom\u00A0:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
     nameRow(QStringLiteral("Dresseur\u00A0:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
 
     PokemonDrIDEdit = new SpinEdit(QStringLiteral("PokemonDrIDEdit"), 65535, 255, 5, this);
@@ -85,7 +86,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
 
     PokemonDrSexeEdit =
         combo(QStringLiteral("PokemonDrSexeEdit"), {QStringLiteral("Garçon"), QStringLiteral("Fille")}, this);
-    grid->addWidget(caption(QStringLiteral("Dresseur:"), this), row, 0);
+    grid->addWidget(caption(QStringLiteral("Dresseur\u00A0:"), this), row, 0);
     grid->addWidget(PokemonDrSexeEdit, row++, 1, Qt::AlignLeft);
 
     // Where the Pokémon comes from: the language and game its record was written by. The row's
@@ -98,7 +99,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     grid->addWidget(PokemonOriginLabel, row++, 0, 1, 2);
 
     PokemonGenreEdit = sharedCombo(QStringLiteral("PokemonGenreEdit"), lists.species, 10, this);
-    grid->addWidget(caption(QStringLiteral("Type:"), this), row, 0);
+    grid->addWidget(caption(QStringLiteral("Type\u00A0:"), this), row, 0);
     grid->addWidget(PokemonGenreEdit, row++, 1);
 
     PokemonGenreImg = new QLabel(this);
@@ -110,32 +111,45 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonShiney = check(QStringLiteral("PokemonShiney"), QStringLiteral("Shiny"), this);
     PokemonVirus = check(QStringLiteral("PokemonVirus"), QStringLiteral("Pokérus"), this);
     PokemonAbility = check(QStringLiteral("PokemonAbility"), QStringLiteral("Capacité"), this);
+    // The species' abilities, one a line, the Pokémon's own in bold: as wide as the widest
+    // name so that no species' names are cut.
     PokemonAbilityName = new QLabel(this);
     PokemonAbilityName->setObjectName(QStringLiteral("PokemonAbilityName"));
+    PokemonAbilityName->setTextFormat(Qt::RichText);
     PokemonAbilityName->setIndent(4);
+    QFont held = PokemonAbilityName->font();
+    held.setBold(true);
+    int widest = 0;
+    for (int ability = 1; ability < vocab::kAbilityCount; ++ability)
+        widest = qMax(
+            widest, QFontMetrics(held).horizontalAdvance(QStringLiteral("\u25B8\u00A0") + vocab::abilityName(ability)));
+    PokemonAbilityName->setMinimumWidth(widest + PokemonAbilityName->indent() + 1);
     PokemonLevelEdit = new SpinEdit(QStringLiteral("PokemonLevelEdit"), 100, 1, 3, this);
     PokemonLevelEdit->setMinimum(1);
-    PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience ; un nouveau niveau "
+    PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience\u00A0; un nouveau niveau "
                                                 "donne la plus petite expérience de ce niveau."));
-    // The level sits with the flags beside the picture: the experience row has no room for it.
+    // The level sits under the picture: the experience row has no room for it, and the flags
+    // beside the picture leave their last two lines to the abilities.
     auto *level = new QHBoxLayout;
     level->setSpacing(3);
-    level->addWidget(caption(QStringLiteral("Niveau:"), this));
+    level->addWidget(caption(QStringLiteral("N.\u00A0:"), this));
     level->addWidget(PokemonLevelEdit);
     level->addStretch();
+    auto *picture = new QVBoxLayout;
+    picture->setSpacing(1);
+    picture->addWidget(PokemonGenreImg);
+    picture->addLayout(level);
     auto *flags = new QVBoxLayout;
     flags->setSpacing(1);
-    flags->addStretch();
     flags->addWidget(PokemonShiney);
     flags->addWidget(PokemonVirus);
     flags->addWidget(PokemonAbility);
     flags->addWidget(PokemonAbilityName);
-    flags->addLayout(level);
     flags->addStretch();
     auto *look = new QHBoxLayout;
     look->setSpacing(6);
     look->addStretch();
-    look->addWidget(PokemonGenreImg);
+    look->addLayout(picture);
     look->addLayout(flags);
     look->addStretch();
     grid->addLayout(look, row++, 0, 1, 2);
@@ -144,7 +158,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     // One row across both columns, so the long caption does not widen the caption column.
     auto *experience = new QHBoxLayout;
     experience->setSpacing(3);
-    experience->addWidget(caption(QStringLiteral("Expérience:"), this));
+    experience->addWidget(caption(QStringLiteral("Expérience\u00A0:"), this));
     experience->addWidget(PokemonExpEdit);
     experience->addStretch();
     grid->addLayout(experience, row++, 0, 1, 2);
@@ -165,9 +179,9 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonInfosLvlEdit = new SpinEdit(QStringLiteral("PokemonInfosLvlEdit"), 100, 5, 3, this);
     auto *capture = new QHBoxLayout;
     capture->setSpacing(3);
-    capture->addWidget(caption(QStringLiteral("Infos sur la Capture:"), this));
+    capture->addWidget(caption(QStringLiteral("Infos sur la Capture\u00A0:"), this));
     capture->addStretch();
-    capture->addWidget(caption(QStringLiteral("Nv:"), this));
+    capture->addWidget(caption(QStringLiteral("N.\u00A0:"), this));
     capture->addWidget(PokemonInfosLvlEdit);
     grid->addLayout(capture, row++, 0, 1, 2);
 
@@ -179,7 +193,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     place->setVerticalSpacing(3);
     place->addWidget(caption(QStringLiteral("Lieu"), this), 0, 0);
     place->addWidget(PokemonInfosLieuEdit, 0, 1, 1, 2);
-    place->addWidget(caption(QStringLiteral("PokéBall:"), this), 1, 0);
+    place->addWidget(caption(QStringLiteral("PokéBall\u00A0:"), this), 1, 0);
     place->addWidget(PokemonInfosBallEdit, 1, 1);
     place->setColumnStretch(2, 1);
     grid->addLayout(place, row++, 0, 1, 2);

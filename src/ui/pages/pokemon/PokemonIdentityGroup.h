@@ -35,7 +35,7 @@ public:
     QCheckBox *PokemonShiney = nullptr;
     QCheckBox *PokemonVirus = nullptr;
     QCheckBox *PokemonAbility = nullptr;
-    QLabel *PokemonAbilityName = nullptr; // the ability the box selects, by name
+    QLabel *PokemonAbilityName = nullptr; // the species' abilities, the one the box selects marked
     SpinEdit *PokemonExpEdit = nullptr;
     SpinEdit *PokemonLevelEdit = nullptr; // the level the experience reaches
     QComboBox *PokemonNatureEdit = nullptr;

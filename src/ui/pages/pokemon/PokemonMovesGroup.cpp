@@ -15,12 +15,12 @@ namespace orvelink {
 using namespace pokemonlayout;
 
 PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
-    : QGroupBox(QStringLiteral("Attaques && Stats Concours:"), parent)
+    : QGroupBox(QStringLiteral("Attaques && Stats Concours\u00A0:"), parent)
 {
     setObjectName(QStringLiteral("PokemonAtkGroup"));
 
     QGridLayout *grid = tightGrid(this);
-    grid->addWidget(caption(QStringLiteral("Nom de l'Attaque / PP / PP Plus:"), this), 0, 0, 1, 4);
+    grid->addWidget(caption(QStringLiteral("Nom de l'Attaque / PP / PP Plus\u00A0:"), this), 0, 0, 1, 4);
     const int ppWidth = fontMetrics().horizontalAdvance(QStringLiteral("PP\u00A0: 64/64"));
     for (int i = 0; i < 4; ++i) {
         const int n = i + 1;
@@ -49,9 +49,9 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
     PkMnSizeEdit->setObjectName(QStringLiteral("PkMnSizeEdit"));
     PkMnSizeEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PkMnSizeEdit->setMinimumWidth(PkMnSizeEdit->fontMetrics().horizontalAdvance(QStringLiteral("44,0 cm")));
-    derivedRows->addWidget(caption(QStringLiteral("Puissance Cachée:"), this), 0, 0);
+    derivedRows->addWidget(caption(QStringLiteral("Puissance Cachée\u00A0:"), this), 0, 0);
     derivedRows->addWidget(ForceCacheeEdit, 0, 1);
-    derivedRows->addWidget(caption(QStringLiteral("Taille (Balignon/Barloche): ~"), this), 1, 0);
+    derivedRows->addWidget(caption(QStringLiteral("Taille (Balignon/Barloche)\u00A0: ~"), this), 1, 0);
     derivedRows->addWidget(PkMnSizeEdit, 1, 1);
     derivedRows->setColumnStretch(2, 1);
     grid->addLayout(derivedRows, 5, 0, 1, 4);
@@ -63,12 +63,12 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
         SpinEdit **edit;
     };
     const ContestRow contests[] = {
-        {"Sang-Froid:", "ConcoursSgFdEdit", &ConcoursSgFdEdit},
-        {"Beauté:", "ConcoursBeauteEdit", &ConcoursBeauteEdit},
-        {"Grâce:", "ConcoursGraceEdit", &ConcoursGraceEdit},
-        {"Intelligence:", "ConcoursIntelEdit", &ConcoursIntelEdit},
-        {"Robustesse:", "ConcoursRobusEdit", &ConcoursRobusEdit},
-        {"Sensibilité:", "ConcoursSensEdit", &ConcoursSensEdit},
+        {"Sang-Froid\u00A0:", "ConcoursSgFdEdit", &ConcoursSgFdEdit},
+        {"Beauté\u00A0:", "ConcoursBeauteEdit", &ConcoursBeauteEdit},
+        {"Grâce\u00A0:", "ConcoursGraceEdit", &ConcoursGraceEdit},
+        {"Intelligence\u00A0:", "ConcoursIntelEdit", &ConcoursIntelEdit},
+        {"Robustesse\u00A0:", "ConcoursRobusEdit", &ConcoursRobusEdit},
+        {"Sensibilité\u00A0:", "ConcoursSensEdit", &ConcoursSensEdit},
     };
     auto *contest = new QGridLayout;
     contest->setHorizontalSpacing(3);

@@ -10,7 +10,7 @@ namespace orvelink {
 class SpinEdit;
 struct SharedLists;
 
-// "Attaques && Stats Concours:": the four moves with their PP, PP Ups and the most PP each
+// "Attaques && Stats Concours\u00A0:": the four moves with their PP, PP Ups and the most PP each
 // holds, the hidden power and size labels, and the six contest conditions. The Pokémon page
 // fills these controls and connects their handlers.
 class PokemonMovesGroup : public QGroupBox

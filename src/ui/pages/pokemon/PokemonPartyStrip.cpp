@@ -3,7 +3,7 @@
 #include "ui/pages/pokemon/PokemonSlotButton.h"
 
 #include <QButtonGroup>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPainter>
 
 namespace orvelink {
@@ -13,17 +13,21 @@ PokemonPartyStrip::PokemonPartyStrip(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("PokemonPartyStrip"));
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    // Two rows of three: in one row of six, at the window's designed width, a button had room
+    // for five or six letters of a ten-letter nickname.
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(2);
     for (int k = 0; k < kSlots; ++k) {
         auto *button = new PokemonSlotButton(QStringLiteral("PokemonPartySlot%1").arg(k + 1), storage::Place::party(k),
-                                             PokemonSlotButton::Shape::Beside, this);
+                                             PokemonSlotButton::Shape::Line, this);
         button->setCheckable(true);
         m_group->addButton(button, k);
-        row->addWidget(button);
+        grid->addWidget(button, k / kColumns, k % kColumns);
         m_buttons[k] = button;
     }
+    for (int column = 0; column < kColumns; ++column)
+        grid->setColumnStretch(column, 1);
     connect(m_group, &QButtonGroup::idClicked, this, &PokemonPartyStrip::slotClicked);
     clear();
 }

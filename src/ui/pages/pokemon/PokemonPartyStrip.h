@@ -8,15 +8,16 @@ class QButtonGroup;
 
 namespace orvelink {
 
-// The party at a glance: one button per slot with its picture, nickname and level. A click
-// asks for that slot; which one is shown is set from outside, so the strip and "Position"
-// stay in step.
+// The party at a glance: one button per slot with its picture, nickname and level, in two rows
+// of three. A click asks for that slot; which one is shown is set from outside, so the strip
+// and "Position" stay in step.
 class PokemonPartyStrip : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int kSlots = 6;
+    static constexpr int kColumns = 3;
 
     explicit PokemonPartyStrip(QWidget *parent);
 

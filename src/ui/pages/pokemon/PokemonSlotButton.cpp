@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QtMath>
 
 namespace orvelink {
 
@@ -17,13 +19,16 @@ namespace {
 const QString kMime = QStringLiteral("application/x-orvelink-place");
 constexpr int kPicture = 28;
 constexpr int kMargin = 3;
+constexpr int kGap = 3;         // between the picture, the name and the level of a line
+constexpr int kLineHeight = 16; // two lines of the strip stand beside the two .pk3 buttons
 constexpr qreal kSmallestPoint = 6.0;
 
 // The text in the width: the button's font first, then smaller, and cut only below six points.
+// Measured unrounded, as it is drawn.
 QFont fittingFont(const QFont &base, const QString &text, int width)
 {
     QFont font = base;
-    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() > kSmallestPoint)
+    while (QFontMetricsF(font).horizontalAdvance(text) > width && font.pointSizeF() > kSmallestPoint)
         font.setPointSizeF(qMax(kSmallestPoint, font.pointSizeF() - 0.5));
     return font;
 }
@@ -35,7 +40,7 @@ void drawFitted(QPainter &painter, const QRect &rect, const QString &text, int f
     const QFont font = fittingFont(painter.font(), text, rect.width());
     painter.save();
     painter.setFont(font);
-    painter.drawText(rect, flags, QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
+    painter.drawText(rect, flags, QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width()));
     painter.restore();
 }
 
@@ -46,7 +51,7 @@ PokemonSlotButton::PokemonSlotButton(const QString &name, storage::Place place, 
 {
     setObjectName(name);
     setAcceptDrops(true);
-    setSizePolicy(QSizePolicy::Expanding, shape == Shape::Beside ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+    setSizePolicy(QSizePolicy::Expanding, shape == Shape::Under ? QSizePolicy::Expanding : QSizePolicy::Fixed);
 }
 
 QPixmap PokemonSlotButton::eggPicture(int size)
@@ -88,12 +93,92 @@ void PokemonSlotButton::setEntry(const Entry &entry)
 
 QSize PokemonSlotButton::sizeHint() const
 {
-    return m_shape == Shape::Beside ? QSize(90, kPicture + 6) : QSize(64, kPicture + fontMetrics().height() + 8);
+    switch (m_shape) {
+    case Shape::Beside:
+        return QSize(90, kPicture + 6);
+    case Shape::Line:
+        return QSize(120, kLineHeight);
+    case Shape::Under:
+        break;
+    }
+    return QSize(64, kPicture + fontMetrics().height() + 8);
 }
 
 QSize PokemonSlotButton::minimumSizeHint() const
 {
-    return m_shape == Shape::Beside ? QSize(60, kPicture + 6) : QSize(48, kPicture + fontMetrics().height() + 6);
+    switch (m_shape) {
+    case Shape::Beside:
+        return QSize(60, kPicture + 6);
+    case Shape::Line:
+        return QSize(80, kLineHeight);
+    case Shape::Under:
+        break;
+    }
+    return QSize(48, kPicture + fontMetrics().height() + 6);
+}
+
+QString PokemonSlotButton::shownName() const
+{
+    if (m_entry.empty)
+        return {};
+    if (m_entry.bad)
+        return QStringLiteral("Mauvais Œuf");
+    return m_entry.egg ? QStringLiteral("Œuf") : m_entry.name;
+}
+
+QString PokemonSlotButton::shownLevel() const
+{
+    return m_entry.level > 0 && !m_entry.egg && !m_entry.bad && !m_entry.empty
+               ? QStringLiteral("N.%1").arg(m_entry.level)
+               : QString();
+}
+
+PokemonSlotButton::Areas PokemonSlotButton::areas() const
+{
+    Areas areas;
+    const QString level = shownLevel();
+    if (m_shape == Shape::Line) {
+        // The picture as high as the line; the level at the right end, as wide as it is; the
+        // nickname has all the room between.
+        const QRect inside = rect().adjusted(kMargin, 1, -kMargin, -1);
+        const int side = inside.height();
+        areas.picture = QRect(inside.left(), inside.top(), side, side);
+        // Rounded up, with a pixel to spare: text drawn into its exact rounded width may be elided.
+        int nameRight = inside.right();
+        if (!level.isEmpty()) {
+            const int levelWidth = qCeil(QFontMetricsF(font()).horizontalAdvance(level)) + 1;
+            areas.level = QRect(inside.right() - levelWidth + 1, inside.top(), levelWidth, inside.height());
+            nameRight = areas.level.left() - 1 - kGap;
+        }
+        const int nameLeft = areas.picture.right() + 1 + kGap;
+        areas.name = QRect(nameLeft, inside.top(), qMax(0, nameRight - nameLeft + 1), inside.height());
+        return areas;
+    }
+    const QRect inside = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    if (m_shape == Shape::Beside) {
+        // A narrow button gives the name the room of part of the picture, which stays whole.
+        const int side = inside.width() < 70 ? kPicture - 6 : kPicture;
+        areas.picture = QRect(inside.left(), inside.top() + (inside.height() - side) / 2, side, side);
+        const QRect text = inside.adjusted(side + 2, 0, 0, 0);
+        if (level.isEmpty()) {
+            areas.name = text;
+        } else {
+            const int half = text.height() / 2;
+            areas.name = QRect(text.left(), text.top(), text.width(), half);
+            areas.level = QRect(text.left(), text.top() + half, text.width(), text.height() - half);
+        }
+        return areas;
+    }
+    const int textHeight = fontMetrics().height();
+    const int top = inside.top() + qMax(0, (inside.height() - kPicture - textHeight) / 2);
+    areas.picture = QRect(inside.left() + (inside.width() - kPicture) / 2, top, kPicture, kPicture);
+    areas.name = QRect(inside.left(), top + kPicture, inside.width(), textHeight);
+    return areas;
+}
+
+QRect PokemonSlotButton::nameArea() const
+{
+    return areas().name;
 }
 
 void PokemonSlotButton::paintEvent(QPaintEvent *)
@@ -107,39 +192,27 @@ void PokemonSlotButton::paintEvent(QPaintEvent *)
     if (m_entry.empty)
         return;
 
-    QPixmap picture = m_entry.egg || m_entry.bad ? eggPicture(kPicture) : m_entry.picture;
-    if (!picture.isNull())
-        picture = picture.scaled(kPicture, kPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QString name = m_entry.bad   ? QStringLiteral("Mauvais Œuf")
-                         : m_entry.egg ? QStringLiteral("Œuf")
-                                       : m_entry.name;
-    const QString level =
-        m_entry.level > 0 && !m_entry.egg && !m_entry.bad ? QStringLiteral("N.%1").arg(m_entry.level) : QString();
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    const QRect inside = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    if (m_shape == Shape::Beside) {
-        // A narrow button gives the name the room of part of the picture, which stays whole.
-        const int side = inside.width() < 70 ? kPicture - 6 : kPicture;
-        if (!picture.isNull())
-            painter.drawPixmap(QRect(inside.left(), inside.top() + (inside.height() - side) / 2, side, side), picture);
-        QRect text = inside.adjusted(side + 2, 0, 0, 0);
-        if (level.isEmpty()) {
-            drawFitted(painter, text, name, Qt::AlignLeft | Qt::AlignVCenter);
-        } else {
-            const int half = text.height() / 2;
-            drawFitted(painter, QRect(text.left(), text.top(), text.width(), half), name,
-                       Qt::AlignLeft | Qt::AlignBottom);
-            drawFitted(painter, QRect(text.left(), text.top() + half, text.width(), text.height() - half), level,
-                       Qt::AlignLeft | Qt::AlignTop);
-        }
-        return;
+    const Areas at = areas();
+    const QPixmap picture = m_entry.egg || m_entry.bad ? eggPicture(kPicture) : m_entry.picture;
+    if (!picture.isNull()) {
+        const QPixmap scaled = picture.scaled(at.picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, scaled.size(), at.picture), scaled);
     }
-    const int textHeight = fontMetrics().height();
-    const int top = inside.top() + qMax(0, (inside.height() - kPicture - textHeight) / 2);
-    if (!picture.isNull())
-        painter.drawPixmap(inside.left() + (inside.width() - kPicture) / 2, top, picture);
-    drawFitted(painter, QRect(inside.left(), top + kPicture, inside.width(), textHeight), name,
-               Qt::AlignHCenter | Qt::AlignTop);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    switch (m_shape) {
+    case Shape::Line:
+        drawFitted(painter, at.name, shownName(), Qt::AlignLeft | Qt::AlignVCenter);
+        drawFitted(painter, at.level, shownLevel(), Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case Shape::Beside:
+        drawFitted(painter, at.name, shownName(),
+                   Qt::AlignLeft | (at.level.isNull() ? Qt::AlignVCenter : Qt::AlignBottom));
+        drawFitted(painter, at.level, shownLevel(), Qt::AlignLeft | Qt::AlignTop);
+        break;
+    case Shape::Under:
+        drawFitted(painter, at.name, shownName(), Qt::AlignHCenter | Qt::AlignTop);
+        break;
+    }
 }
 
 void PokemonSlotButton::mousePressEvent(QMouseEvent *event)

@@ -16,9 +16,10 @@ class PokemonSlotButton : public QPushButton
     Q_OBJECT
 
 public:
-    // Beside: picture on the left, nickname over level (the party strip); Under: picture over
-    // the nickname (the box grid).
-    enum class Shape { Beside, Under };
+    // Beside: picture on the left, nickname over level (the boxes page's party); Under: picture
+    // over the nickname (the box grid); Line: a small picture, the nickname and the level on one
+    // line (the Pokémon page's party strip).
+    enum class Shape { Beside, Under, Line };
 
     PokemonSlotButton(const QString &name, storage::Place place, Shape shape, QWidget *parent);
 
@@ -39,6 +40,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Where the nickname is drawn at the button's present size, before any font reduction.
+    QRect nameArea() const;
+
     static QPixmap eggPicture(int size);
 
 Q_SIGNALS:
@@ -57,6 +61,14 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    struct Areas
+    {
+        QRect picture, name, level; // level: null when none is shown
+    };
+    Areas areas() const;
+    QString shownName() const;
+    QString shownLevel() const;
+
     storage::Place m_place;
     Shape m_shape;
     Entry m_entry;

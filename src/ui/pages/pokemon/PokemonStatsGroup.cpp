@@ -19,7 +19,7 @@ namespace orvelink {
 using namespace pokemonlayout;
 
 PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
-    : QGroupBox(QStringLiteral("Badges && Stats:"), parent)
+    : QGroupBox(QStringLiteral("Badges && Stats\u00A0:"), parent)
 {
     setObjectName(QStringLiteral("PokemonStatsGroup"));
 
@@ -34,7 +34,7 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     PokemonHappyEdit = new SpinEdit(QStringLiteral("PokemonHappyEdit"), 255, 5, 3, this);
     PokemonSexeEdit =
         combo(QStringLiteral("PokemonSexeEdit"), {QStringLiteral("Mâle"), QStringLiteral("Femelle")}, this);
-    values->addWidget(caption(QStringLiteral("Sexe:"), this), 0, 0);
+    values->addWidget(caption(QStringLiteral("Sexe\u00A0:"), this), 0, 0);
     PokemonOeuf = check(QStringLiteral("PokemonOeuf"), QStringLiteral("Œuf"), this);
     // The egg flag beside the gender leaves the headings' row to the captions alone, which
     // keeps the column within the group's height.
@@ -44,8 +44,8 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     gender->addStretch();
     gender->addWidget(PokemonOeuf);
     values->addLayout(gender, 0, 1, 1, 3);
-    values->addWidget(caption(QStringLiteral("DVs/IVs:"), this), 1, 1);
-    values->addWidget(caption(QStringLiteral("Efforts:"), this), 1, 2);
+    values->addWidget(caption(QStringLiteral("DVs/IVs\u00A0:"), this), 1, 1);
+    values->addWidget(caption(QStringLiteral("Efforts\u00A0:"), this), 1, 2);
     values->addWidget(caption(QStringLiteral("Stat"), this), 1, 3);
     struct StatRow
     {
@@ -54,14 +54,18 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         int order; // the stat's place in the game's order
     };
     const StatRow rows[] = {
-        {"PVs:", "PokemonStatsPVsEdit", "PokemonEffPVs", "PokemonStatPVs", &PokemonStatsPVsEdit, &PokemonEffPVs, 0},
-        {"ATQ:", "PokemonStatsAtkEdit", "PokemonEffAtk", "PokemonStatAtk", &PokemonStatsAtkEdit, &PokemonEffAtk, 1},
-        {"DEF:", "PokemonStatsDefEdit", "PokemonEffDef", "PokemonStatDef", &PokemonStatsDefEdit, &PokemonEffDef, 2},
-        {"ATQ SP:", "PokemonStatsAtkSpEdit", "PokemonEffAtkSp", "PokemonStatAtkSp", &PokemonStatsAtkSpEdit,
+        {"PVs\u00A0:", "PokemonStatsPVsEdit", "PokemonEffPVs", "PokemonStatPVs", &PokemonStatsPVsEdit, &PokemonEffPVs,
+         0},
+        {"ATQ\u00A0:", "PokemonStatsAtkEdit", "PokemonEffAtk", "PokemonStatAtk", &PokemonStatsAtkEdit, &PokemonEffAtk,
+         1},
+        {"DEF\u00A0:", "PokemonStatsDefEdit", "PokemonEffDef", "PokemonStatDef", &PokemonStatsDefEdit, &PokemonEffDef,
+         2},
+        {"ATQ SP\u00A0:", "PokemonStatsAtkSpEdit", "PokemonEffAtkSp", "PokemonStatAtkSp", &PokemonStatsAtkSpEdit,
          &PokemonEffAtkSp, 4},
-        {"DEF SP:", "PokemonStatsDefSpEdit", "PokemonEffDefSp", "PokemonStatDefSp", &PokemonStatsDefSpEdit,
+        {"DEF SP\u00A0:", "PokemonStatsDefSpEdit", "PokemonEffDefSp", "PokemonStatDefSp", &PokemonStatsDefSpEdit,
          &PokemonEffDefSp, 5},
-        {"VIT:", "PokemonStatsVitEdit", "PokemonEffVit", "PokemonStatVit", &PokemonStatsVitEdit, &PokemonEffVit, 3},
+        {"VIT\u00A0:", "PokemonStatsVitEdit", "PokemonEffVit", "PokemonStatVit", &PokemonStatsVitEdit, &PokemonEffVit,
+         3},
     };
     const int statWidth = fontMetrics().horizontalAdvance(QStringLiteral("999"));
     int row = 2;
@@ -72,15 +76,15 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         value->setObjectName(QString::fromLatin1(stat.stat));
         value->setMinimumWidth(statWidth);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values->addWidget(caption(QString::fromLatin1(stat.caption), this), row, 0);
+        values->addWidget(caption(QString::fromUtf8(stat.caption), this), row, 0);
         values->addWidget(*stat.ivEdit, row, 1);
         values->addWidget(*stat.evEdit, row, 2);
         values->addWidget(value, row++, 3);
     }
     PokemonEffTotal = new QLabel(this);
     PokemonEffTotal->setObjectName(QStringLiteral("PokemonEffTotal"));
-    PokemonEffTotal->setToolTip(QStringLiteral("Total des efforts ; le jeu n'en donne pas au-delà de 510."));
-    values->addWidget(caption(QStringLiteral("Total:"), this), row, 1, Qt::AlignRight);
+    PokemonEffTotal->setToolTip(QStringLiteral("Total des efforts\u00A0; le jeu n'en donne pas au-delà de 510."));
+    values->addWidget(caption(QStringLiteral("Total\u00A0:"), this), row, 1, Qt::AlignRight);
     values->addWidget(PokemonEffTotal, row++, 2, 1, 2);
     values->setRowStretch(row, 1);
     grid->addLayout(values, 0, 0);
@@ -100,7 +104,7 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     // An egg's friendship byte counts the cycles left before it hatches: the caption and the
     // unit after the box then read "Éclosion dans N cycles", and the item's caption is
     // shortened to leave them the room.
-    PokemonHappyCaption = caption(QStringLiteral("Bonheur:"), this);
+    PokemonHappyCaption = caption(QStringLiteral("Bonheur\u00A0:"), this);
     PokemonHatchCycles = new QLabel(this);
     PokemonHatchCycles->setObjectName(QStringLiteral("PokemonHatchCycles"));
     PokemonHatchCycles->hide();
@@ -115,7 +119,7 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     auto *ranks = new QGridLayout;
     ranks->setHorizontalSpacing(3);
     ranks->setVerticalSpacing(1);
-    ranks->addWidget(caption(QStringLiteral("Rubans gagnés:"), this), 0, 0);
+    ranks->addWidget(caption(QStringLiteral("Rubans gagnés\u00A0:"), this), 0, 0);
     ranks->addWidget(RubansTypeEdit, 0, 1);
     ranks->addWidget(caption(QStringLiteral("=>"), this), 1, 0, Qt::AlignRight);
     ranks->addWidget(RubansLvlEdit, 1, 1);
@@ -133,7 +137,7 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         QStringLiteral("RUBAN pour récompenser un dur travail."),
     };
     const QString specialHint = QStringLiteral(
-        "Ce ruban est décerné lors d'occasions spéciales. Vous pouvez d'ailleurs modifier sa description!");
+        "Ce ruban est décerné lors d'occasions spéciales. Vous pouvez d'ailleurs modifier sa description\u00A0!");
     for (int i = 0; i < 12; ++i) {
         const QString digits = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         Ruban[i] = new QLabel(this);

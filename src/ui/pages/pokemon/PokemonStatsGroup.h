@@ -11,7 +11,7 @@ namespace orvelink {
 class SpinEdit;
 struct SharedLists;
 
-// "Badges && Stats:": friendship, gender, egg, individual and effort values, held item, contest
+// "Badges && Stats\u00A0:": friendship, gender, egg, individual and effort values, held item, contest
 // ranks and the twelve single ribbons. The Pokémon page fills these controls and connects their
 // handlers.
 class PokemonStatsGroup : public QGroupBox
@@ -20,7 +20,7 @@ public:
     PokemonStatsGroup(const SharedLists &lists, QWidget *parent);
 
     SpinEdit *PokemonHappyEdit = nullptr;
-    QLabel *PokemonHappyCaption = nullptr; // "Bonheur:", or "Éclosion dans" for an egg
+    QLabel *PokemonHappyCaption = nullptr; // "Bonheur\u00A0:", or "Éclosion dans" for an egg
     QLabel *PokemonHatchCycles = nullptr;  // "cycles" after the box, for an egg only
     QLabel *PokemonItemCaption = nullptr;  // "Objet tenu\u00A0:", or "Objet\u00A0:" for an egg
     QComboBox *PokemonSexeEdit = nullptr;
