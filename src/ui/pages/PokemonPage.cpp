@@ -504,13 +504,7 @@ void PokemonPage::PkDecrypt(int slotNumber)
     showIndex(m_identity->PokemonPosEdit, slotNumber);
     const PartyRecord party = storage::read(editor().state, place());
     PokemonIdentityGroup &id = *m_identity;
-    // A record of a Japanese game has its names in the Japanese set, whatever the game that holds it.
-    auto showName = [](QLineEdit *edit, const QByteArray &stored, gametext::Charset charset) {
-        const QString text = gametext::decode(stored, charset);
-        edit->setText(text.isEmpty() || text.at(0).isSpace() ? QString() : text);
-    };
-    showName(id.PokemonName, party.nickname(), party.nicknameCharset());
-    showName(id.PokemonDrName, party.otName(), party.otNameCharset());
+    showNames(party);
 
     // A species number beyond the tables selects nothing.
     showIndex(id.PokemonGenreEdit, party.national().value_or(-1));
@@ -549,6 +543,7 @@ void PokemonPage::stateChanged(qint64 offset, qint64 length)
                 showPicture(national);
             }
             showTraits(party.personality(), party.otId());
+            showNames(party); // an undone name, an imported record
             showDerived(party);
         });
     }
@@ -644,6 +639,20 @@ void PokemonPage::showFriendshipOrHatch(const PartyRecord &party)
     stats.PokemonItemCaption->setText(egg ? QStringLiteral("Objet\u00A0:") : QStringLiteral("Objet tenu\u00A0:"));
     stats.PokemonHappyEdit->setToolTip(
         egg ? QStringLiteral("Nombre de cycles avant l'éclosion de l'œuf (256 pas chacun).") : QString());
+}
+
+void PokemonPage::showNames(const PartyRecord &party)
+{
+    // A record of a Japanese game has its names in the Japanese set, whatever the game that holds it.
+    auto showName = [](QLineEdit *edit, const QByteArray &stored, gametext::Charset charset) {
+        QString text = gametext::decode(stored, charset);
+        if (!text.isEmpty() && text.at(0).isSpace())
+            text.clear();
+        if (edit->text() != text)
+            edit->setText(text);
+    };
+    showName(m_identity->PokemonName, party.nickname(), party.nicknameCharset());
+    showName(m_identity->PokemonDrName, party.otName(), party.otNameCharset());
 }
 
 void PokemonPage::showOrigin(const PartyRecord &party)

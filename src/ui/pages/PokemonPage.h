@@ -116,6 +116,7 @@ private:
     void stateChanged(qint64 offset, qint64 length);
     // What the game derives from the record: level, stats, effort total, ability name, hidden
     // power and size.
+    void showNames(const PartyRecord &party);
     void showDerived(const PartyRecord &party);
     // The species' abilities with the Pokémon's own marked, and whether the box offers a choice.
     void showAbilities(const PartyRecord &party);

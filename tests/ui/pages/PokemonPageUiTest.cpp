@@ -467,6 +467,12 @@ void PokemonPageUiTest::nicknameButtonStoresNormalisedName()
     QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), QStringLiteral("Sacha<male>"));
     // S a c h a <male>, then four 0xFF
     QCOMPARE(harness.stateBytes().mid(kSlot1 + 8, 10).toHex(), QByteArray("cdd5d7dcd5b5ffffffff"));
+    // Undone and redone, the box follows the record.
+    const QString stored = harness.control<QLineEdit>("PokemonName")->text();
+    harness.form->Annuler1->trigger();
+    QVERIFY(harness.control<QLineEdit>("PokemonName")->text() != stored);
+    harness.form->Retablir1->trigger();
+    QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), stored);
 
     // Cancelling (the initial text comes back) writes nothing.
     const QByteArray before = harness.stateBytes();
