@@ -106,6 +106,8 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     top->setSpacing(3);
     top->addWidget(m_strip, 1);
     top->addLayout(files);
+    // Enlarged, the strip stops growing and the buttons stay beside it.
+    top->addStretch(0);
     page->addLayout(top);
     page->addLayout(groups, 1);
 

@@ -28,6 +28,8 @@ PokemonPartyStrip::PokemonPartyStrip(QWidget *parent) : QWidget(parent)
     }
     for (int column = 0; column < kColumns; ++column)
         grid->setColumnStretch(column, 1);
+    // Enlarged, a button grows until a nickname and its level still read together, no further.
+    setMaximumWidth(kColumns * kWidestButton + (kColumns - 1) * grid->horizontalSpacing());
     connect(m_group, &QButtonGroup::idClicked, this, &PokemonPartyStrip::slotClicked);
     clear();
 }

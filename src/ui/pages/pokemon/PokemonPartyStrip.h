@@ -18,6 +18,7 @@ class PokemonPartyStrip : public QWidget
 public:
     static constexpr int kSlots = 6;
     static constexpr int kColumns = 3;
+    static constexpr int kWidestButton = 170;
 
     explicit PokemonPartyStrip(QWidget *parent);
 
