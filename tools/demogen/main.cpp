@@ -4,6 +4,7 @@
 //   orvelink_demogen <output.sgm>
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/PartyRecord.h"
+#include "core/pokemon/PcStorage.h"
 #include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/StateFile.h"
@@ -228,11 +229,11 @@ const std::array<Member, 6> kParty = {{
      0},
 }};
 
-void writeMember(GameState &state, int slot, const Member &m)
+void writeMember(GameState &state, storage::Place place, const Member &m)
 {
     using Stat = PartyRecord::Stat;
     using Condition = PartyRecord::Condition;
-    PartyRecord record = PartyRecord::read(state, slot);
+    PartyRecord record = storage::read(state, place);
     record.setPersonality(m.pid);
     record.setOtId(quint32(kSecretId) << 16 | kTrainerId);
     record.setNickname(gametext::encode(QString::fromUtf8(m.nickname), PartyRecord::kNicknameLength));
@@ -281,7 +282,7 @@ void writeMember(GameState &state, int slot, const Member &m)
     for (int stat = 0; stat < 5; ++stat)
         put16(10 + 2 * stat, 10 + m.level * 2 + stat * 3);
     record.setPartyPart(party);
-    record.write(state, slot);
+    storage::write(state, place, record); // a box keeps the first 80 bytes
 }
 
 // ---- The rest of the game ---------------------------------------------------------------
@@ -418,7 +419,21 @@ int main(int argc, char *argv[])
         GameState state;
         state.reset(layout, kLanguage);
         for (size_t slot = 0; slot < kParty.size(); ++slot)
-            writeMember(state, int(slot), kParty[slot]);
+            writeMember(state, storage::Place::party(int(slot)), kParty[slot]);
+        // The boxes named and papered as a new game leaves them.
+        for (int b = 0; b < fields::kBoxCount; ++b) {
+            state.setText(fields::boxName(b), QStringLiteral("BOÎTE %1").arg(b + 1));
+            state.setValue(fields::boxWallpaper(b), quint32(b % 4));
+        }
+        // A few Pokémon in the first box, so the boxes page has something to show and move.
+        const std::array<std::pair<int, const char *>, 4> boxed = {
+            {{1, "Zarbi"}, {4, "Pika"}, {2, "Taches"}, {0, "Braise"}}};
+        for (size_t k = 0; k < boxed.size(); ++k) {
+            Member member = kParty[size_t(boxed[k].first)];
+            member.nickname = boxed[k].second;
+            member.pid ^= 0x00010000U * quint32(k + 1); // another Pokémon of the species
+            writeMember(state, storage::Place::inBox(0, int(k) * 7), member);
+        }
         writeGame(state);
 
         const QByteArray compressed = statefile::deflateBytes(state.bytes());
