@@ -447,12 +447,18 @@ int main(int argc, char *argv[])
             ::close(fd);
         });
         report("edit (money typed, stored, shown)", edit, diskField, 1.0);
-        // The same edit with the journal written at once (the editor writes it a moment later).
+        // The same edit with its journal handed over at once (the session does it a moment
+        // later): what the window spends; the writer's thread then puts it on the disk.
         const Stats journaled = measure(runs, [&] {
+            money->setValue(value = (value + 1) % 999999);
+            form.editor().session.journalEdits();
+        });
+        reportAlone("edit shown and journaled", journaled);
+        const Stats onDisk = measure(runs, [&] {
             money->setValue(value = (value + 1) % 999999);
             form.editor().session.flushWorkFile();
         });
-        reportAlone("edit shown and journaled", journaled);
+        reportAlone("  same, waiting for the disk", onDisk);
         // Undo then redo of the step typed above, the page and control shown again each time.
         reportAlone("undo and redo of one step", measure(runs, [&] {
                         form.Annuler1->trigger();

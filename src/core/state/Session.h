@@ -97,6 +97,9 @@ public:
 
     // Writes the journal now if edits are not in it yet, and returns once it is on the disk.
     void flushWorkFile();
+    // Hands the journal to its writer now if edits are not in it yet (a moment after an edit,
+    // the session does it itself); the window does not wait for the disk.
+    void journalEdits();
 
 Q_SIGNALS:
     void modifiedChanged(bool modified);
@@ -110,8 +113,6 @@ private:
     Opened openWith(const QString &fileName, const statefile::Progress &progress, const journal::Decoded *edits);
     void stateChanged();
     void updateModified();
-    // Hands the journal to the writer if edits are not in it yet.
-    void journalEdits();
     void journalWritten(bool ok, const QString &message);
     bool refusesTarget(const QString &target, QString &message) const;
 
