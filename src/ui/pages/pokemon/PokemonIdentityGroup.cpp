@@ -126,6 +126,8 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonAbilityName->setMinimumWidth(widest + PokemonAbilityName->indent() + 1);
     PokemonLevelEdit = new SpinEdit(QStringLiteral("PokemonLevelEdit"), 100, 1, 3, this);
     PokemonLevelEdit->setMinimum(1);
+    // Both levels read "N." on the page: what a screen reader says tells them apart.
+    PokemonLevelEdit->setAccessibleName(QStringLiteral("Niveau"));
     PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience\u00A0; un nouveau niveau "
                                                 "donne la plus petite expérience de ce niveau."));
     // The level sits under the picture: the experience row has no room for it, and the flags
@@ -177,6 +179,8 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
 
     // Capture: a heading with the level beside it, then place and ball.
     PokemonInfosLvlEdit = new SpinEdit(QStringLiteral("PokemonInfosLvlEdit"), 100, 5, 3, this);
+    PokemonInfosLvlEdit->setAccessibleName(QStringLiteral("Niveau de capture"));
+    PokemonInfosLvlEdit->setToolTip(QStringLiteral("Niveau du Pokémon quand il a été attrapé ou a éclos."));
     auto *capture = new QHBoxLayout;
     capture->setSpacing(3);
     capture->addWidget(caption(QStringLiteral("Infos sur la Capture\u00A0:"), this));
