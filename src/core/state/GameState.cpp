@@ -51,6 +51,7 @@ int GameState::regionSize(Region region)
 void GameState::reset(QByteArray layoutBytes, char languageLetter)
 {
     m_bytes = std::move(layoutBytes);
+    m_charset = languageLetter == 'J' ? gametext::Charset::Japanese : gametext::Charset::Western;
     const auto place = [this](Region region, quint32 address) {
         m_regionStart[std::size_t(region)] = layoutOffsetOf(address);
     };
@@ -137,12 +138,12 @@ void GameState::setValue(const Field &field, quint32 value)
 
 QString GameState::text(const Field &field) const
 {
-    return gametext::decode(bytes(field));
+    return gametext::decode(bytes(field), m_charset);
 }
 
 void GameState::setText(const Field &field, const QString &text)
 {
-    setBytes(field, gametext::encode(text, field.width));
+    setBytes(field, gametext::encode(text, field.width, m_charset));
 }
 
 } // namespace orvelink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/Fields.h"
+#include "core/state/GameText.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -51,9 +52,11 @@ public:
     void setValue(const Field &field, quint32 value);
     void setFlag(const Field &field, bool on) { setValue(field, on ? field.mask() >> field.shift : 0); }
 
-    // Game text as the player reads it, and stored from what they typed (cut to the field).
+    // Game text as the player reads it, and stored from what they typed (cut to the field), in
+    // the character set of the cartridge's language (a Japanese game's own names are in kana).
     QString text(const Field &field) const;
     void setText(const Field &field, const QString &text);
+    gametext::Charset charset() const { return m_charset; }
 
     // A field's bytes as they are (records, flag arrays).
     QByteArray bytes(const Field &field) const { return read(field.region, field.offset, field.width); }
@@ -79,6 +82,7 @@ private:
 
     QByteArray m_bytes;
     std::array<qint64, kRegionCount> m_regionStart{};
+    gametext::Charset m_charset = gametext::Charset::Western;
     EditHistory *m_history = nullptr; // told of every write that changes bytes
 };
 

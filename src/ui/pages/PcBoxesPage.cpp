@@ -224,7 +224,7 @@ void PcBoxesPage::PcBoxNameChange()
         PcBoxName->setText(current);
         return;
     }
-    const QString name = editor().checkedName(typed, fields::kBoxNameLength);
+    const QString name = editor().checkedName(typed, fields::kBoxNameLength, editor().state.charset());
     if (name.isEmpty()) {
         PcBoxName->setText(current);
         return;

@@ -137,7 +137,11 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
         if (typed.isEmpty() || typed == current)
             return;
         // An answer made only of an unclosed tag leaves nothing: the old name stays.
-        const QString name = m_editor.checkedName(typed, field.maximum);
+        // A Japanese game's trainer takes five characters, as its own naming screen gives.
+        const gametext::Charset charset = m_editor.state.charset();
+        const int limit =
+            charset == gametext::Charset::Japanese ? qMin(field.maximum, gametext::kJapaneseNameLength) : field.maximum;
+        const QString name = m_editor.checkedName(typed, limit, charset);
         if (name.isEmpty() || name == current)
             return;
         // The box keeps the name as the player wrote it (tags in their case) once it is stored.

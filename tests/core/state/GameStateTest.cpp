@@ -308,6 +308,23 @@ private Q_SLOTS:
         QCOMPARE(state.regionStart(Region::PcStorage), qint64(231039)); // work RAM 0x300A0
         QCOMPARE(state.regionStart(Region::Safari), qint64(265703));
     }
+
+    // A Japanese cartridge's own texts (the trainer's, the boxes') are in the Japanese set; every
+    // other cartridge keeps the Western one for the same bytes.
+    void textFollowsTheCartridgesLanguage()
+    {
+        GameState japanese;
+        StateFixture(QByteArrayLiteral("POKEMON RUBYAXV"), 'J').load(japanese);
+        japanese.setText(fields::PlayerName, QStringLiteral("アイ"));
+        QCOMPARE(japanese.bytes(fields::PlayerName).toHex(), QByteArray("5152ffffffffff"));
+        QCOMPARE(japanese.text(fields::PlayerName), QStringLiteral("アイ"));
+
+        GameState french;
+        StateFixture(QByteArrayLiteral("POKEMON RUBYAXV"), 'F').load(french);
+        french.setBytes(fields::PlayerName, japanese.bytes(fields::PlayerName));
+        QCOMPARE(french.text(fields::PlayerName), gametext::decode(QByteArray::fromHex("5152ff")));
+        QVERIFY(french.text(fields::PlayerName) != QStringLiteral("アイ"));
+    }
 };
 
 QTEST_GUILESS_MAIN(GameStateTest)
