@@ -23,6 +23,12 @@ inline constexpr int kJapaneseNameLength = 5;
 // The set a record's names are stored in, from its language byte.
 Charset charsetOf(quint8 language);
 
+// How many characters a name of a field holding limit of them takes in a set.
+constexpr int nameLimit(int limit, Charset charset)
+{
+    return charset == Charset::Japanese && limit > kJapaneseNameLength ? kJapaneseNameLength : limit;
+}
+
 // Text of at most bytes.size() characters, stopping at the first 0xFF. Unknown bytes read "?".
 QString decode(const QByteArray &bytes, Charset charset = Charset::Western);
 

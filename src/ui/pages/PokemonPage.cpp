@@ -937,7 +937,7 @@ void PokemonPage::nameButton(QLineEdit *edit, const QString &title, const QStrin
     gametext::Charset charset = gametext::Charset::Western;
     if (!editor().guard([&] { charset = (readRecord().*charsetOf)(); }))
         return;
-    const int limit = charset == gametext::Charset::Japanese ? gametext::kJapaneseNameLength : length;
+    const int limit = gametext::nameLimit(length, charset);
     const QString current = edit->text();
     const QString answer = editor().dialogs->getText(title, prompt, current);
     if (answer.isEmpty() || answer == current)

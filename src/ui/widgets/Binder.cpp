@@ -139,8 +139,7 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
         // An answer made only of an unclosed tag leaves nothing: the old name stays.
         // A Japanese game's trainer takes five characters, as its own naming screen gives.
         const gametext::Charset charset = m_editor.state.charset();
-        const int limit =
-            charset == gametext::Charset::Japanese ? qMin(field.maximum, gametext::kJapaneseNameLength) : field.maximum;
+        const int limit = gametext::nameLimit(field.maximum, charset);
         const QString name = m_editor.checkedName(typed, limit, charset);
         if (name.isEmpty() || name == current)
             return;
