@@ -7,7 +7,7 @@
 #include "core/state/StateContainer.h"
 #include "core/state/StateFile.h"
 #include "ui/TForm1.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "core/state/DataDirectory.h"
 #include "core/state/WorkFolder.h"
 #include "ui/TForm1.h"
+#include "ui/commands/SingleInstance.h"
 #include "ui/widgets/FirstPaint.h"
-#include "ui/widgets/SingleInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QMainWindow>
 

@@ -2,7 +2,7 @@
 
 #include "support/StateFixture.h"
 #include "ui/TForm1.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
 
 #include <QDeadlineTimer>
 #include <QList>

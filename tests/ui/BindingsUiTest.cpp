@@ -2,7 +2,7 @@
 // field change, nothing else in the state. The places are written here by hand, in the editor's
 // layout, so a control bound to the wrong field fails.
 #include "support/PlayerHands.h"
-#include "ui/widgets/Binder.h"
+#include "ui/binding/Binder.h"
 
 #include "core/pokemon/PartyRecord.h"
 

@@ -1,7 +1,7 @@
 // Undo and redo through the real window, one row per kind of edit; the journal giving a killed
 // editor's edits back; a window that builds only the page in front.
 #include "support/UiHarness.h"
-#include "ui/widgets/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // the special ribbons dialog and the choice of the Unown form.
 //   orvelink_screenshots <output dir> [state.sgm]
 #include "ui/TForm1.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
 #include "ui/windows/TPkWiz.h"

@@ -3,7 +3,7 @@
 #include "core/data/Vocabulary.h"
 #include "core/state/Pictures.h"
 #include "core/world/Bag.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QComboBox>

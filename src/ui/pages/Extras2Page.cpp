@@ -6,8 +6,8 @@
 #include "core/state/Pictures.h"
 #include "core/world/Decorations.h"
 #include "core/world/Progress.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>

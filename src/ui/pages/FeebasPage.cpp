@@ -4,8 +4,8 @@
 
 #include "core/state/Pictures.h"
 #include "core/world/FeebasTiles.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QGridLayout>

@@ -4,9 +4,9 @@
 #include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
+#include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonSlotActions.h"
 #include "ui/pages/pokemon/PokemonSlotButton.h"
-#include "ui/widgets/Editor.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/world/Pokedex.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

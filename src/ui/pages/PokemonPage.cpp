@@ -11,14 +11,14 @@
 #include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonIdentityGroup.h"
 #include "ui/pages/pokemon/PokemonMovesGroup.h"
 #include "ui/pages/pokemon/PokemonPartyStrip.h"
 #include "ui/pages/pokemon/PokemonSlotActions.h"
 #include "ui/pages/pokemon/PokemonSlotButton.h"
 #include "ui/pages/pokemon/PokemonStatsGroup.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "core/pokemon/PartyRecord.h"
 #include "core/pokemon/PcStorage.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Page.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Page.h"
 
 #include <QHash>
 #include <QPixmap>

@@ -2,7 +2,7 @@
 
 #include "core/help/HelpFile.h"
 #include "core/state/Pictures.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QBitmap>
 #include <QGuiApplication>

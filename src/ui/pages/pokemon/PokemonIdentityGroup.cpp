@@ -2,9 +2,9 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/Stats.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QFileInfo>
 

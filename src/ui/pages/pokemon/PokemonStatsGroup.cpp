@@ -2,8 +2,8 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/state/Pictures.h"
+#include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
-#include "ui/widgets/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>

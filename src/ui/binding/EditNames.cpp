@@ -1,4 +1,4 @@
-#include "ui/widgets/EditNames.h"
+#include "ui/binding/EditNames.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "core/state/FieldError.h"
 #include "core/state/GameText.h"
 #include "core/state/Session.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include "core/data/Vocabulary.h"
 

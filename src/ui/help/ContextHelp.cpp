@@ -1,6 +1,6 @@
-#include "ui/widgets/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
 
-#include "ui/widgets/HelpNumbers.h"
+#include "ui/help/HelpNumbers.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

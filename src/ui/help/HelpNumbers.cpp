@@ -1,4 +1,4 @@
-#include "ui/widgets/HelpNumbers.h"
+#include "ui/help/HelpNumbers.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
-#include "ui/widgets/Binder.h"
+#include "ui/binding/Binder.h"
 
-#include "ui/widgets/EditNames.h"
+#include "ui/binding/EditNames.h"
 
 #include "core/state/GameState.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "ui/widgets/FileCommands.h"
+#include "ui/commands/FileCommands.h"
 
-#include "ui/widgets/Editor.h"
-#include "ui/widgets/ProgressFeedback.h"
+#include "ui/binding/Editor.h"
+#include "ui/commands/ProgressFeedback.h"
 #include "ui/widgets/RecentFilesMenu.h"
 #include "ui/widgets/StatusLine.h"
 
