@@ -249,14 +249,17 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     });
     const Stats startUp = measure(runs, [&dir] {
-        TForm1 form(nullptr, dir.path());
+        orvelink::EditorContext formContext(dir.path());
+        TForm1 form(formContext);
         form.setDialogs(std::make_unique<SilentDialogs>());
         form.show();
         QCoreApplication::processEvents();
     });
     report("  window alone (in process)", startUp, bareWindow, 1.5);
 
-    TForm1 form(nullptr, dir.path());
+    orvelink::EditorContext formContext(dir.path());
+
+    TForm1 form(formContext);
     form.setDialogs(std::make_unique<SilentDialogs>());
     form.show();
     QCoreApplication::processEvents();
@@ -419,7 +422,7 @@ int main(int argc, char *argv[])
                 searchTimes[searchTimes.size() / 2], searchTimes.back(), unmet);
 
     // Page operations, each through the control or handler the player uses.
-    form.buildAllPages();
+    form.Tabs->buildAll();
     if (auto *slot = form.findChild<QComboBox *>(QStringLiteral("PokemonPosEdit"))) {
         int i = 0;
         reportAlone("slot display", measure(runs, [&] {

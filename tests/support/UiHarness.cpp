@@ -130,14 +130,15 @@ QString withOwnSettings(const QString &dir)
 } // namespace
 
 UiHarness::UiHarness(ProgramFiles files)
-    : form(std::make_unique<TForm1>(nullptr, withOwnSettings(dir.path()),
-                                    files == ProgramFiles::Own ? dir.path() : QString()))
+    : context(std::make_unique<orvelink::EditorContext>(withOwnSettings(dir.path()),
+                                                        files == ProgramFiles::Own ? dir.path() : QString())),
+      form(std::make_unique<TForm1>(*context))
 {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     form->setDialogs(std::move(fake));
     // Tests reach every page's controls; the pages' own building on first show is tested apart.
-    form->buildAllPages();
+    form->Tabs->buildAll();
 }
 
 QString UiHarness::open(const StateFixture &fixture, const QString &name)

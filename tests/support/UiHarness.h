@@ -175,6 +175,7 @@ public:
     explicit UiHarness(ProgramFiles files = ProgramFiles::Shipped);
 
     QTemporaryDir dir;
+    std::unique_ptr<orvelink::EditorContext> context; // outlives the window
     std::unique_ptr<TForm1> form;
     FakeDialogs *dialogs = nullptr; // owned by the form
 

@@ -226,7 +226,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         StateFixture::writeFile(dir.filePath(QStringLiteral("fichier")), "x");
         const QString path = dir.filePath(folder);
-        TForm1 form(nullptr, path);
+        orvelink::EditorContext formContext(path);
+        TForm1 form(formContext);
         auto fake = std::make_unique<FakeDialogs>();
         FakeDialogs *dialogs = fake.get();
         form.setDialogs(std::move(fake));

@@ -1,4 +1,5 @@
 #include "support/UiHarness.h"
+#include "ui/widgets/StatusLine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -588,14 +589,14 @@ private Q_SLOTS:
     {
         UiHarness ui;
         TForm1 &form = *ui.form;
-        form.showPathInStatusBar(QStringLiteral("/home/joueur/ruby.sgm"));
+        form.findChild<orvelink::StatusLine *>()->showPath(QStringLiteral("/home/joueur/ruby.sgm"));
         QCOMPARE(form.StatusBar1->text(), QStringLiteral("/home/joueur/ruby.sgm"));
 
         QString longPath = QStringLiteral("/home/joueur");
         for (int i = 0; i < 30; ++i)
             longPath += QStringLiteral("/dossier%1").arg(i);
         longPath += QStringLiteral("/Saves/ruby.sgm");
-        form.showPathInStatusBar(longPath);
+        form.findChild<orvelink::StatusLine *>()->showPath(longPath);
         const QString shown = form.StatusBar1->text();
         QVERIFY2(shown.startsWith(QStringLiteral("/.../")), qPrintable(shown));
         QVERIFY(shown.endsWith(QStringLiteral("/Saves/ruby.sgm")));
@@ -611,7 +612,8 @@ private Q_SLOTS:
         ui.form->editor().session.flushWorkFile();
         QVERIFY(QFile::exists(ui.workPath()));
 
-        auto second = std::make_unique<TForm1>(nullptr, ui.dir.path());
+        auto secondContext = std::make_unique<orvelink::EditorContext>(ui.dir.path());
+        auto second = std::make_unique<TForm1>(*secondContext);
         auto fake = std::make_unique<FakeDialogs>();
         FakeDialogs *secondDialogs = fake.get();
         second->setDialogs(std::move(fake));

@@ -156,7 +156,8 @@ int main(int argc, char *argv[])
 
     // A work folder of its own, so a running editor's lock is no obstacle.
     QTemporaryDir work;
-    TForm1 form(nullptr, work.path());
+    orvelink::EditorContext formContext(work.path());
+    TForm1 form(formContext);
     form.setDialogs(std::make_unique<ScriptedDialogs>(state));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

@@ -1,6 +1,7 @@
 #include "ui/pages/FeebasPage.h"
 
 #include "core/state/Fields.h"
+#include "ui/binding/Controls.h"
 
 #include "core/state/Pictures.h"
 #include "core/world/FeebasTiles.h"
@@ -112,6 +113,12 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     // The markers follow the number shown, typed or shown from the state.
     connect(BarpauID, &SpinEdit::shownTextChanged, this, &FeebasPage::BarpauIDChange);
     connect(m_binder, &Binder::shown, this, &FeebasPage::BarpauIDChange);
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"BarpauID", 5, "identifiant Barpau", Use::Always},
+                              {"BarpauTile#", 6, nullptr, Use::WithState, 6},
+                          });
 }
 
 void FeebasPage::load()

@@ -12,6 +12,7 @@
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
 #include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
 #include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonIdentityGroup.h"
 #include "ui/pages/pokemon/PokemonMovesGroup.h"
@@ -124,6 +125,13 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     bindRecordFields();
     connectHandlers();
     addSourceControls();
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PokemonExportBtn", 111, "export de Pokémon"},
+                              {"PokemonImportBtn", 112, "import de Pokémon"},
+                              {"PokemonSourceEdit", 266, "boîte"},
+                          });
 }
 
 void PokemonPage::addSourceControls()

@@ -3,6 +3,7 @@
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/Stats.h"
 #include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
 #include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
 #include "ui/widgets/SpinEdit.h"
@@ -93,7 +94,6 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     // whole width, as the nature: "Espagnol · Colosseum/XD" leaves no room for a caption.
     PokemonOriginLabel = new QLabel(this);
     PokemonOriginLabel->setObjectName(QStringLiteral("PokemonOriginLabel"));
-    PokemonOriginLabel->setProperty("contextHelp", true);
     PokemonOriginLabel->setToolTip(QStringLiteral("Langue et version du jeu d'origine"));
     PokemonOriginLabel->setAccessibleName(QStringLiteral("Origine"));
     grid->addWidget(PokemonOriginLabel, row++, 0, 1, 2);
@@ -212,6 +212,29 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         edit->setFixedHeight(rowHeight);
     for (QPushButton *button : {PokemonNameBtn, PokemonDrNameBtn})
         button->setFixedHeight(rowHeight);
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PokemonPosEdit", 114, "position"},
+                              {"PokemonName", 116, "surnom"},
+                              {"PokemonDrName", 118, "nom du dresseur d'origine"},
+                              {"PokemonDrIDEdit", 120, "ID du dresseur d'origine"},
+                              {"PokemonDrSIDEdit", 121, "ID secret du dresseur d'origine"},
+                              {"PokemonDrSexeEdit", 122, "sexe du dresseur d'origine"},
+                              {"PokemonGenreEdit", 123, "espèce"},
+                              {"PokemonShiney", 125, "shiny"},
+                              {"PokemonVirus", 126, "Pokérus"},
+                              {"PokemonAbility", 127, "talent"},
+                              {"PokemonLevelEdit", 129, "niveau"},
+                              {"PokemonExpEdit", 130, "expérience"},
+                              {"PokemonNatureEdit", 131, "nature"},
+                              {"PokemonInfosLvlEdit", 132, "niveau de capture"},
+                              {"PokemonInfosLieuEdit", 133, "lieu de capture"},
+                              {"PokemonInfosBallEdit", 134, "Poké Ball"},
+                              {"PokemonOriginLabel", 311, nullptr},
+                              {"PokemonNameBtn", 117, "surnom"},
+                              {"PokemonDrNameBtn", 119, "nom du dresseur d'origine"},
+                          });
 }
 
 } // namespace orvelink

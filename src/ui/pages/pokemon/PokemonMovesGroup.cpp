@@ -2,6 +2,7 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/HiddenPower.h"
+#include "ui/binding/Controls.h"
 #include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
 #include "ui/widgets/SpinEdit.h"
@@ -88,6 +89,19 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
     fitToEntries({PokemonPPsPlus[0], PokemonPPsPlus[1], PokemonPPsPlus[2], PokemonPPsPlus[3]});
     fitToWidestEntry({PokemonAtkEdit[0], PokemonAtkEdit[1], PokemonAtkEdit[2], PokemonAtkEdit[3]});
     fitRows(this);
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PokemonAtk#Edit", 186, "capacité", Use::WithState, 4, 1, 3},
+                              {"PokemonPP#Edit", 187, "PP", Use::WithState, 4, 1, 3},
+                              {"PokemonPPsPlus#", 188, "PP Plus", Use::WithState, 4, 1, 3},
+                              {"ConcoursSgFdEdit", 200, "Lustre"},
+                              {"ConcoursBeauteEdit", 201, "Beauté"},
+                              {"ConcoursGraceEdit", 202, "Grâce"},
+                              {"ConcoursIntelEdit", 203, "Intelligence"},
+                              {"ConcoursRobusEdit", 204, "Robustesse"},
+                              {"ConcoursSensEdit", 205, "Sang-froid"},
+                          });
 }
 
 } // namespace orvelink

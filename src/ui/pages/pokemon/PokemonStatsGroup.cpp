@@ -2,6 +2,7 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/state/Pictures.h"
+#include "ui/binding/Controls.h"
 #include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
 #include "ui/widgets/SpinEdit.h"
@@ -176,6 +177,29 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         (*stat.ivEdit)->setFixedHeight(rowHeight - 1);
         (*stat.evEdit)->setFixedHeight(rowHeight - 1);
     }
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PokemonHappyEdit", 136, "bonheur"},
+                              {"PokemonSexeEdit", 137, "sexe"},
+                              {"PokemonOeuf", 138, "œuf"},
+                              {"PokemonStatsPVsEdit", 139, "DV de PV"},
+                              {"PokemonEffPVs", 140, "EV de PV"},
+                              {"PokemonStatsAtkEdit", 142, "DV d'Attaque"},
+                              {"PokemonEffAtk", 143, "EV d'Attaque"},
+                              {"PokemonStatsDefEdit", 145, "DV de Défense"},
+                              {"PokemonEffDef", 146, "EV de Défense"},
+                              {"PokemonStatsAtkSpEdit", 148, "DV d'Attaque Spéciale"},
+                              {"PokemonEffAtkSp", 149, "EV d'Attaque Spéciale"},
+                              {"PokemonStatsDefSpEdit", 151, "DV de Défense Spéciale"},
+                              {"PokemonEffDefSp", 152, "EV de Défense Spéciale"},
+                              {"PokemonStatsVitEdit", 154, "DV de Vitesse"},
+                              {"PokemonEffVit", 155, "EV de Vitesse"},
+                              {"PokemonItemEdit", 158, "objet tenu"},
+                              {"RubansTypeEdit", 159, "ruban de concours"},
+                              {"RubansLvlEdit", 160, "ruban de concours"},
+                              {"Rubans##chk", 162, "ruban", Use::WithState, 12, 1, 2},
+                          });
 }
 
 } // namespace orvelink
