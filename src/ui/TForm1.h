@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/binding/Editor.h"
+#include "ui/widgets/PageBook.h"
 
 #include <QMainWindow>
 
@@ -18,7 +19,6 @@ class Extras2Page;
 class ExtrasPage;
 class FeebasPage;
 class FileCommands;
-class PageBook;
 class PcBoxesPage;
 class PokedexPage;
 class PokemonPage;

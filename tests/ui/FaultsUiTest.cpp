@@ -233,7 +233,7 @@ private Q_SLOTS:
         form.setDialogs(std::move(fake));
         form.show();
         if (reason.isEmpty()) {
-            QVERIFY(form.ownsWorkFile());
+            QVERIFY(formContext.session.ownsWorkFile());
             QVERIFY(QFileInfo(path).isDir());
             QTest::qWait(10);
             QVERIFY(dialogs->messages.isEmpty());
@@ -246,7 +246,7 @@ private Q_SLOTS:
                                 "%2.")
                      .arg(path, reason));
         QTRY_VERIFY(!form.isVisible());
-        QVERIFY(!form.ownsWorkFile());
+        QVERIFY(!formContext.session.ownsWorkFile());
         QVERIFY(!form.Ouvrir1->isEnabled());
     }
 

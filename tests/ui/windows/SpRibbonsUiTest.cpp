@@ -46,7 +46,7 @@ void SpRibbonsUiTest::appliesOrKeepsTheDescription()
     UiHarness harness;
     harness.open(fixture);
 
-    harness.control<QCheckBox>("Rubans09chk")->setChecked(true);               // special ribbon 3
+    harness.control<QCheckBox>("Rubans09chk")->click();                        // special ribbon 3
     QCOMPARE(quint8(harness.stateBytes().at(kRibbonsWord + 2)), quint8(0x80)); // box 9 is bit 23
     orvelink::TSpRibbons *ribbons = harness.form->spRibbons();
     QVERIFY(ribbons->isVisible());
@@ -68,8 +68,8 @@ void SpRibbonsUiTest::ordinaryRibbonOpensNothing()
 {
     UiHarness harness;
     harness.open(StateFixture());
-    harness.control<QCheckBox>("Rubans05chk")->setChecked(true);
-    harness.control<QCheckBox>("Rubans05chk")->setChecked(false);
+    harness.control<QCheckBox>("Rubans05chk")->click();
+    harness.control<QCheckBox>("Rubans05chk")->click();
     QVERIFY(!harness.form->spRibbons()->isVisible());
     QVERIFY(!modalHolding(harness.form.get()));
     QCOMPARE(quint8(harness.stateBytes().at(kRibbonsWord + 2)), quint8(0));
