@@ -197,7 +197,10 @@ void PokemonPageUiTest::handlerWritesOnlyItsField()
         QVERIFY(index >= 0);
         pick(box, index);
     } else {
-        harness.control<QCheckBox>(control)->setChecked(value == QLatin1String("1"));
+        // Clicked, as the player does: only the player's click stores.
+        auto *box = harness.control<QCheckBox>(control);
+        QVERIFY(box->isChecked() != (value == QLatin1String("1")));
+        box->click();
     }
 
     const QByteArray after = harness.stateBytes();
