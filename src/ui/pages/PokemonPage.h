@@ -22,8 +22,9 @@ class PokemonRecordBinding;
 class PokemonStatsGroup;
 
 // Pokémon page: one Pokémon of the party or of a PC box, decoded and edited. The place picker
-// chooses which; the record binding binds its fields to the controls of the three groups, which
-// show the record; the handlers here are those of the controls that do more than store a field.
+// chooses which; the record binding reads and writes its record, and each of the three groups
+// binds its controls to the record's fields and shows the rest of it. The handlers here are
+// those of the controls that do more than store a field.
 class PokemonPage : public Page
 {
     Q_OBJECT
