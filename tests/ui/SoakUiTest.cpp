@@ -30,7 +30,7 @@ constexpr int kPartySlots = 6;
 
 // A message a step may show: the personality search found nothing for the traits asked.
 const QString kNoPersonality =
-    QStringLiteral("Aucune valeur de personnalité ne réunit ces caractéristiques pour ce Pokémon.\r\nIl n'a pas été "
+    QStringLiteral("Aucune valeur de personnalité ne réunit ces caractéristiques pour ce Pokémon.\nIl n'a pas été "
                    "modifié.");
 
 struct Range
