@@ -18,6 +18,7 @@
 #include "ui/widgets/RecentFilesMenu.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/StatusLine.h"
+#include "ui/widgets/WindowPlace.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
 #include "ui/windows/TPkWiz.h"
@@ -27,22 +28,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSettings>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 
 #include <type_traits>
 
 namespace orvelink {
-namespace {
-
-const QString kGeometryKey = QStringLiteral("window/geometry");
-
-} // namespace
 
 TForm1::TForm1(EditorContext &context, QWidget *parent)
     : QMainWindow(parent), m_session(context.session), m_editor(context.editor)
@@ -79,14 +73,8 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
     FormCreate();
     m_recentFiles->refresh();
 
-    const QSize size = Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height());
-    // The designed size at start and as the least; larger, the pages' long lists take the room.
-    setMinimumSize(size);
-    resize(size);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
-    // Where the player left it last time, and at that size (never below the designed one).
-    restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
+    // Larger than designed, the pages' long lists take the room.
+    windowplace::restore(this, Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height()));
 
     if (!context.workFileProblem.isEmpty()) {
         Ouvrir1->setEnabled(false);
@@ -329,9 +317,8 @@ void TForm1::showOpenedState()
 
 void TForm1::LastVersion1Click()
 {
-    m_reverting = true;
+    const QScopedValueRollback reverting(m_reverting, true);
     m_files->revert();
-    m_reverting = false;
 }
 
 void TForm1::Enregistrer1Click()
@@ -420,7 +407,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    QSettings().setValue(kGeometryKey, saveGeometry());
+    windowplace::remember(this);
     FormClose();
     for (QWidget *window : std::initializer_list<QWidget *>{m_about, m_pkWiz, m_spRibbons, m_preview, m_credits}) {
         if (window)

@@ -2,6 +2,7 @@
 // field change, nothing else in the state. The places are written here by hand, in the editor's
 // layout, so a control bound to the wrong field fails.
 #include "support/PlayerHands.h"
+#include "support/StateOffsets.h"
 #include "ui/binding/Binder.h"
 #include "ui/binding/Controls.h"
 
@@ -146,7 +147,7 @@ QHash<QString, Place> places()
     return p;
 }
 
-constexpr qint64 kPartyBase = 17743; // the fixture's language letter is 'F'
+constexpr qint64 kPartyBase = offsets::kPartySlot1; // the fixture's language letter is 'F'
 
 // The changed bits of after against before, as (offset, bits) pairs.
 QList<Bits> changes(const QByteArray &before, const QByteArray &after)

@@ -1,5 +1,6 @@
 // States of today's emulators through the real main window: each form opens, takes one edit,
 // saves into the same form with only that field's bytes changed, and opens again.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QSpinBox>
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr qint64 kMoney = 188835; // 3 bytes in work RAM
-constexpr qint64 kWram = 34271;
+constexpr qint64 kMoney = offsets::kMoney; // 3 bytes in work RAM
+constexpr qint64 kWram = offsets::kWram;
 
 enum class Form { Vbam9, Vbam10Large, Vbam11, MgbaRaw, MgbaPng };
 

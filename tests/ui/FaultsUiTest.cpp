@@ -4,6 +4,7 @@
 // player's state file keeps every byte and the unsaved edits stay.
 #include "core/state/Journal.h"
 #include "support/PlayerHands.h"
+#include "support/StateOffsets.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,7 +21,7 @@ using Kind = Dialogs::Kind;
 namespace {
 
 // End of the last field a page reads: the Safari Zone step counter, 2 bytes at 265705.
-constexpr int kLoadEnd = 265707;
+constexpr int kLoadEnd = offsets::kFieldsEnd;
 
 // What happens while a state with an unsaved edit is open.
 enum class Then { Opens, OpensFolder, OpensNothing, SavesAs, TypesMoney };

@@ -2,6 +2,7 @@
 // now and then. After each step the party records must still be consistent, the work file must
 // keep its size, and no byte that no page owns may have moved.
 #include "support/PlayerHands.h"
+#include "support/StateOffsets.h"
 
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/PartyRecord.h"
@@ -25,7 +26,7 @@ constexpr int kReopenEvery = 331; // "Dernière version"
 constexpr quint32 kSeed = 0x50A4;
 
 constexpr char kLanguage = 'F';
-constexpr int kPartyBase = 17743; // party slot 1 for the language above
+constexpr int kPartyBase = offsets::kPartySlot1; // party slot 1 for the language above
 constexpr int kPartySlots = 6;
 
 // A message a step may show: the personality search found nothing for the traits asked.

@@ -1,5 +1,6 @@
 // Undo and redo through the real window, one row per kind of edit; the journal giving a killed
 // editor's edits back; a window that builds only the page in front.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 #include "ui/binding/Controls.h"
 #include "ui/help/ContextHelp.h"
@@ -21,7 +22,7 @@ using namespace orvelink;
 
 namespace {
 
-constexpr qint64 kMoney = 188835;
+constexpr qint64 kMoney = offsets::kMoney;
 
 using Edit = std::function<void(UiHarness &)>;
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWhatsThis>
@@ -331,7 +332,7 @@ void TPkWiz::updateMask()
     // Rendering delivers pending resize events first, so the window must not re-enter here.
     if (m_maskUpdating)
         return;
-    m_maskUpdating = true;
+    const QScopedValueRollback updating(m_maskUpdating, true);
     clearMask();
     QPixmap picture(size());
     picture.fill(QColor(kKeyColour));
@@ -341,7 +342,6 @@ void TPkWiz::updateMask()
         QBitmap::fromImage(picture.toImage().createMaskFromColor(QColor(kKeyColour).rgb(), Qt::MaskInColor)));
     if (visible != mask())
         setMask(visible);
-    m_maskUpdating = false;
 }
 
 } // namespace orvelink

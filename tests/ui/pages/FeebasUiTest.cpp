@@ -1,4 +1,5 @@
 // The Barpau page through the real main window, with a small tile file in its data directory.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr qint64 kIdentifier = 199401;
+constexpr qint64 kIdentifier = offsets::kFeebasId;
 
 // Identifier 0: index 0 holds 4 (column 18, row 0), index 5 holds 5 (column 18, row 1);
 // identifier 1: index 0 holds 4; the file ends before identifier 1's index 1.

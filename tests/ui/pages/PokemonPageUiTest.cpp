@@ -1,3 +1,4 @@
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include "core/data/Vocabulary.h"
@@ -14,9 +15,9 @@
 
 namespace {
 
-constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
+constexpr qint64 kSlot1 = offsets::kPartySlot1; // party slot 1 of a French game
 constexpr qint64 kData = kSlot1 + 32;
-constexpr qint64 kBox1Slot1 = 231039 + 4; // after gPokemonStorage's current box
+constexpr qint64 kBox1Slot1 = offsets::kPcStorage + 4; // after gPokemonStorage's current box
 
 // A party whose first slot has PID 0 and OT ID 0 (key 0, order ABCD): the twelve data words
 // are stored plain, in selector order, each A5A5A5A5.

@@ -1,4 +1,5 @@
 #include "core/state/Pictures.h"
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QComboBox>
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr qint64 kName = 185475;
-constexpr qint64 kType = 185483;
+constexpr qint64 kName = offsets::kPlayerName;
+constexpr qint64 kType = offsets::kPlayerGender;
 
 // A trainer whose every field holds something other than what the edits below type.
 StateFixture trainerFixture()

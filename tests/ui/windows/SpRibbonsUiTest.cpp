@@ -1,3 +1,4 @@
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 #include "ui/windows/TSpRibbons.h"
 
@@ -7,8 +8,8 @@
 
 namespace {
 
-constexpr qint64 kRibbonsWord = 17743 + 32 + 4 * 11; // slot 1, PID 0 and OT ID 0: selector 20 plain
-constexpr qint64 kDescription = 200227;              // special ribbon 0; ribbon k at + k
+constexpr qint64 kRibbonsWord = offsets::kPartySlot1 + 32 + 4 * 11; // slot 1, PID 0 and OT ID 0: selector 20 plain
+constexpr qint64 kDescription = offsets::kRibbonDescriptions;       // special ribbon 0; ribbon k at + k
 
 } // namespace
 
