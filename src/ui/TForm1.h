@@ -123,13 +123,12 @@ private:
     template <typename Window> Window *sideWindow(Window *&window);
     void setSaveCommandsEnabled(bool enabled);
     std::array<QWidget *, 5> sideWindows() const;
-    // Every page shows the state just opened; the first page comes to the front.
-    void showOpenedState();
+    // Every page shows the state just opened; the first page comes to the front, unless the
+    // file was read again.
+    void showOpenedState(bool reverted);
 
     void updateEditMenu();
     void showUndone(const EditHistory::Undone &undone);
-    // The edits of a run that did not end, offered back once the window shows.
-    void offerRecovery();
 
     // The caption: the program, the open file's name and a mark while edits are unsaved.
     void updateTitle();
@@ -175,8 +174,7 @@ private:
     };
     std::vector<PageSlot> m_pageSlots;
     bool m_editable = false; // whether the pages' controls take edits (a state is open)
-    bool m_reverting = false;
-    bool m_recoveryOffered = false; // "Dernière version" is opening the file again
+    bool m_recoveryOffered = false;
     ContextHelp *m_contextHelp = nullptr;
     RecentFilesMenu *m_recentFiles = nullptr;
     StatusLine *m_status = nullptr;
