@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTimer>
 
@@ -146,13 +147,18 @@ Session::Opened Session::adopt(ReadState read)
     m_workFileFailing = false;
     m_container = std::move(read.container);
     m_state.reset(std::move(read.layout), read.languageLetter);
-    m_history.clear();
     m_path = read.path;
+    {
+        // The journal is seen to below: a recovered one stays on the disk all along.
+        const QScopedValueRollback adopting(m_adopting, true);
+        m_history.clear();
+        if (read.recovered)
+            m_history.markSaved(false);
+    }
     if (read.recovered) {
         // The recovered edits are in no file yet: the journal keeps them until a save.
-        m_history.markSaved(false);
         m_workFileStale = true;
-        flushWorkFile();
+        journalEdits();
     } else {
         // The journal of the state open before, if any, is of no use any more.
         m_workFileStale = false;
@@ -325,7 +331,7 @@ statefile::Result Session::finishSave(const SaveJob &job, const Written &written
 void Session::stateChanged()
 {
     updateModified();
-    if (!isOpen())
+    if (!isOpen() || m_adopting)
         return;
     if (isModified()) {
         m_workFileStale = true;

@@ -180,6 +180,7 @@ private:
     QTimer *m_snapshot = nullptr;
     bool m_workFileStale = false;
     bool m_workFileFailing = false; // said once until a write succeeds again
+    bool m_adopting = false;        // a state just read is taking the open one's place
 };
 
 } // namespace orvelink
