@@ -132,10 +132,10 @@ void FileCommands::workEnded()
 
     Then then = std::exchange(m_then, {});
     Then waiting = std::exchange(m_waiting, {});
-    // Closing was the player's last word: it comes before the command's own next step.
-    if (std::exchange(m_closeWhenDone, false)) {
-        if (!m_saveFailed)
-            m_window->close();
+    // Closing was the player's last word: it comes before the command's own next step. After a
+    // failed save the player stays, to see what failed and decide.
+    if (std::exchange(m_closeWhenDone, false) && !m_saveFailed) {
+        m_window->close();
         return;
     }
     if (then)
@@ -147,11 +147,6 @@ void FileCommands::workEnded()
     }
     if (waiting)
         waiting();
-}
-
-void FileCommands::waitTurn(Then request)
-{
-    m_waiting = std::move(request);
 }
 
 bool FileCommands::mayClose()
@@ -210,7 +205,7 @@ void FileCommands::open(const QString &fileName)
 {
     // A file named while another is read or written comes after it, as one dropped does.
     if (m_busy) {
-        waitTurn([this, fileName] { openDropped(fileName); });
+        m_waiting = [this, fileName] { openDropped(fileName); };
         return;
     }
     read([fileName](const statefile::Progress &progress) { return Session::readState(fileName, progress); },
@@ -220,7 +215,7 @@ void FileCommands::open(const QString &fileName)
 void FileCommands::openDropped(const QString &fileName)
 {
     if (m_busy) {
-        waitTurn([this, fileName] { openDropped(fileName); });
+        m_waiting = [this, fileName] { openDropped(fileName); };
         return;
     }
     if (m_editor.session.ownsWorkFile())
@@ -238,7 +233,7 @@ void FileCommands::openRecent(int index)
 void FileCommands::openRecentFile(const QString &path)
 {
     if (m_busy) {
-        waitTurn([this, path] { openRecentFile(path); });
+        m_waiting = [this, path] { openRecentFile(path); };
         return;
     }
     if (!QFile::exists(path)) {

@@ -41,8 +41,10 @@ public:
     // once it has ended, unless a save failed.
     bool mayClose();
 
-    void openChosen();                         // the question, then the open dialog
-    void open(const QString &fileName);        // the checks and the open, once a name is known
+    void openChosen(); // the question, then the open dialog
+    // The checks and the open, once a name is known. One named while a command is under way
+    // waits for it, and asks about unsaved edits then, as a dropped one does.
+    void open(const QString &fileName);
     void openDropped(const QString &fileName); // the question, then the open
     void openRecent(int index);
     void revert();                        // the discard question, then the open file again
@@ -80,8 +82,6 @@ private:
     void onWorker(const QString &label, std::function<Result(const statefile::Progress &)> work,
                   std::function<void(Result)> done);
     void workEnded();
-    // Keeps a request that came while a command was under way: only the newest waits.
-    void waitTurn(Then request);
 
     Editor &m_editor;
     QMainWindow *m_window;
@@ -95,7 +95,7 @@ private:
     bool m_saveFailed = false;    // in the command under way
     bool m_closeWhenDone = false; // the window was closed while a command was under way
     Then m_then;                  // the command's next step, once the worker's has ended well
-    Then m_waiting;               // a request that came while the command was under way
+    Then m_waiting;               // a request that came while the command was under way (the newest)
 };
 
 } // namespace orvelink
