@@ -8,11 +8,13 @@
 #include "core/state/StateFile.h"
 #include "ui/TForm1.h"
 #include "ui/commands/Dialogs.h"
+#include "ui/commands/FileCommands.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
@@ -47,6 +49,20 @@ public:
     SaveChanges askSaveChanges(const QString &) override { return SaveChanges::Discard; }
     bool ask(Kind, const QString &) override { return true; }
 };
+
+// An open or a save runs on the window's worker: it is timed until the window has shown its end.
+void untilFilesEnd(const TForm1 &form)
+{
+    const auto *files = form.findChild<FileCommands *>();
+    while (files && files->isBusy()) {
+        QEventLoop loop;
+        QObject::connect(files, &FileCommands::busy, &loop, [&loop](bool busy) {
+            if (!busy)
+                loop.quit();
+        });
+        loop.exec();
+    }
+}
 
 struct Stats
 {
@@ -279,13 +295,19 @@ int main(int argc, char *argv[])
         QByteArray out;
         statefile::inflateBytes(file.readAll(), out);
     });
-    const Stats openLoad = measure(runs, [&] { form.FileOpen1Accept(statePath); });
+    const Stats openLoad = measure(runs, [&] {
+        form.FileOpen1Accept(statePath);
+        untilFilesEnd(form);
+    });
     report("open and full load", openLoad, bareInflate, 1.5);
 
     // Save, against a bare level-9 deflate of the same bytes into memory.
     const QString target = dir.path() + QStringLiteral("/saved.sgm");
     const Stats bareDeflate = measure(runs, [&] { statefile::deflateBytes(inflated); });
-    const Stats save = measure(runs, [&] { form.FileSaveAs1Accept(target); });
+    const Stats save = measure(runs, [&] {
+        form.FileSaveAs1Accept(target);
+        untilFilesEnd(form);
+    });
     report("save (deflate and atomic replace)", save, bareDeflate, 1.5);
     // For reference: the same replace without flushing the new file to the disk first, which
     // the editor does so that a crash or power cut never leaves a half-written state behind.
@@ -342,10 +364,16 @@ int main(int argc, char *argv[])
         writeFile(c.path, c.file);
         std::printf("%s: %lld bytes\n", c.name, static_cast<long long>(c.file.size()));
         const Stats bareOpen = measure(runs, c.bareOpen);
-        const Stats open = measure(runs, [&] { form.FileOpen1Accept(c.path); });
+        const Stats open = measure(runs, [&] {
+            form.FileOpen1Accept(c.path);
+            untilFilesEnd(form);
+        });
         report("  open and full load", open, bareOpen, 1.5);
         const Stats bareSave = measure(runs, c.bareSave);
-        const Stats saving = measure(runs, [&] { form.FileSaveAs1Accept(c.path); });
+        const Stats saving = measure(runs, [&] {
+            form.FileSaveAs1Accept(c.path);
+            untilFilesEnd(form);
+        });
         report("  save", saving, bareSave, 1.5);
     }
 
@@ -389,7 +417,13 @@ int main(int argc, char *argv[])
         };
         const Stats bareOpen = measure(runs, bareInflate);
         report("  open (read, inflate, check)", measure(runs, [&] { statefile::openState(path); }), bareOpen, 1.5);
-        report("  open and full load", measure(runs, [&] { form.FileOpen1Accept(path); }), bareOpen, 1.5);
+        report("  open and full load",
+               measure(runs,
+                       [&] {
+                           form.FileOpen1Accept(path);
+                           untilFilesEnd(form);
+                       }),
+               bareOpen, 1.5);
         const Stats bareSave = measure(runs, bareCompress);
         const statefile::OpenedState opened = statefile::openState(path);
         report("  save (into memory)",
@@ -399,7 +433,13 @@ int main(int argc, char *argv[])
                            opened.container.save(opened.layout, saved);
                        }),
                bareSave, 1.5);
-        report("  save (atomic replace)", measure(runs, [&] { form.FileSaveAs1Accept(path); }), bareSave, 1.5);
+        report("  save (atomic replace)",
+               measure(runs,
+                       [&] {
+                           form.FileSaveAs1Accept(path);
+                           untilFilesEnd(form);
+                       }),
+               bareSave, 1.5);
     }
     std::printf("\n");
 
@@ -444,6 +484,7 @@ int main(int argc, char *argv[])
     // the field's bytes read and written back, the file closed).
     if (auto *money = form.findChild<SpinEdit *>(QStringLiteral("PersoArgentEdit"))) {
         form.FileOpen1Accept(statePath);
+        untilFilesEnd(form);
         form.Tabs->setCurrentIndex(0);
         int value = 0;
         const Stats edit = measure(runs, [&] { money->setValue(value = (value + 1) % 999999); });

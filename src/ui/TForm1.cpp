@@ -30,7 +30,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -66,7 +65,10 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
     StatusBar1 = m_status->label();
     m_files = new FileCommands(m_editor, this, m_status, m_recentFiles);
     connect(m_files, &FileCommands::opened, this, &TForm1::showOpenedState);
-    connect(m_files, &FileCommands::busy, this, [this](bool saving) { setSaveCommandsEnabled(!saving); });
+    connect(m_files, &FileCommands::busy, this, [this](bool busy) {
+        Ouvrir1->setEnabled(!busy && m_session.ownsWorkFile());
+        setSaveCommandsEnabled(!busy && m_session.isOpen());
+    });
     connect(m_recentFiles, &RecentFilesMenu::chosen, m_files, &FileCommands::openRecent);
     connect(FileSaveAs1, &QAction::triggered, m_files, &FileCommands::saveAsChosen);
 
@@ -302,7 +304,7 @@ void TForm1::FileOpen1Accept(const QString &fileName)
     m_files->open(fileName);
 }
 
-void TForm1::showOpenedState()
+void TForm1::showOpenedState(bool reverted)
 {
     UpSavePath();
     setSaveCommandsEnabled(true);
@@ -310,14 +312,13 @@ void TForm1::showOpenedState()
     for (QWidget *page : Tabs->builtPages())
         m_editor.guard([page] { static_cast<Page *>(page)->load(); });
     // A reverted file is shown where the player was; another file from its first page.
-    if (!m_reverting)
+    if (!reverted)
         Tabs->setCurrentIndex(0);
     static_cast<Page *>(Tabs->page(Tabs->currentIndex()))->focusFirstControl();
 }
 
 void TForm1::LastVersion1Click()
 {
-    const QScopedValueRollback reverting(m_reverting, true);
     m_files->revert();
 }
 
@@ -371,39 +372,12 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     m_recoveryOffered = true;
     // Asked once the window is up, whichever way it was started.
-    QTimer::singleShot(0, this, &TForm1::offerRecovery);
-}
-
-void TForm1::offerRecovery()
-{
-    const Session::Recovery recovery = m_session.pendingRecovery();
-    if (!recovery.pending)
-        return;
-    if (!recovery.problem.isEmpty()) {
-        // Never half-loaded; removed only when the player says so.
-        if (m_editor.dialogs->ask(Dialogs::Kind::Warning,
-                                  recovery.problem + QStringLiteral("\n\nSupprimer le fichier de récupération\u00A0?")))
-            m_session.discardJournal();
-        else
-            m_session.keepJournalAside();
-        return;
-    }
-    if (!m_editor.dialogs->askRecover(QFileInfo(recovery.statePath).fileName())) {
-        m_session.discardJournal();
-        return;
-    }
-    const Session::Opened opened = m_session.recover();
-    if (!opened.result.ok) {
-        m_editor.showError(opened.result.message);
-        return;
-    }
-    Session::rememberRecent(m_session.path());
-    showOpenedState();
+    QTimer::singleShot(0, m_files, &FileCommands::offerRecovery);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (!m_files->settleUnsavedEdits()) {
+    if (!m_files->mayClose()) {
         event->ignore();
         return;
     }

@@ -93,10 +93,9 @@ private:
     void preparePage(QWidget *page);
     template <typename Window> Window *sideWindow(Window *&window);
     void setSaveCommandsEnabled(bool enabled);
-    // Every page shows the state just opened; the first page comes to the front.
-    void showOpenedState();
-    // The edits of a run that did not end, offered back once the window shows.
-    void offerRecovery();
+    // Every page shows the state just opened; the first page comes to the front, unless the
+    // file was read again.
+    void showOpenedState(bool reverted);
     // The caption: the program, the open file's name and a mark while edits are unsaved.
     void updateTitle();
 
@@ -134,7 +133,6 @@ public:
 
 private:
     bool m_editable = false; // whether the pages' controls take edits (a state is open)
-    bool m_reverting = false;
     bool m_recoveryOffered = false;
     ContextHelp *m_contextHelp = nullptr;
     RecentFilesMenu *m_recentFiles = nullptr;

@@ -82,6 +82,7 @@ private Q_SLOTS:
 
         typeInto(money, "123456");
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
 
         const QByteArray saved = StateFixture::readFile(path);
@@ -101,6 +102,7 @@ private Q_SLOTS:
         }
 
         ui.form->LastVersion1->trigger();
+        ui.waitForFiles();
         QVERIFY(ui.form->editor().session.isOpen());
         QCOMPARE(money->value(), 123456);
     }

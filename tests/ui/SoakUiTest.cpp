@@ -189,10 +189,12 @@ private Q_SLOTS:
             QString what;
             if (step % kReopenEvery == 0) {
                 form.LastVersion1->trigger();
+                ui.waitForFiles();
                 what = QStringLiteral("Dernière version");
                 QVERIFY2(form.editor().session.isOpen(), qPrintable(what));
             } else if (step % kSaveEvery == 0) {
                 form.Enregistrer1->trigger();
+                ui.waitForFiles();
                 what = QStringLiteral("Enregistrer");
                 saved = StateFixture::gunzip(StateFixture::readFile(state));
                 QVERIFY2(saved == ui.stateBytes(), "the saved state is not the work file");

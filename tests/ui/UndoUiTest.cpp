@@ -40,6 +40,7 @@ int runCrashingEditor(int argc, char *argv[])
     TForm1 form(formContext);
     form.setDialogs(std::make_unique<FakeDialogs>());
     form.FileOpen1Accept(QString::fromLocal8Bit(argv[3]));
+    waitForFiles(form);
     form.Tabs->buildAll();
     typeInto(form.findChild<QSpinBox *>(QStringLiteral("PersoArgentEdit")), QStringLiteral("4321"));
     QTest::qWait(1500); // well past the journal's delay, well under two seconds
@@ -164,6 +165,7 @@ private Q_SLOTS:
         ui.dialogs->saveChangesAnswers = {Dialogs::SaveChanges::Discard};
         ui.dialogs->openAnswer = path;
         form.Ouvrir1->trigger();
+        ui.waitForFiles();
         QVERIFY(!form.Annuler1->isEnabled());
         QVERIFY(!form.Retablir1->isEnabled());
     }
@@ -215,6 +217,7 @@ private Q_SLOTS:
         UiHarness eager;
         eager.open(StateFixture().putNumber(kMoney, 3, 654321));
         lazy.FileOpen1Accept(eager.form->editor().session.path());
+        waitForFiles(lazy);
         for (int index = 0; index < lazy.Tabs->count(); ++index) {
             lazy.Tabs->setCurrentIndex(index);
             QVERIFY(lazy.Tabs->isBuilt(index));

@@ -5,6 +5,7 @@
 //   orvelink_screenshots <output dir> [state.sgm]
 #include "ui/TForm1.h"
 #include "ui/commands/Dialogs.h"
+#include "ui/commands/FileCommands.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
 #include "ui/windows/TPkWiz.h"
@@ -162,8 +163,12 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "window not exposed\n");
-    if (!state.isEmpty())
+    if (!state.isEmpty()) {
         form.Ouvrir1Click();
+        // Read on the window's worker: the pages show it once the open has ended.
+        const auto *files = form.findChild<orvelink::FileCommands *>();
+        QTest::qWaitFor([files] { return !files->isBusy(); }, 30000);
+    }
     const QRect designed = form.geometry();
     savePages(form, QString());
 

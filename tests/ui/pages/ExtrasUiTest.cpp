@@ -142,6 +142,7 @@ private Q_SLOTS:
 
         // A second load sets the box again without storing anything.
         harness.form->LastVersion1Click();
+        harness.waitForFiles();
         QVERIFY(box->isChecked());
         QCOMPARE(wordAt(harness.stateBytes(), 192667), quint16(0x3030));
     }

@@ -102,6 +102,7 @@ private Q_SLOTS:
         QCOMPARE(vertical->value(), 0);
         vertical->setValue(vertical->maximum());
         m_ui->form->LastVersion1Click();
+        m_ui->waitForFiles();
         showPage();
         QCOMPARE(vertical->value(), 0);
         QVERIFY(m_ui->dialogs->messages.isEmpty());
@@ -139,6 +140,7 @@ private Q_SLOTS:
         for (int k = 1; k <= 6; ++k)
             marker(k)->hide();
         m_ui->form->LastVersion1Click();
+        m_ui->waitForFiles();
         QVERIFY(!marker(1)->isHidden());
         QVERIFY(!marker(6)->isHidden());
         QCOMPARE(work().mid(kIdentifier, 2), QByteArray("\x00\x00", 2));
