@@ -253,9 +253,7 @@ void TForm1::FormCreate()
     updateTitle();
     UpSavePath();
 
-    // Nothing is editable until a state file is loaded, but the decorations view and the
-    // Feebas identifier, which work without one.
-    m_editable = false;
+    // Nothing is editable until a state file is loaded (but what works without one).
     setSaveCommandsEnabled(false);
     // The page in front at start, the only one built before the window shows.
     Tabs->setCurrentIndex(2);
@@ -294,16 +292,6 @@ void TForm1::updateTitle()
     setWindowTitle(title);
 }
 
-void TForm1::Ouvrir1Click()
-{
-    m_files->openChosen();
-}
-
-void TForm1::FileOpen1Accept(const QString &fileName)
-{
-    m_files->open(fileName);
-}
-
 void TForm1::showOpenedState(bool reverted)
 {
     UpSavePath();
@@ -315,38 +303,6 @@ void TForm1::showOpenedState(bool reverted)
     if (!reverted)
         Tabs->setCurrentIndex(0);
     static_cast<Page *>(Tabs->page(Tabs->currentIndex()))->focusFirstControl();
-}
-
-void TForm1::LastVersion1Click()
-{
-    m_files->revert();
-}
-
-void TForm1::Enregistrer1Click()
-{
-    m_files->save();
-}
-
-void TForm1::EnregistrerSous1Click()
-{
-    FileSaveAs1->trigger();
-}
-
-void TForm1::FileSaveAs1Accept(const QString &fileName)
-{
-    m_files->saveAs(fileName);
-}
-
-void TForm1::UpSavePath()
-{
-    m_status->showPath(m_session.path());
-}
-
-// ---- Help and side windows ---------------------------------------------------------------
-
-void TForm1::Quitter1Click()
-{
-    close();
 }
 
 void TForm1::AssistantdEdition1Click()

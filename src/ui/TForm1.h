@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ui/binding/Editor.h"
+#include "ui/commands/FileCommands.h"
 #include "ui/widgets/PageBook.h"
+#include "ui/widgets/StatusLine.h"
 
+#include <QAction>
 #include <QMainWindow>
 
 #include <memory>
@@ -18,12 +21,10 @@ class ContextHelp;
 class Extras2Page;
 class ExtrasPage;
 class FeebasPage;
-class FileCommands;
 class PcBoxesPage;
 class PokedexPage;
 class PokemonPage;
 class RecentFilesMenu;
-class StatusLine;
 class TCredits;
 class TForm2;
 class TPkWiz;
@@ -60,13 +61,13 @@ public:
     TSpRibbons *spRibbons();
 
 public Q_SLOTS:
-    void Ouvrir1Click();
-    void FileOpen1Accept(const QString &fileName);
-    void Enregistrer1Click();
-    void EnregistrerSous1Click();
-    void FileSaveAs1Accept(const QString &fileName);
-    void LastVersion1Click();
-    void Quitter1Click();
+    void Ouvrir1Click() { m_files->openChosen(); }
+    void FileOpen1Accept(const QString &fileName) { m_files->open(fileName); }
+    void Enregistrer1Click() { m_files->save(); }
+    void EnregistrerSous1Click() { FileSaveAs1->trigger(); }
+    void FileSaveAs1Accept(const QString &fileName) { m_files->saveAs(fileName); }
+    void LastVersion1Click() { m_files->revert(); }
+    void Quitter1Click() { close(); }
     void AssistantdEdition1Click();
     void Apropos1Click();
     void Credits1Click();
@@ -75,7 +76,7 @@ public Q_SLOTS:
     void FormHelp(int helpNumber);
 
     // Shows the current save path, shortened to fit, in the status bar.
-    void UpSavePath();
+    void UpSavePath() { m_status->showPath(m_session.path()); }
     // Another copy of the program was started: this window comes to the front and opens the
     // file it was given (none: only the front), asking first about unsaved edits as a drop does.
     void takeHandedFile(const QString &fileName);

@@ -134,7 +134,7 @@ private Q_SLOTS:
             << int(Then::SavesAs) << QStringLiteral("save.tmp.lock") << QByteArray() << ownFile;
         QTest::newRow("types a full-width digit")
             << int(Then::TypesMoney) << QStringLiteral("３") << QByteArray()
-            << QStringLiteral("'３' n'est pas une valeur entière correcte\r\nValeurs acceptées\u00A0: de 0 à 999999.");
+            << QStringLiteral("'３' n'est pas une valeur entière correcte\nValeurs acceptées\u00A0: de 0 à 999999.");
     }
     void somethingGoesWrongWithUnsavedEdits()
     {

@@ -19,7 +19,7 @@ constexpr qint64 kPcRow1 = offsets::kPcRow1;
 
 QString invalid(const QString &text, int maximum)
 {
-    return QStringLiteral("'%1' n'est pas une valeur entière correcte\r\nValeurs acceptées\u00A0: de 0 à %2.")
+    return QStringLiteral("'%1' n'est pas une valeur entière correcte\nValeurs acceptées\u00A0: de 0 à %2.")
         .arg(text)
         .arg(maximum);
 }
