@@ -167,7 +167,8 @@ int main(int argc, char *argv[])
         form.Ouvrir1Click();
         // Read on the window's worker: the pages show it once the open has ended.
         const auto *files = form.findChild<orvelink::FileCommands *>();
-        QTest::qWaitFor([files] { return !files->isBusy(); }, 30000);
+        if (!QTest::qWaitFor([files] { return !files->isBusy(); }, 30000))
+            std::fprintf(stderr, "the state did not open in time\n");
     }
     const QRect designed = form.geometry();
     savePages(form, QString());

@@ -2,6 +2,7 @@
 
 #include "core/state/GameState.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <tuple>
@@ -99,15 +100,17 @@ EditHistory::Undone EditHistory::apply(int index, bool forward)
     endTurnStep();
     m_sealed = true;
     const Step &step = m_steps[std::size_t(index)];
-    m_applying = true;
-    if (forward) {
-        for (const Change &change : step.changes)
-            m_state.restore(change.offset, change.after);
-    } else {
-        for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
-            m_state.restore(change->offset, change->before);
+    {
+        // What undo and redo put back is no new edit.
+        const QScopedValueRollback applying(m_applying, true);
+        if (forward) {
+            for (const Change &change : step.changes)
+                m_state.restore(change.offset, change.after);
+        } else {
+            for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
+                m_state.restore(change->offset, change->before);
+        }
     }
-    m_applying = false;
     Q_EMIT changed();
     Undone undone{step.where, -1, 0};
     if (!step.changes.empty()) {
