@@ -194,6 +194,37 @@ private Q_SLOTS:
         QVERIFY(after.content == expected);
     }
 
+    // VBA-M's and VBA-Next's cores keep their RAM 4 bytes apart: where no CPU mode tells them apart,
+    // or a misleading one would, the game's Pokémon in the RAM at one of the places do.
+    void coresAreToldByTheRamWhenTheCpuModeIsUnusual_data()
+    {
+        QTest::addColumn<QByteArray>("core");
+        QTest::addColumn<statefile::retroarch::Core>("expected");
+        using C = statefile::retroarch::Core;
+        const QByteArray record = ra::partyRecord(0x9A3C1057, 0x0000D431, 277, ra::origins(2), 3);
+        const QByteArray inParty = memory().put(17743, record).bytes;
+        const QByteArray inBox = memory().put(231039 + 4 + 80 * 57, record.left(80)).bytes;
+        QTest::newRow("VBA-M 10, no CPU mode, a Pokémon in the party")
+            << QByteArray(ra::vbamCore(inParty, 10)).replace(463, 4, ra::le(0, 4)) << C::VbaM;
+        QTest::newRow("VBA-M 11, a CPU mode where VBA-Next keeps it")
+            << QByteArray(ra::vbamCore(inParty, 11)).replace(463, 4, ra::le(0, 4)).replace(459, 4, ra::le(0x13, 4))
+            << C::VbaM;
+        QTest::newRow("VBA-Next 11, an unusual CPU mode, a Pokémon in a box")
+            << QByteArray(ra::vbaNextCore(inBox, 11)).replace(459, 4, ra::le(0x1E, 4)) << C::VbaNext;
+    }
+    void coresAreToldByTheRamWhenTheCpuModeIsUnusual()
+    {
+        QFETCH(QByteArray, core);
+        QFETCH(statefile::retroarch::Core, expected);
+        StateContainer container;
+        QByteArray layout;
+        const statefile::Result result = StateContainer::open(ra::rzip(core, 131072), container, layout);
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(container.core(), expected);
+        QCOMPARE(layout.mid(188835, 4), StateFixture::byteList({0x40, 0xE2, 0x01, 0x00}));
+        QCOMPARE(layout.mid(4, 16), QByteArray("POKEMON RUBYAXVF"));
+    }
+
     // gpSP keeps no cartridge header: the party's place and its first record tell the game.
     void gpspStatesAreRecognisedByTheirParty_data()
     {
