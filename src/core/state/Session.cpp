@@ -246,6 +246,7 @@ statefile::Result Session::save(const QString &target, const Confirm &saveWithou
     result = statefile::writeStateFile(target, file);
     if (!result.ok)
         return result;
+    m_container.adoptSaved(file);
     // From now on the file on disk is this run's own save: a later backup would keep nothing older.
     const QString saved = QFileInfo(target).canonicalFilePath();
     if (!m_backedUp.contains(saved))

@@ -44,7 +44,7 @@ private:
 
 QString corruptMessage()
 {
-    return QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: "
+    return QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier compressé est endommagé ou incomplet\u00A0: "
                           "rien n'a été chargé.");
 }
 
@@ -72,7 +72,7 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
     if (!gzip) {
         // Not compressed: taken as it is, like zlib's gzip reader does.
         if (total > maxSize)
-            return {false, QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier dépasse la taille maximale "
+            return {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale "
                                           "acceptée (%1 Mo).")
                                .arg(maxSize / (1024 * 1024))};
         inflated = compressed;
@@ -101,7 +101,7 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
         const int rc = inflate(&stream, Z_NO_FLUSH);
         const qint64 produced = chunk.size() - stream.avail_out;
         if (inflated.size() + produced > maxSize) {
-            result = {false, QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier décompressé dépasse la taille "
+            result = {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier décompressé dépasse la taille "
                                             "maximale acceptée (%1 Mo).")
                                  .arg(maxSize / (1024 * 1024))};
             break;
@@ -143,7 +143,7 @@ Result readStateBytes(const QString &stateFile, QByteArray &bytes, qint64 maxSiz
         return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(stateFile)};
     // A compressed file can only be far smaller than its content; read it whole and bounded.
     if (source.size() > maxSize)
-        return {false, QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier dépasse la taille maximale acceptée "
+        return {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale acceptée "
                                       "(%1 Mo).")
                            .arg(maxSize / (1024 * 1024))};
     bytes = source.readAll();
@@ -179,12 +179,12 @@ Result writeStateFile(const QString &target, const QByteArray &bytes)
         return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(target)};
     if (!writeAll(out, bytes)) {
         out.cancelWriting();
-        return {false, QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être écrite entièrement "
+        return {false, QStringLiteral("Erreur inconnue\n\nLa sauvegarde n'a pas pu être écrite entièrement "
                                       "(disque plein\u00A0?). Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     }
     if (!out.commit())
-        return {false, QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être enregistrée. "
+        return {false, QStringLiteral("Erreur inconnue\n\nLa sauvegarde n'a pas pu être enregistrée. "
                                       "Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     return {true, {}};
@@ -264,9 +264,11 @@ QString extensionOf(const QString &path)
 
 bool hasStateExtension(const QString &path)
 {
-    // VBA-M, mGBA, then RetroArch's slots (".state" is slot 0, ".state.auto" the automatic one).
-    static const QRegularExpression pattern(QStringLiteral("\\.(sgm|ss[0-9]|state|state[1-9][0-9]{0,2}|state\\.auto)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    // VBA-M, mGBA, RetroArch's slots (".state" is slot 0, ".state.auto" the automatic one), then
+    // the game's battery save.
+    static const QRegularExpression pattern(
+        QStringLiteral("\\.(sgm|ss[0-9]|state|state[1-9][0-9]{0,2}|state\\.auto|sav|srm)$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QString name = QFileInfo(path).fileName();
     // Delta keeps its states without an extension: the bytes alone say what they are.
     return pattern.match(name).hasMatch() || (!name.isEmpty() && !name.contains(QLatin1Char('.')));

@@ -39,7 +39,8 @@ int partyBaseOffset(char languageLetter);
 bool isKnownLanguage(char languageLetter); // one of E, I, D, F, S
 
 // A name the editor opens: ".sgm" (VBA-M), ".ss0" to ".ss9" (mGBA), ".state", ".state1" to
-// ".state999" or ".state.auto" (RetroArch), in any case, or no extension at all (Delta).
+// ".state999" or ".state.auto" (RetroArch), ".sav" or ".srm" (the game's battery save), in any
+// case, or no extension at all (Delta).
 bool hasStateExtension(const QString &path);
 QString extensionOf(const QString &path); // from the last dot, lower case; empty without one
 
