@@ -95,8 +95,15 @@ quint32 le32(const char *at)
 // The game's checksum: the 32-bit sum of the data's words, its two halves added.
 quint16 checksumOf(const char *data, int size)
 {
-    quint32 sum = 0;
-    for (int at = 0; at + 4 <= size; at += 4)
+    // Four sums side by side: the opening of a save checks 56 KiB or more with it.
+    std::array<quint32, 4> sums{};
+    int at = 0;
+    for (; at + 16 <= size; at += 16) {
+        for (int k = 0; k < 4; ++k)
+            sums[k] += le32(data + at + 4 * k);
+    }
+    quint32 sum = sums[0] + sums[1] + sums[2] + sums[3];
+    for (; at + 4 <= size; at += 4)
         sum += le32(data + at);
     return quint16((sum >> 16) + sum);
 }
@@ -130,46 +137,48 @@ Slot readSlot(const char *flash, int slot, const Blocks &blocks)
     return read;
 }
 
-// The slot the game loads: the only valid one, or of two the one its newer counter names. A
-// counter that wrapped to 0 is newer than 0xFFFFFFFF; the game then reads the slot of that
-// counter's parity (its save writes even counters in sectors 0-13). -1: none.
-int chooseSlot(const std::array<Slot, 2> &copies, int count, quint32 &counter)
+// The newer of two counters as the game compares them: 0 after 0xFFFFFFFF.
+quint32 newer(quint32 first, quint32 second)
 {
-    if (count == 1 || !copies[1].valid) {
-        counter = copies[0].counter;
-        return copies[0].valid ? 0 : -1;
-    }
-    if (!copies[0].valid) {
-        counter = copies[1].counter;
-        return 1;
-    }
-    const quint32 first = copies[0].counter;
-    const quint32 second = copies[1].counter;
     if ((first == 0xFFFFFFFF && second == 0) || (first == 0 && second == 0xFFFFFFFF))
-        counter = 0;
-    else
-        counter = std::max(first, second);
-    return int(counter & 1);
+        return 0;
+    return std::max(first, second);
 }
 
 struct Found
 {
-    int slot = -1;
-    quint32 counter = 0;
+    int slot = -1;       // -1: none
+    quint32 counter = 0; // the game's save counter
     Slot read;
 };
 
+// The slot the game loads: the only valid one, or of two the one its newer counter names (the
+// game reads the slot of that counter's parity: its saves write even counters in sectors 0-13).
 Found findSlot(const QByteArray &file, const Blocks &blocks)
 {
-    const int count = file.size() == kHalfSize ? 1 : 2;
+    const char *flash = file.constData();
+    if (file.size() == kHalfSize) {
+        const Slot only = readSlot(flash, 0, blocks);
+        return only.valid ? Found{0, only.counter, only} : Found{};
+    }
+    // The slot that wins when both are valid is checked first: when it holds the newer counter,
+    // whether the other slot is valid changes nothing.
+    const quint32 newest = newer(le32(flash + kCounterAt), le32(flash + kSlotSectors * kSectorSize + kCounterAt));
+    const int likely = int(newest & 1);
     std::array<Slot, 2> copies{};
-    for (int slot = 0; slot < count; ++slot)
-        copies[slot] = readSlot(file.constData(), slot, blocks);
-    Found found;
-    found.slot = chooseSlot(copies, count, found.counter);
-    if (found.slot >= 0)
-        found.read = copies[found.slot];
-    return found;
+    copies[likely] = readSlot(flash, likely, blocks);
+    if (copies[likely].valid && copies[likely].counter == newest)
+        return {likely, newest, copies[likely]};
+    copies[1 - likely] = readSlot(flash, 1 - likely, blocks);
+    if (copies[0].valid && copies[1].valid) {
+        const quint32 counter = newer(copies[0].counter, copies[1].counter);
+        return {int(counter & 1), counter, copies[counter & 1]};
+    }
+    for (int slot = 0; slot < 2; ++slot) {
+        if (copies[slot].valid)
+            return {slot, copies[slot].counter, copies[slot]};
+    }
+    return {};
 }
 
 bool isBatterySize(qint64 size)
@@ -340,10 +349,10 @@ QString read(const QByteArray &file, Loaded &loaded, QByteArray &layoutBytes)
     return {};
 }
 
-QByteArray write(const QByteArray &file, const Loaded &loaded, const QByteArray &layoutBytes)
+bool write(QByteArray &file, const Loaded &loaded, const QByteArray &layoutBytes)
 {
     if (layoutBytes.size() < layout::kEnd || !isBatterySize(file.size()))
-        return {};
+        return false;
     const bool half = file.size() == kHalfSize;
     const int slot = half ? loaded.slot : 1 - loaded.slot;
     // The game reads the slot its counter's parity names: the next counter of that parity.
@@ -359,8 +368,7 @@ QByteArray write(const QByteArray &file, const Loaded &loaded, const QByteArray 
     saveBlock1.replace(kPartyInSaveBlock1, ram::kPartySize,
                        layoutBytes.constData() + layoutOffsetOf(ram::partyAddress(loaded.letter)), ram::kPartySize);
 
-    QByteArray out = file;
-    char *flash = out.data();
+    char *flash = file.data();
     for (int id = 0; id < kSlotSectors; ++id) {
         const Piece piece = pieceOf(kRubySapphire, id);
         const char *data =
@@ -375,7 +383,7 @@ QByteArray write(const QByteArray &file, const Loaded &loaded, const QByteArray 
         qToLittleEndian<quint32>(kSignature, sector + kSignatureAt);
         qToLittleEndian<quint32>(counter, sector + kCounterAt);
     }
-    return out;
+    return true;
 }
 
 bool adopt(const QByteArray &file, Loaded &loaded)

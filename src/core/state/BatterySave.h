@@ -46,10 +46,11 @@ struct Loaded
 // never saved, a size of no battery save).
 QString read(const QByteArray &file, Loaded &loaded, QByteArray &layout);
 
-// The file with the layout's game written as the game saves it: into the other slot with the
-// next counter, the party and its count back in SaveBlock1, every other byte as it was (a 64 KiB
-// file, which has one slot, is rewritten in place). Empty when the layout is too short.
-QByteArray write(const QByteArray &file, const Loaded &loaded, const QByteArray &layout);
+// Writes the layout's game into the file's bytes as the game saves it: into the other slot with
+// the next counter, the party and its count back in SaveBlock1, every other byte as it was (a
+// 64 KiB file, which has one slot, has it rewritten). False, nothing written, when the layout is
+// too short or the file has no battery save's size.
+bool write(QByteArray &file, const Loaded &loaded, const QByteArray &layout);
 
 // Once a file that write() gave is on the disk: the slot it wrote becomes the loaded one, so that
 // the next save writes the other slot again. False (nothing changed) when file holds no valid slot.

@@ -199,8 +199,10 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         layoutOut.replace(0, 4, state.left(4));
         layoutOut.replace(layout::kHeaderOffset, layout::kHeaderSize,
                           state.mid(mgba::kHeaderOffset, layout::kHeaderSize));
-        layoutOut.replace(layout::kIramOffset, layout::kIramSize, state.mid(mgba::kIramOffset, layout::kIramSize));
-        layoutOut.replace(layout::kWramOffset, layout::kWramSize, state.mid(mgba::kWramOffset, layout::kWramSize));
+        layoutOut.replace(layout::kIramOffset, layout::kIramSize, state.constData() + mgba::kIramOffset,
+                          layout::kIramSize);
+        layoutOut.replace(layout::kWramOffset, layout::kWramSize, state.constData() + mgba::kWramOffset,
+                          layout::kWramSize);
         return {true, {}};
     };
 
@@ -227,10 +229,10 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         layoutOut.replace(layout::kHeaderOffset, layout::kHeaderSize,
                           place.headerOffset < 0 ? place.header
                                                  : content.mid(start + place.headerOffset, layout::kHeaderSize));
-        layoutOut.replace(layout::kIramOffset, layout::kIramSize,
-                          content.mid(start + place.iramOffset, layout::kIramSize));
-        layoutOut.replace(layout::kWramOffset, layout::kWramSize,
-                          content.mid(start + place.wramOffset, layout::kWramSize));
+        layoutOut.replace(layout::kIramOffset, layout::kIramSize, content.constData() + start + place.iramOffset,
+                          layout::kIramSize);
+        layoutOut.replace(layout::kWramOffset, layout::kWramSize, content.constData() + start + place.wramOffset,
+                          layout::kWramSize);
         opened.m_file = std::move(content);
         return {true, {}};
     };
@@ -350,8 +352,11 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
         if (m_version == vbam::kDmaVersion) {
             if (layoutBytes.size() < layout::kIramOffset)
                 return saveFailed(QStringLiteral("Le fichier de travail est incomplet."));
-            file = deflateBytes(layoutBytes.left(layout::kIramOffset) + m_kept + layoutBytes.mid(layout::kIramOffset),
-                                progress);
+            // The DMA state goes back in its place without a copy of the 2 MB around it.
+            const QByteArrayView bytes(layoutBytes);
+            file = deflateBytes(
+                {bytes.first(layout::kIramOffset), QByteArrayView(m_kept), bytes.sliced(layout::kIramOffset)},
+                progress);
         } else {
             file = deflateBytes(layoutBytes, progress);
         }
@@ -362,28 +367,30 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
 
     if (layoutBytes.size() < layout::kEnd)
         return saveFailed(QStringLiteral("Le fichier de travail est incomplet."));
+    // The bytes kept from the file are the next save's: only the RAM (a battery save: its next
+    // slot) is written into them, in place, rather than into a copy of the whole file each time.
     if (m_form == Form::Battery) {
         if (progress)
             progress(0);
-        file = battery::write(m_file, m_battery, layoutBytes);
-        if (file.isEmpty())
+        if (!battery::write(m_file, m_battery, layoutBytes))
             return saveFailed(QStringLiteral("La sauvegarde du jeu n'a pas pu être écrite."));
+        file = m_file;
         return {true, {}};
     }
+    const auto putRam = [&layoutBytes](QByteArray &bytes, qint64 iram, qint64 wram) {
+        bytes.replace(iram, layout::kIramSize, layoutBytes.constData() + layout::kIramOffset, layout::kIramSize);
+        bytes.replace(wram, layout::kWramSize, layoutBytes.constData() + layout::kWramOffset, layout::kWramSize);
+    };
     if (m_form == Form::RetroArch) {
         // Only the core's RAM changes: every block, the padding and the core's own bytes stay.
-        QByteArray content = m_file;
-        content.replace(m_coreStart + m_core.iramOffset, layout::kIramSize,
-                        layoutBytes.constData() + layout::kIramOffset, layout::kIramSize);
-        content.replace(m_coreStart + m_core.wramOffset, layout::kWramSize,
-                        layoutBytes.constData() + layout::kWramOffset, layout::kWramSize);
+        putRam(m_file, m_coreStart + m_core.iramOffset, m_coreStart + m_core.wramOffset);
         if (m_chunkSize == 0) {
             if (progress)
                 progress(0);
-            file = std::move(content);
+            file = m_file;
             return {true, {}};
         }
-        file = retroarch::deflateRzip(content, m_chunkSize, progress);
+        file = retroarch::deflateRzip(m_file, m_chunkSize, progress);
         if (file.isEmpty())
             return saveFailed(QStringLiteral("La compression a échoué."));
         return {true, {}};
@@ -391,24 +398,17 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
     if (progress)
         progress(0);
     // Only the two RAM areas go back; mGBA's own bytes (registers, video, extensions) stay.
-    const auto putRam = [&layoutBytes](QByteArray &state, qint64 base) {
-        state.replace(base + mgba::kIramOffset, layout::kIramSize,
-                      layoutBytes.mid(layout::kIramOffset, layout::kIramSize));
-        state.replace(base + mgba::kWramOffset, layout::kWramSize,
-                      layoutBytes.mid(layout::kWramOffset, layout::kWramSize));
-    };
     if (m_form == Form::MgbaRaw) {
+        putRam(m_file, mgba::kIramOffset, mgba::kWramOffset);
         file = m_file;
-        putRam(file, 0);
         return {true, {}};
     }
 
-    QByteArray state = m_kept;
-    putRam(state, 0);
-    uLongf length = compressBound(static_cast<uLong>(state.size()));
-    QByteArray compressed(static_cast<qsizetype>(length), '\0');
+    putRam(m_kept, mgba::kIramOffset, mgba::kWramOffset);
+    uLongf length = compressBound(static_cast<uLong>(m_kept.size()));
+    QByteArray compressed(static_cast<qsizetype>(length), Qt::Uninitialized);
     if (compress(reinterpret_cast<Bytef *>(compressed.data()), &length,
-                 reinterpret_cast<const Bytef *>(state.constData()), static_cast<uLong>(state.size())) != Z_OK)
+                 reinterpret_cast<const Bytef *>(m_kept.constData()), static_cast<uLong>(m_kept.size())) != Z_OK)
         return saveFailed(QStringLiteral("La compression a échoué."));
     compressed.truncate(static_cast<qsizetype>(length));
 

@@ -87,7 +87,8 @@ public:
                        Emulator named = Emulator::None);
 
     // The file that holds layoutBytes' RAM in this container's form, every other byte as it
-    // was opened.
+    // was opened. The container's own copy of the file's bytes takes the RAM in place (they are
+    // the next save's too): one save at a time.
     Result save(const QByteArray &layoutBytes, QByteArray &file, const Progress &progress = {}) const;
     // Called once the file that save() gave is written: a battery save's next save then writes
     // the other slot again, as the game does. Nothing else changes, so a save that failed never
@@ -115,8 +116,10 @@ public:
 private:
     Form m_form = Form::VbaM;
     quint32 m_version = 0;
-    QByteArray m_kept;       // version 11's DMA bytes; mGBA's state, in which the RAM is replaced
-    QByteArray m_file;       // mGBA, battery: the whole file as it was opened; RetroArch: once inflated
+    // Version 11's DMA bytes; mGBA's state, in which the RAM is replaced. The file's bytes (mGBA,
+    // battery: the whole file; RetroArch: once inflated), every save writing its RAM into them.
+    mutable QByteArray m_kept;
+    mutable QByteArray m_file;
     qint64 m_chunkStart = 0; // PNG: the "gbAs" chunk, from its length field to its CRC
     qint64 m_chunkEnd = 0;
     retroarch::CorePlace m_core; // RetroArch: where the core's data keeps the RAM, from m_coreStart

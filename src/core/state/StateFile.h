@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 namespace orvelink::statefile {
 
@@ -27,8 +29,9 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
                     qint64 maxSize = kMaxInflatedSize);
 
 // One gzip member: header 1F 8B 08 00 00000000 00 00, raw deflate at level 9, CRC-32, length.
-// Empty when zlib fails.
+// Empty when zlib fails. The pieces are deflated one after the other, as if they were one.
 QByteArray deflateBytes(const QByteArray &data, const Progress &progress = {});
+QByteArray deflateBytes(std::initializer_list<QByteArrayView> pieces, const Progress &progress = {});
 
 // Cartridge header check of the inflated data.
 enum class Game { Unknown, Ruby, Sapphire };
