@@ -147,8 +147,7 @@ quint32 newer(quint32 first, quint32 second)
 
 struct Found
 {
-    int slot = -1;       // -1: none
-    quint32 counter = 0; // the game's save counter
+    int slot = -1; // -1: none
     Slot read;
 };
 
@@ -159,7 +158,7 @@ Found findSlot(const QByteArray &file, const Blocks &blocks)
     const char *flash = file.constData();
     if (file.size() == kHalfSize) {
         const Slot only = readSlot(flash, 0, blocks);
-        return only.valid ? Found{0, only.counter, only} : Found{};
+        return only.valid ? Found{0, only} : Found{};
     }
     // The slot that wins when both are valid is checked first: when it holds the newer counter,
     // whether the other slot is valid changes nothing.
@@ -168,15 +167,15 @@ Found findSlot(const QByteArray &file, const Blocks &blocks)
     std::array<Slot, 2> copies{};
     copies[likely] = readSlot(flash, likely, blocks);
     if (copies[likely].valid && copies[likely].counter == newest)
-        return {likely, newest, copies[likely]};
+        return {likely, copies[likely]};
     copies[1 - likely] = readSlot(flash, 1 - likely, blocks);
     if (copies[0].valid && copies[1].valid) {
-        const quint32 counter = newer(copies[0].counter, copies[1].counter);
-        return {int(counter & 1), counter, copies[counter & 1]};
+        const int slot = int(newer(copies[0].counter, copies[1].counter) & 1);
+        return {slot, copies[slot]};
     }
     for (int slot = 0; slot < 2; ++slot) {
         if (copies[slot].valid)
-            return {slot, copies[slot].counter, copies[slot]};
+            return {slot, copies[slot]};
     }
     return {};
 }
@@ -333,7 +332,7 @@ QString read(const QByteArray &file, Loaded &loaded, QByteArray &layoutBytes)
         std::memcpy(out.data() + blockStart(piece.block) + piece.offset, sector, piece.size);
     }
     loaded.slot = found.slot;
-    loaded.counter = found.counter;
+    loaded.counter = found.read.counter;
     loaded.firstSector = found.read.sectorOf[0];
     identify(out.constData(), loaded);
 
@@ -355,7 +354,10 @@ bool write(QByteArray &file, const Loaded &loaded, const QByteArray &layoutBytes
         return false;
     const bool half = file.size() == kHalfSize;
     const int slot = half ? loaded.slot : 1 - loaded.slot;
-    // The game reads the slot its counter's parity names: the next counter of that parity.
+    // The game next loads the newer of this counter and the loaded slot's, then reads the slot its
+    // parity names: the counter after the loaded slot's, of this slot's parity. (A game that saved
+    // both slots itself gives counter + 1; a file whose loaded slot holds a counter of the other
+    // parity, which the game never writes there, gets the one after.)
     quint32 counter = loaded.counter + 1;
     if ((counter & 1) != quint32(slot))
         ++counter;
@@ -394,7 +396,7 @@ bool adopt(const QByteArray &file, Loaded &loaded)
     if (found.slot < 0)
         return false;
     loaded.slot = found.slot;
-    loaded.counter = found.counter;
+    loaded.counter = found.read.counter;
     loaded.firstSector = found.read.sectorOf[0];
     return true;
 }
