@@ -309,6 +309,8 @@ private Q_SLOTS:
         // A counter the game would not have written in that slot: the next one of the other
         // slot's parity, so that the game reads what was saved.
         QTest::newRow("a counter at odds with its slot") << 0u << 12u << "erased" << 2000u << 14u;
+        // 0xFFFFFFFF in sectors 0-13 names slot 1, whose own counter the save must follow.
+        QTest::newRow("a counter at odds in the other slot") << 0xFFFFFFFFu << 13u << "" << 2000u << 14u;
     }
     void slotChoiceFollowsTheGame()
     {
