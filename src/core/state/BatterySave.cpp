@@ -234,9 +234,10 @@ void identify(const char *layoutBytes, Loaded &loaded)
     int ruby = 0;
     int sapphire = 0;
     const auto consider = [&](const char *record, int size) {
+        if (le32(record + PartyRecord::kOtId) != player)
+            return;
         PartyRecord pokemon;
-        if (le32(record + PartyRecord::kOtId) != player || !records::isPokemon(record, size, &pokemon) ||
-            pokemon.isEgg())
+        if (!records::isPokemon(record, size, &pokemon) || pokemon.isEgg())
             return;
         if (pokemon.metGame() == 1)
             ++sapphire;
@@ -276,8 +277,6 @@ QString refusal(const QByteArray &file, Found &found)
             .arg(kFlashSize)
             .arg(kFlashSize + kClockSize)
             .arg(kHalfSize);
-    if (erased(file))
-        return QStringLiteral("Cette sauvegarde du jeu est vide\u00A0: la partie n'y a encore jamais été sauvegardée");
     found = findSlot(file, kRubySapphire);
     if (found.slot >= 0) {
         const char *saveBlock2 =
@@ -290,6 +289,9 @@ QString refusal(const QByteArray &file, Found &found)
             found = findSlot(file, kEmerald);
     }
     if (found.slot < 0) {
+        if (erased(file))
+            return QStringLiteral(
+                "Cette sauvegarde du jeu est vide\u00A0: la partie n'y a encore jamais été sauvegardée");
         if (!carriesSignature(file))
             return QStringLiteral("Ce fichier n'est pas une sauvegarde de Pokémon Rubis ou Saphir\u00A0: aucun de ses "
                                   "secteurs ne porte la signature du jeu");
@@ -364,24 +366,22 @@ bool write(QByteArray &file, const Loaded &loaded, const QByteArray &layoutBytes
     // The game turns its rotation one sector further at each save; a 64 KiB file keeps its own.
     const int first = half ? loaded.firstSector : (loaded.firstSector + 1) % kSlotSectors;
 
-    // SaveBlock1 holds the party the game loads.
-    QByteArray saveBlock1 = layoutBytes.mid(blockStart(SaveBlock1), ram::kSaveBlock1Size);
-    saveBlock1[kPartyCountInSaveBlock1] = layoutBytes[layoutOffsetOf(ram::partyCountAddress(loaded.letter))];
-    saveBlock1.replace(kPartyInSaveBlock1, ram::kPartySize,
-                       layoutBytes.constData() + layoutOffsetOf(ram::partyAddress(loaded.letter)), ram::kPartySize);
-
     char *flash = file.data();
     for (int id = 0; id < kSlotSectors; ++id) {
         const Piece piece = pieceOf(kRubySapphire, id);
-        const char *data =
-            (piece.block == SaveBlock1 ? saveBlock1.constData() : layoutBytes.constData() + blockStart(piece.block)) +
-            piece.offset;
         char *sector = flash + (slot * kSlotSectors + (id + first) % kSlotSectors) * kSectorSize;
         // As the game writes a sector: its data, zeros, then the footer.
-        std::memcpy(sector, data, piece.size);
+        std::memcpy(sector, layoutBytes.constData() + blockStart(piece.block) + piece.offset, piece.size);
         std::memset(sector + piece.size, 0, kIdAt - piece.size);
+        if (piece.block == SaveBlock1 && piece.offset == 0) {
+            // SaveBlock1's first section holds the party the game loads.
+            static_assert(kPartyInSaveBlock1 + ram::kPartySize <= kPiece);
+            sector[kPartyCountInSaveBlock1] = layoutBytes[layoutOffsetOf(ram::partyCountAddress(loaded.letter))];
+            std::memcpy(sector + kPartyInSaveBlock1,
+                        layoutBytes.constData() + layoutOffsetOf(ram::partyAddress(loaded.letter)), ram::kPartySize);
+        }
         qToLittleEndian<quint16>(quint16(id), sector + kIdAt);
-        qToLittleEndian<quint16>(checksumOf(data, piece.size), sector + kChecksumAt);
+        qToLittleEndian<quint16>(checksumOf(sector, piece.size), sector + kChecksumAt);
         qToLittleEndian<quint32>(kSignature, sector + kSignatureAt);
         qToLittleEndian<quint32>(counter, sector + kCounterAt);
     }
