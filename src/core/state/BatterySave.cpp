@@ -218,8 +218,8 @@ bool isRubySapphire(const char *saveBlock2)
 }
 
 // The game and language of the player's own Pokémon (their trainer ID, TID and SID, is the
-// player's): the games they were caught in and the languages they hold, the most frequent of
-// each (the first met on a tie). None: Ruby, English.
+// player's): the game most of them were caught in (Ruby on a tie) and the language most of them
+// hold (the first met on a tie). None: Ruby, English.
 void identify(const char *layoutBytes, Loaded &loaded)
 {
     const char *saveBlock2 = layoutBytes + blockStart(SaveBlock2);
