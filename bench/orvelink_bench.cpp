@@ -8,12 +8,14 @@
 #include "core/state/StateContainer.h"
 #include "core/state/StateFile.h"
 #include "ui/TForm1.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
+#include "ui/commands/FileCommands.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMainWindow>
 #include <QProcess>
@@ -49,6 +51,20 @@ public:
     bool ask(Kind, const QString &) override { return true; }
 };
 
+// An open or a save runs on the window's worker: it is timed until the window has shown its end.
+void untilFilesEnd(const TForm1 &form)
+{
+    const auto *files = form.findChild<FileCommands *>();
+    while (files && files->isBusy()) {
+        QEventLoop loop;
+        QObject::connect(files, &FileCommands::busy, &loop, [&loop](bool busy) {
+            if (!busy)
+                loop.quit();
+        });
+        loop.exec();
+    }
+}
+
 struct Stats
 {
     double median = 0; // milliseconds
@@ -72,6 +88,10 @@ Stats measure(int runs, const std::function<void()> &work)
 void report(const char *what, const Stats &measured, const Stats &baseline, double target)
 {
     const double ratio = measured.median / baseline.median;
+    if (target <= 0) { // a figure to read beside the others, with no target of its own
+        std::printf("%-34s %9.3f ms  baseline %9.3f ms  ratio %5.2f\n", what, measured.median, baseline.median, ratio);
+        return;
+    }
     std::printf("%-34s %9.3f ms  baseline %9.3f ms  ratio %5.2f  (target <= %.1f: %s)\n", what, measured.median,
                 baseline.median, ratio, target, ratio <= target ? "met" : "MISSED");
 }
@@ -238,7 +258,8 @@ int main(int argc, char *argv[])
     const int runs = 15;
 
     // Start-up as the player feels it: the editor started as a process until its window is first
-    // painted, against an empty window with a notebook started the same way, in pairs.
+    // painted, against a window with one tab and one line of text started the same way (the floor
+    // of any window that shows text), in pairs; the empty window is shown beside it.
     const QString binDir = QCoreApplication::applicationDirPath();
     const auto startProcess = [&dir](const QString &program) {
         QProcess process;
@@ -256,17 +277,20 @@ int main(int argc, char *argv[])
         return timer.nsecsElapsed() / 1e6;
     };
     std::vector<double> emptyTimes;
+    std::vector<double> textTimes;
     std::vector<double> editorTimes;
     startProcess(binDir + QStringLiteral("/orvelink")); // the first start fills the disk cache
     for (int run = 0; run < runs; ++run) {
         emptyTimes.push_back(startProcess(binDir + QStringLiteral("/orvelink_empty_window")));
+        textTimes.push_back(startProcess(binDir + QStringLiteral("/orvelink_text_window")));
         editorTimes.push_back(startProcess(binDir + QStringLiteral("/orvelink")));
     }
     const auto median = [](std::vector<double> times) {
         std::sort(times.begin(), times.end());
         return Stats{times[times.size() / 2], times.back()};
     };
-    report("start-up (process, first paint)", median(editorTimes), median(emptyTimes), 1.5);
+    report("start-up (process, first paint)", median(editorTimes), median(textTimes), 1.5);
+    report("  text window against the empty one", median(textTimes), median(emptyTimes), 0);
 
     // The same inside one process: the window built and shown, against an empty one.
     const Stats bareWindow = measure(runs, [] {
@@ -276,14 +300,17 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     });
     const Stats startUp = measure(runs, [&dir] {
-        TForm1 form(nullptr, dir.path());
+        orvelink::EditorContext formContext(dir.path());
+        TForm1 form(formContext);
         form.setDialogs(std::make_unique<SilentDialogs>());
         form.show();
         QCoreApplication::processEvents();
     });
     report("  window alone (in process)", startUp, bareWindow, 1.5);
 
-    TForm1 form(nullptr, dir.path());
+    orvelink::EditorContext formContext(dir.path());
+
+    TForm1 form(formContext);
     form.setDialogs(std::make_unique<SilentDialogs>());
     form.show();
     QCoreApplication::processEvents();
@@ -295,13 +322,19 @@ int main(int argc, char *argv[])
         QByteArray out;
         statefile::inflateBytes(file.readAll(), out);
     });
-    const Stats openLoad = measure(runs, [&] { form.FileOpen1Accept(statePath); });
+    const Stats openLoad = measure(runs, [&] {
+        form.FileOpen1Accept(statePath);
+        untilFilesEnd(form);
+    });
     report("open and full load", openLoad, bareInflate, 1.5);
 
     // Save, against a bare level-9 deflate of the same bytes into memory.
     const QString target = dir.path() + QStringLiteral("/saved.sgm");
     const Stats bareDeflate = measure(runs, [&] { statefile::deflateBytes(inflated); });
-    const Stats save = measure(runs, [&] { form.FileSaveAs1Accept(target); });
+    const Stats save = measure(runs, [&] {
+        form.FileSaveAs1Accept(target);
+        untilFilesEnd(form);
+    });
     report("save (deflate and atomic replace)", save, bareDeflate, 1.5);
     // For reference: the same replace without flushing the new file to the disk first, which
     // the editor does so that a crash or power cut never leaves a half-written state behind.
@@ -360,10 +393,16 @@ int main(int argc, char *argv[])
         writeFile(c.path, c.file);
         std::printf("%s: %lld bytes\n", c.name, static_cast<long long>(c.file.size()));
         const Stats bareOpen = measure(runs, c.bareOpen);
-        const Stats open = measure(runs, [&] { form.FileOpen1Accept(c.path); });
+        const Stats open = measure(runs, [&] {
+            form.FileOpen1Accept(c.path);
+            untilFilesEnd(form);
+        });
         report("  open and full load", open, bareOpen, 1.5);
         const Stats bareSave = measure(runs, c.bareSave);
-        const Stats saving = measure(runs, [&] { form.FileSaveAs1Accept(c.path); });
+        const Stats saving = measure(runs, [&] {
+            form.FileSaveAs1Accept(c.path);
+            untilFilesEnd(form);
+        });
         report("  save", saving, bareSave, 1.5);
         // The container's own work and the replace, without the flush the editor adds for safety.
         const statefile::OpenedState opened = statefile::openState(c.path);
@@ -416,7 +455,13 @@ int main(int argc, char *argv[])
         };
         const Stats bareOpen = measure(runs, bareInflate);
         report("  open (read, inflate, check)", measure(runs, [&] { statefile::openState(path); }), bareOpen, 1.5);
-        report("  open and full load", measure(runs, [&] { form.FileOpen1Accept(path); }), bareOpen, 1.5);
+        report("  open and full load",
+               measure(runs,
+                       [&] {
+                           form.FileOpen1Accept(path);
+                           untilFilesEnd(form);
+                       }),
+               bareOpen, 1.5);
         const Stats bareSave = measure(runs, bareCompress);
         const statefile::OpenedState opened = statefile::openState(path);
         report("  save (into memory)",
@@ -426,7 +471,13 @@ int main(int argc, char *argv[])
                            opened.container.save(opened.layout, saved);
                        }),
                bareSave, 1.5);
-        report("  save (atomic replace)", measure(runs, [&] { form.FileSaveAs1Accept(path); }), bareSave, 1.5);
+        report("  save (atomic replace)",
+               measure(runs,
+                       [&] {
+                           form.FileSaveAs1Accept(path);
+                           untilFilesEnd(form);
+                       }),
+               bareSave, 1.5);
         report("  save without the flush",
                measure(runs,
                        [&] {
@@ -455,7 +506,13 @@ int main(int argc, char *argv[])
             file.readAll();
         });
         report("  open (read, check, layout)", measure(runs, [&] { statefile::openState(path); }), bareRead, 1.5);
-        report("  open and full load", measure(runs, [&] { form.FileOpen1Accept(path); }), bareRead, 1.5);
+        report("  open and full load",
+               measure(runs,
+                       [&] {
+                           form.FileOpen1Accept(path);
+                           untilFilesEnd(form);
+                       }),
+               bareRead, 1.5);
         const QString bare = dir.path() + QStringLiteral("/bare.sav");
         const statefile::OpenedState opened = statefile::openState(path);
         report("  save without the flush",
@@ -466,7 +523,12 @@ int main(int argc, char *argv[])
                            writeUnflushed(path, saved);
                        }),
                measure(runs, [&] { writeUnflushed(bare, flash); }), 1.2);
-        report("  save (atomic replace)", measure(runs, [&] { form.FileSaveAs1Accept(path); }),
+        report("  save (atomic replace)",
+               measure(runs,
+                       [&] {
+                           form.FileSaveAs1Accept(path);
+                           untilFilesEnd(form);
+                       }),
                measure(runs,
                        [&] {
                            QSaveFile out(bare);
@@ -505,7 +567,7 @@ int main(int argc, char *argv[])
                 searchTimes[searchTimes.size() / 2], searchTimes.back(), unmet);
 
     // Page operations, each through the control or handler the player uses.
-    form.buildAllPages();
+    form.Tabs->buildAll();
     if (auto *slot = form.findChild<QComboBox *>(QStringLiteral("PokemonPosEdit"))) {
         int i = 0;
         reportAlone("slot display", measure(runs, [&] {
@@ -519,6 +581,7 @@ int main(int argc, char *argv[])
     // the field's bytes read and written back, the file closed).
     if (auto *money = form.findChild<SpinEdit *>(QStringLiteral("PersoArgentEdit"))) {
         form.FileOpen1Accept(statePath);
+        untilFilesEnd(form);
         form.Tabs->setCurrentIndex(0);
         int value = 0;
         const Stats edit = measure(runs, [&] { money->setValue(value = (value + 1) % 999999); });

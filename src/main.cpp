@@ -1,8 +1,8 @@
 #include "core/state/DataDirectory.h"
 #include "core/state/WorkFolder.h"
 #include "ui/TForm1.h"
+#include "ui/commands/SingleInstance.h"
 #include "ui/widgets/FirstPaint.h"
-#include "ui/widgets/SingleInstance.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -58,9 +58,10 @@ int main(int argc, char *argv[])
 
     const QString executableDir = QCoreApplication::applicationDirPath();
     const QString dataDir = orvelink::DataDirectory::locate(executableDir);
-    TForm1 window(nullptr, workFolder, dataDir);
+    orvelink::EditorContext context(workFolder, dataDir);
+    TForm1 window(context);
     // Only the copy that holds the work file serves the next ones; the other says why it stops.
-    if (window.ownsWorkFile() && instance.listen())
+    if (context.session.ownsWorkFile() && instance.listen())
         QObject::connect(&instance, &orvelink::SingleInstance::handedOver, &window, &TForm1::takeHandedFile);
     window.show();
     // The icon's seven sizes are read once the window has been painted: the window comes first.
@@ -71,8 +72,9 @@ int main(int argc, char *argv[])
         QApplication::setWindowIcon(icon);
     });
     orvelink::FirstPaint::exitWhenAsked(window);
-    // Opened once the window is up, so its messages have a parent on the screen.
+    // Opened as "&Ouvrir" opens the file chosen in its dialog, once the window is up so that its
+    // messages have a parent on the screen.
     if (!state.isEmpty())
-        QTimer::singleShot(0, &window, [&window, state] { window.openFromCommandLine(state); });
+        QTimer::singleShot(0, &window, [&window, state] { window.FileOpen1Accept(state); });
     return QApplication::exec();
 }

@@ -1,6 +1,10 @@
 #include "ui/TForm1.h"
 
-#include "core/state/WorkFolder.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Page.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/commands/UndoCommands.h"
+#include "ui/help/ContextHelp.h"
 #include "ui/pages/BagPage.h"
 #include "ui/pages/Extras2Page.h"
 #include "ui/pages/ExtrasPage.h"
@@ -10,13 +14,11 @@
 #include "ui/pages/PokemonPage.h"
 #include "ui/pages/TrainerPage.h"
 #include "ui/pages/TrainersPage.h"
-#include "ui/widgets/ContextHelp.h"
-#include "ui/widgets/EditNames.h"
-#include "ui/widgets/FileCommands.h"
-#include "ui/widgets/Page.h"
+#include "ui/widgets/PageBook.h"
 #include "ui/widgets/RecentFilesMenu.h"
 #include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/StatusLine.h"
+#include "ui/widgets/WindowPlace.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
 #include "ui/windows/TPkWiz.h"
@@ -25,41 +27,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
-#include <QSettings>
 #include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 
 #include <type_traits>
 
 namespace orvelink {
-namespace {
 
-const QString kGeometryKey = QStringLiteral("window/geometry");
-
-} // namespace
-
-TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDir)
-    : QMainWindow(parent), m_session(workDir.isEmpty() ? workfolder::defaultFolder() : workDir),
-      m_editor(m_session, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+TForm1::TForm1(EditorContext &context, QWidget *parent)
+    : QMainWindow(parent), m_session(context.session), m_editor(context.editor)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_editor.dialogs->setParentWidget(this);
 
-    // One copy of the program per work file: a second copy must not touch the first one's.
-    const QString workProblem = m_session.claimWorkFile();
     connect(&m_session, &Session::modifiedChanged, this, &TForm1::updateTitle);
     connect(&m_session, &Session::pathChanged, this, &TForm1::updateTitle);
     // The journal failing stops nobody: the status bar says it, editing goes on.
@@ -67,16 +52,6 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
         if (m_status)
             m_status->showWarning(message);
     });
-    // An edit no step was opened for (a page's own handler) is named after the control in use.
-    m_session.history().setTurnStepNamer([this] {
-        QWidget *control = namedControlOf(QApplication::focusWidget());
-        if (!control || control->window() != this)
-            return std::pair<QString, QString>{QStringLiteral("modification"), QString()};
-        return std::pair<QString, QString>{editNameOf(control), control->objectName()};
-    });
-    qApp->installEventFilter(this);
-
-    m_editor.lists = SharedLists::build(this);
 
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);
@@ -84,57 +59,35 @@ TForm1::TForm1(QWidget *parent, const QString &workDir, const QString &programDi
 
     buildMenu();
     buildPages();
+    m_undo = new UndoCommands(m_session.history(), Annuler1, Retablir1, Tabs);
 
     m_status = new StatusLine(this);
     StatusBar1 = m_status->label();
     m_files = new FileCommands(m_editor, this, m_status, m_recentFiles);
     connect(m_files, &FileCommands::opened, this, &TForm1::showOpenedState);
-    connect(m_files, &FileCommands::busy, this, [this](bool saving) { setSaveCommandsEnabled(!saving); });
+    connect(m_files, &FileCommands::busy, this, [this](bool busy) {
+        Ouvrir1->setEnabled(!busy && m_session.ownsWorkFile());
+        setSaveCommandsEnabled(!busy && m_session.isOpen());
+    });
     connect(m_recentFiles, &RecentFilesMenu::chosen, m_files, &FileCommands::openRecent);
     connect(FileSaveAs1, &QAction::triggered, m_files, &FileCommands::saveAsChosen);
-
-    DecorsBallTimer = new QTimer(this);
-    DecorsBallTimer->setObjectName(QStringLiteral("DecorsBallTimer"));
-    DecorsBallTimer->setInterval(3000);
 
     FormCreate();
     m_recentFiles->refresh();
 
-    const QSize size = Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height());
-    // The designed size at start and as the least; larger, the pages' long lists take the room.
-    setMinimumSize(size);
-    resize(size);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
-    // Where the player left it last time, and at that size (never below the designed one).
-    restoreGeometry(QSettings().value(kGeometryKey).toByteArray());
+    // Larger than designed, the pages' long lists take the room.
+    windowplace::restore(this, Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height()));
 
-    DecorsBallTimer->start();
-    if (!workProblem.isEmpty()) {
+    if (!context.workFileProblem.isEmpty()) {
         Ouvrir1->setEnabled(false);
-        QTimer::singleShot(0, this, [this, workProblem] {
-            m_editor.showError(workProblem);
+        QTimer::singleShot(0, this, [this, problem = context.workFileProblem] {
+            m_editor.showError(problem);
             close();
         });
     }
 }
 
-TForm1::~TForm1()
-{
-    // The pages and side windows hold a reference to m_editor. As a member it would be destroyed
-    // before ~QWidget deletes the children, so they are deleted here, while it still lives.
-    delete m_credits;
-    delete m_preview;
-    delete m_spRibbons;
-    delete m_pkWiz;
-    delete m_about;
-    delete Tabs;
-}
-
-std::array<QWidget *, 5> TForm1::sideWindows() const
-{
-    return {m_about, m_pkWiz, m_spRibbons, m_preview, m_credits};
-}
+TForm1::~TForm1() = default;
 
 // Side windows are made the first time they are needed: child windows of this one, which owns
 // them, and none of them ends the program when closed. All but the about window are window-modal.
@@ -212,10 +165,8 @@ void TForm1::buildMenu()
         {Fichier1, nullptr, "N2", {}, {}, nullptr},
         {Fichier1, &TForm1::Quitter1, "Quitter1", QStringLiteral("&Quitter"), Qt::CTRL | Qt::Key_Q,
          &TForm1::Quitter1Click},
-        {Edition1, &TForm1::Annuler1, "Annuler1", QStringLiteral("&Annuler"), Qt::CTRL | Qt::Key_Z,
-         &TForm1::Annuler1Click},
-        {Edition1, &TForm1::Retablir1, "Retablir1", QStringLiteral("&Rétablir"), Qt::CTRL | Qt::Key_Y,
-         &TForm1::Retablir1Click},
+        {Edition1, &TForm1::Annuler1, "Annuler1", QStringLiteral("&Annuler"), Qt::CTRL | Qt::Key_Z, nullptr},
+        {Edition1, &TForm1::Retablir1, "Retablir1", QStringLiteral("&Rétablir"), Qt::CTRL | Qt::Key_Y, nullptr},
         {Aide1, &TForm1::AssistantdEdition1, "AssistantdEdition1", QStringLiteral("Assistant d'&Édition"),
          Qt::CTRL | Qt::Key_F1, &TForm1::AssistantdEdition1Click},
         {Aide1, nullptr, "N3", {}, {}, nullptr},
@@ -236,13 +187,11 @@ void TForm1::buildMenu()
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.key);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, item.handler);
+        if (item.handler) // the undo commands connect their own
+            connect(action, &QAction::triggered, this, item.handler);
         this->*item.action = action;
     }
     bar->addMenu(Aide1);
-    Retablir1->setShortcuts({Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z});
-    connect(&m_session.history(), &EditHistory::changed, this, &TForm1::updateEditMenu);
-    updateEditMenu();
 
     // The save-as action behind "Enregistrer Sous...", with its own dialog.
     FileSaveAs1 = new QAction(QStringLiteral("Enregistrer &sous..."), this);
@@ -254,78 +203,30 @@ void TForm1::buildMenu()
 
 void TForm1::buildPages()
 {
-    Tabs = new QTabWidget(this);
-    Tabs->setObjectName(QStringLiteral("Tabs"));
-    // Nine captions side by side in the window's fixed width.
-    // (A style sheet on the tab bar alone: one on the notebook would re-polish every control of
-    // every page as it is added, which costs most of the start-up.)
-    Tabs->setUsesScrollButtons(false);
+    Tabs = new PageBook(this);
     setCentralWidget(Tabs);
-
-    // Each page is built when it first comes to the front and then takes its tab's place; start-up
-    // builds only the page in front. A tab holds an empty stand-in until then.
-    const auto slot = [this](auto *TForm1::*member, const QString &caption) {
-        using PageType = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-        Tabs->addTab(new QWidget(Tabs), caption);
-        m_pageSlots.push_back({nullptr, [this, member]() -> Page * {
-                                   // Built inside the notebook, so every control takes the window's
-                                   // font when it is created rather than being re-measured.
-                                   auto *page = new PageType(m_editor, Tabs);
-                                   this->*member = page;
-                                   return page;
-                               }});
+    const auto add = [this](auto *TForm1::*member, const QString &caption) {
+        Tabs->addPage(caption, [this, member](QWidget *book) {
+            auto *page = new std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>(m_editor, book);
+            this->*member = page;
+            return page;
+        });
     };
-    slot(&TForm1::Perso, QStringLiteral("Personnage"));
-    slot(&TForm1::Items, QStringLiteral("Inventaire"));
-    slot(&TForm1::Pokemon, QStringLiteral("Pokémon"));
-    slot(&TForm1::Boxes, QStringLiteral("Boîtes PC"));
-    slot(&TForm1::Dex, QStringLiteral("Pokédex"));
-    slot(&TForm1::Extras, QStringLiteral("Extras"));
-    slot(&TForm1::Extras2, QStringLiteral("Extras (2) && Décos"));
-    slot(&TForm1::Dresseurs, QStringLiteral("Dresseurs"));
-    slot(&TForm1::Barpau, QStringLiteral("Barpau"));
-    // Once all tabs are in: each tab added would polish the bar again.
-    Tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
-    connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) { page(index); });
+    add(&TForm1::Perso, QStringLiteral("Personnage"));
+    add(&TForm1::Items, QStringLiteral("Inventaire"));
+    add(&TForm1::Pokemon, QStringLiteral("Pokémon"));
+    add(&TForm1::Boxes, QStringLiteral("Boîtes PC"));
+    add(&TForm1::Dex, QStringLiteral("Pokédex"));
+    add(&TForm1::Extras, QStringLiteral("Extras"));
+    add(&TForm1::Extras2, QStringLiteral("Extras (2) && Décos"));
+    add(&TForm1::Dresseurs, QStringLiteral("Dresseurs"));
+    add(&TForm1::Barpau, QStringLiteral("Barpau"));
+    Tabs->finishTabs();
+    connect(Tabs, &PageBook::pageBuilt, this, &TForm1::preparePage);
 }
 
-Page *TForm1::page(int index)
+void TForm1::preparePage(QWidget *page)
 {
-    if (index < 0 || index >= static_cast<int>(m_pageSlots.size()))
-        return nullptr;
-    PageSlot &slot = m_pageSlots[std::size_t(index)];
-    if (slot.page)
-        return slot.page;
-    slot.page = slot.make();
-    // The page takes its stand-in's place; the tab in front stays in front.
-    QWidget *standIn = Tabs->widget(index);
-    const QString caption = Tabs->tabText(index);
-    const int current = Tabs->currentIndex();
-    {
-        const QSignalBlocker blocker(Tabs);
-        Tabs->removeTab(index);
-        Tabs->insertTab(index, slot.page, caption);
-        Tabs->setCurrentIndex(current);
-    }
-    delete standIn;
-    preparePage(slot.page);
-    return slot.page;
-}
-
-void TForm1::buildAllPages()
-{
-    for (int index = 0; index < static_cast<int>(m_pageSlots.size()); ++index)
-        page(index);
-}
-
-bool TForm1::isPageBuilt(int index) const
-{
-    return index >= 0 && index < static_cast<int>(m_pageSlots.size()) && m_pageSlots[std::size_t(index)].page;
-}
-
-void TForm1::preparePage(Page *page)
-{
-    ContextHelp::numberControls(page);
     // A spin edit's refused text is shown as any other number that is not one.
     for (SpinEdit *spin : page->findChildren<SpinEdit *>())
         connect(spin, &SpinEdit::refused, this, [this](const QString &message) { m_editor.showError(message); });
@@ -337,41 +238,31 @@ void TForm1::preparePage(Page *page)
     } else if (page == Boxes) {
         // A double-click on a box place opens that Pokémon on its page.
         connect(Boxes, &PcBoxesPage::openRequested, this, [this](storage::Place place) {
-            this->page(2);
+            Tabs->page(2);
             Pokemon->showPlace(place);
             Tabs->setCurrentWidget(Pokemon);
         });
-    } else if (page == Extras2) {
-        connect(DecorsBallTimer, &QTimer::timeout, Extras2, &Extras2Page::DecorsBallTimerTimer);
     }
-    setEditable(page, m_editable);
+    enableControls(page, m_editable);
     if (m_session.isOpen())
-        m_editor.guard([page] { page->load(); });
+        m_editor.guard([page] { static_cast<Page *>(page)->load(); });
 }
 
 void TForm1::FormCreate()
 {
-    ContextHelp::numberControls(this);
     updateTitle();
     UpSavePath();
 
-    // Nothing is editable until a state file is loaded, but the decorations view and the
-    // Feebas identifier, which work without one.
-    m_editable = false;
+    // Nothing is editable until a state file is loaded (but what works without one).
     setSaveCommandsEnabled(false);
     // The page in front at start, the only one built before the window shows.
     Tabs->setCurrentIndex(2);
-    page(2);
-}
-
-int TForm1::helpNumberOf(const QWidget *control) const
-{
-    return ContextHelp::numberOf(control);
+    Tabs->page(2);
 }
 
 void TForm1::FormHelp(int helpNumber)
 {
-    const QString name = ContextHelp::nameOf(helpNumber);
+    const QString name = ContextHelp::nameOf(this, helpNumber);
     if (!name.isEmpty())
         pkWiz()->WizShowHelp(name);
 }
@@ -379,24 +270,8 @@ void TForm1::FormHelp(int helpNumber)
 void TForm1::CanBeEdited(bool enable)
 {
     m_editable = enable;
-    for (const PageSlot &slot : m_pageSlots) {
-        if (slot.page)
-            setEditable(slot.page, enable);
-    }
-}
-
-void TForm1::setEditable(QWidget *root, bool enable)
-{
-    for (QWidget *child : root->findChildren<QWidget *>()) {
-        if (ContextHelp::isEditable(child, false) && !child->property("neverEditable").toBool())
-            child->setEnabled(enable);
-    }
-    if (enable)
-        return;
-    for (const char *name : {"DecosGame", "BarpauID"}) {
-        if (auto *control = root->findChild<QWidget *>(QString::fromLatin1(name)))
-            control->setEnabled(true);
-    }
+    for (QWidget *page : Tabs->builtPages())
+        enableControls(page, enable);
 }
 
 void TForm1::setSaveCommandsEnabled(bool enabled)
@@ -417,68 +292,17 @@ void TForm1::updateTitle()
     setWindowTitle(title);
 }
 
-void TForm1::Ouvrir1Click()
-{
-    m_files->openChosen();
-}
-
-void TForm1::FileOpen1Accept(const QString &fileName)
-{
-    m_files->open(fileName);
-}
-
-void TForm1::showOpenedState()
+void TForm1::showOpenedState(bool reverted)
 {
     UpSavePath();
     setSaveCommandsEnabled(true);
     CanBeEdited(true);
-    for (const PageSlot &slot : m_pageSlots) {
-        if (slot.page)
-            m_editor.guard([page = slot.page] { page->load(); });
-    }
+    for (QWidget *page : Tabs->builtPages())
+        m_editor.guard([page] { static_cast<Page *>(page)->load(); });
     // A reverted file is shown where the player was; another file from its first page.
-    if (!m_reverting)
+    if (!reverted)
         Tabs->setCurrentIndex(0);
-    page(Tabs->currentIndex())->focusFirstControl();
-}
-
-void TForm1::LastVersion1Click()
-{
-    m_reverting = true;
-    m_files->revert();
-    m_reverting = false;
-}
-
-void TForm1::Enregistrer1Click()
-{
-    m_files->save();
-}
-
-void TForm1::EnregistrerSous1Click()
-{
-    FileSaveAs1->trigger();
-}
-
-void TForm1::FileSaveAs1Accept(const QString &fileName)
-{
-    m_files->saveAs(fileName);
-}
-
-void TForm1::UpSavePath()
-{
-    m_status->showPath(m_session.path());
-}
-
-void TForm1::showPathInStatusBar(const QString &path)
-{
-    m_status->showPath(path);
-}
-
-// ---- Help and side windows ---------------------------------------------------------------
-
-void TForm1::Quitter1Click()
-{
-    close();
+    static_cast<Page *>(Tabs->page(Tabs->currentIndex()))->focusFirstControl();
 }
 
 void TForm1::AssistantdEdition1Click()
@@ -497,67 +321,6 @@ void TForm1::Credits1Click()
     credits()->show();
 }
 
-void TForm1::updateEditMenu()
-{
-    const EditHistory &history = m_session.history();
-    Annuler1->setEnabled(history.canUndo());
-    Annuler1->setText(history.canUndo() ? QStringLiteral("&Annuler\u00A0: %1").arg(history.undoName())
-                                        : QStringLiteral("&Annuler"));
-    Retablir1->setEnabled(history.canRedo());
-    Retablir1->setText(history.canRedo() ? QStringLiteral("&Rétablir\u00A0: %1").arg(history.redoName())
-                                         : QStringLiteral("&Rétablir"));
-}
-
-void TForm1::Annuler1Click()
-{
-    if (m_session.history().canUndo())
-        showUndone(m_session.history().undo());
-}
-
-void TForm1::Retablir1Click()
-{
-    if (m_session.history().canRedo())
-        showUndone(m_session.history().redo());
-}
-
-void TForm1::showUndone(const EditHistory::Undone &undone)
-{
-    // The page that shows the changed bytes (the Pokémon page takes the record they belong to),
-    // then the control that made the edit.
-    // Every built page that shows one of several things in turn brings the changed one into view;
-    // the first of them comes to the front.
-    QWidget *front = nullptr;
-    for (const PageSlot &slot : m_pageSlots) {
-        if (slot.page && undone.offset >= 0 && slot.page->reveal(undone.offset, undone.length) && !front)
-            front = slot.page;
-    }
-    if (front)
-        Tabs->setCurrentWidget(front);
-    QWidget *control = undone.where.isEmpty() ? nullptr : findChild<QWidget *>(undone.where);
-    if (!control)
-        return;
-    for (const PageSlot &slot : m_pageSlots) {
-        if (slot.page && slot.page->isAncestorOf(control))
-            Tabs->setCurrentWidget(slot.page);
-    }
-    if (control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
-        control->setFocus(Qt::OtherFocusReason);
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // Ctrl+Z and its kin undo the player's edits, not the typing of the box in use: the boxes'
-    // own undo would come back as one more edit.
-    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->window() == this) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-            (key->modifiers() == Qt::ControlModifier && key->key() == Qt::Key_Y))
-            return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -565,46 +328,18 @@ void TForm1::showEvent(QShowEvent *event)
         return;
     m_recoveryOffered = true;
     // Asked once the window is up, whichever way it was started.
-    QTimer::singleShot(0, this, &TForm1::offerRecovery);
-}
-
-void TForm1::offerRecovery()
-{
-    const Session::Recovery recovery = m_session.pendingRecovery();
-    if (!recovery.pending)
-        return;
-    if (!recovery.problem.isEmpty()) {
-        // Never half-loaded; removed only when the player says so.
-        if (m_editor.dialogs->ask(Dialogs::Kind::Warning,
-                                  recovery.problem +
-                                      QStringLiteral("\r\n\r\nSupprimer le fichier de récupération\u00A0?")))
-            m_session.discardJournal();
-        else
-            m_session.keepJournalAside();
-        return;
-    }
-    if (!m_editor.dialogs->askRecover(QFileInfo(recovery.statePath).fileName())) {
-        m_session.discardJournal();
-        return;
-    }
-    const Session::Opened opened = m_session.recover();
-    if (!opened.result.ok) {
-        m_editor.showError(opened.result.message);
-        return;
-    }
-    Session::rememberRecent(m_session.path());
-    showOpenedState();
+    QTimer::singleShot(0, m_files, &FileCommands::offerRecovery);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (!m_files->settleUnsavedEdits()) {
+    if (!m_files->mayClose()) {
         event->ignore();
         return;
     }
-    QSettings().setValue(kGeometryKey, saveGeometry());
+    windowplace::remember(this);
     FormClose();
-    for (QWidget *window : sideWindows()) {
+    for (QWidget *window : std::initializer_list<QWidget *>{m_about, m_pkWiz, m_spRibbons, m_preview, m_credits}) {
         if (window)
             window->hide();
     }
@@ -614,14 +349,6 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::FormClose()
 {
     m_session.release();
-}
-
-// ---- Command line ------------------------------------------------------------------------
-
-void TForm1::openFromCommandLine(const QString &fileName)
-{
-    // What "&Ouvrir" does once its dialog has given a name, so both opens check the same things.
-    FileOpen1Accept(fileName);
 }
 
 void TForm1::takeHandedFile(const QString &fileName)

@@ -1,8 +1,11 @@
 #include "support/UiHarness.h"
 
+#include "ui/commands/FileCommands.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +119,24 @@ void ModalAnswer::look()
         modal->close();
 }
 
+void waitForFiles(const TForm1 &form)
+{
+    const auto *files = form.findChild<orvelink::FileCommands *>();
+    QVERIFY2(files, "the window has no file commands");
+    const QDeadlineTimer deadline(30000);
+    // A command's end can start the next one (the open that waited for a save): waited for too.
+    while (files->isBusy() && !deadline.hasExpired()) {
+        QEventLoop loop;
+        QObject::connect(files, &orvelink::FileCommands::busy, &loop, [&loop](bool busy) {
+            if (!busy)
+                loop.quit();
+        });
+        QTimer::singleShot(int(deadline.remainingTime()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QVERIFY2(!files->isBusy(), "the file commands did not end");
+}
+
 namespace {
 
 // The user's settings of this harness's run are kept in its own folder: a test starts with
@@ -130,14 +151,15 @@ QString withOwnSettings(const QString &dir)
 } // namespace
 
 UiHarness::UiHarness(ProgramFiles files)
-    : form(std::make_unique<TForm1>(nullptr, withOwnSettings(dir.path()),
-                                    files == ProgramFiles::Own ? dir.path() : QString()))
+    : context(std::make_unique<orvelink::EditorContext>(withOwnSettings(dir.path()),
+                                                        files == ProgramFiles::Own ? dir.path() : QString())),
+      form(std::make_unique<TForm1>(*context))
 {
     auto fake = std::make_unique<FakeDialogs>();
     dialogs = fake.get();
     form->setDialogs(std::move(fake));
     // Tests reach every page's controls; the pages' own building on first show is tested apart.
-    form->buildAllPages();
+    form->Tabs->buildAll();
 }
 
 QString UiHarness::open(const StateFixture &fixture, const QString &name)
@@ -150,7 +172,9 @@ QString UiHarness::openFile(const QByteArray &file, const QString &name)
     const QString path = dir.filePath(name);
     StateFixture::writeFile(path, file);
     dialogs->openAnswer = path;
+    waitForFiles();
     form->Ouvrir1Click();
+    waitForFiles();
     return path;
 }
 

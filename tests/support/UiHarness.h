@@ -2,7 +2,7 @@
 
 #include "support/StateFixture.h"
 #include "ui/TForm1.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
 
 #include <QDeadlineTimer>
 #include <QList>
@@ -164,6 +164,11 @@ private:
     QString m_problem;
 };
 
+// Lets the file commands end what they are doing (an open, a save, and what follows them: a
+// close, an open waiting for a save), the window's events going on meanwhile; a command that has
+// not ended after a long while fails the test.
+void waitForFiles(const TForm1 &form);
+
 // The real main window with its work file in a temporary directory and its dialogs faked.
 class UiHarness
 {
@@ -175,6 +180,7 @@ public:
     explicit UiHarness(ProgramFiles files = ProgramFiles::Shipped);
 
     QTemporaryDir dir;
+    std::unique_ptr<orvelink::EditorContext> context; // outlives the window
     std::unique_ptr<TForm1> form;
     FakeDialogs *dialogs = nullptr; // owned by the form
 
@@ -183,6 +189,8 @@ public:
     QString open(const StateFixture &fixture, const QString &name = QStringLiteral("state.sgm"));
     // The same with a file's bytes as they are (any emulator's form).
     QString openFile(const QByteArray &file, const QString &name);
+    // waitForFiles() for this harness's window.
+    void waitForFiles() const { ::waitForFiles(*form); }
 
     QString workPath() const;
     // The open state in memory, in the editor's layout.

@@ -2,7 +2,9 @@
 // field change, nothing else in the state. The places are written here by hand, in the editor's
 // layout, so a control bound to the wrong field fails.
 #include "support/PlayerHands.h"
-#include "ui/widgets/Binder.h"
+#include "support/StateOffsets.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
 
 #include "core/pokemon/PartyRecord.h"
 
@@ -145,7 +147,7 @@ QHash<QString, Place> places()
     return p;
 }
 
-constexpr qint64 kPartyBase = 17743; // the fixture's language letter is 'F'
+constexpr qint64 kPartyBase = offsets::kPartySlot1; // the fixture's language letter is 'F'
 
 // The changed bits of after against before, as (offset, bits) pairs.
 QList<Bits> changes(const QByteArray &before, const QByteArray &after)
@@ -247,6 +249,50 @@ private Q_SLOTS:
         for (auto row = expected.begin(); row != expected.end(); ++row)
             QVERIFY2(walked.contains(row.key()),
                      qPrintable(row.key() + QStringLiteral(": in the table, but not bound")));
+    }
+
+    // A disabled control takes no edit, whatever the player does to it: before a state is open
+    // (every bound control), and once one is (the ability of a species that has one, the counts
+    // the game keeps elsewhere).
+    void disabledControlsTakeNoEdit()
+    {
+        UiHarness ui;
+        const auto tryEverything = [](QWidget *control) {
+            QTest::mouseClick(control, Qt::LeftButton);
+            QTest::mouseDClick(control, Qt::LeftButton);
+            for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Space, Qt::Key_7, Qt::Key_Return})
+                QTest::keyClick(control, key);
+        };
+        int walked = 0;
+        for (const Binder *binder : ui.form->findChildren<Binder *>()) {
+            for (const Binder::Binding &binding : binder->bindings()) {
+                if (useOf(binding.control) == Use::Always)
+                    continue; // the Feebas identifier works without a state
+                QVERIFY2(!binding.control->isEnabled(), qPrintable(binding.control->objectName()));
+                tryEverything(binding.control);
+                ++walked;
+            }
+        }
+        QVERIFY(walked > 100);
+        QVERIFY(!ui.form->editor().session.isOpen());
+        QVERIFY(!ui.form->editor().session.history().canUndo());
+        QVERIFY(ui.dialogs->messages.isEmpty());
+
+        ui.open(StateFixture().putNumber(kPartyBase + 28, 2, 25).putNumber(kPartyBase + 32, 2, 25)); // Pikachu
+        const QByteArray before = ui.stateBytes();
+        QStringList disabled;
+        for (const Binder *binder : ui.form->findChildren<Binder *>()) {
+            for (const Binder::Binding &binding : binder->bindings()) {
+                if (binding.control->isEnabled())
+                    continue;
+                disabled.append(binding.control->objectName());
+                tryEverything(binding.control);
+            }
+        }
+        for (const char *name : {"PokeblocksEdit", "ContestEdit", "PokemonAbility"})
+            QVERIFY2(disabled.contains(QLatin1String(name)), name);
+        QCOMPARE(ui.stateBytes(), before);
+        QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
     }
 };
 

@@ -1,5 +1,6 @@
 // States of today's emulators through the real main window: each form opens, takes one edit,
 // saves into the same form with only that field's bytes changed, and opens again.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QSpinBox>
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr qint64 kMoney = 188835; // 3 bytes in work RAM
-constexpr qint64 kWram = 34271;
+constexpr qint64 kMoney = offsets::kMoney; // 3 bytes in work RAM
+constexpr qint64 kWram = offsets::kWram;
 
 enum class Form { Vbam9, Vbam10Large, Vbam11, MgbaRaw, MgbaPng };
 
@@ -81,6 +82,7 @@ private Q_SLOTS:
 
         typeInto(money, "123456");
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
 
         const QByteArray saved = StateFixture::readFile(path);
@@ -100,6 +102,7 @@ private Q_SLOTS:
         }
 
         ui.form->LastVersion1->trigger();
+        ui.waitForFiles();
         QVERIFY(ui.form->editor().session.isOpen());
         QCOMPARE(money->value(), 123456);
     }

@@ -4,6 +4,7 @@
 // player's state file keeps every byte and the unsaved edits stay.
 #include "core/state/Journal.h"
 #include "support/PlayerHands.h"
+#include "support/StateOffsets.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,7 +21,7 @@ using Kind = Dialogs::Kind;
 namespace {
 
 // End of the last field a page reads: the Safari Zone step counter, 2 bytes at 265705.
-constexpr int kLoadEnd = 265707;
+constexpr int kLoadEnd = offsets::kFieldsEnd;
 
 // What happens while a state with an unsaved edit is open.
 enum class Then { Opens, OpensFolder, OpensNothing, SavesAs, TypesMoney };
@@ -90,7 +91,7 @@ private Q_SLOTS:
             << QStringLiteral("Impossible d'ouvrir le fichier %1");
         QTest::newRow("opens a file that is gone")
             << int(Then::OpensNothing) << QStringLiteral("parti.sgm") << QByteArray()
-            << QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1");
+            << QStringLiteral("Sauvegarde introuvable\u00A0:\n%1");
         QTest::newRow("opens a name without a state extension")
             << int(Then::Opens) << QStringLiteral("state.sgm.bak") << good
             << namingFile(
@@ -125,7 +126,7 @@ private Q_SLOTS:
         QTest::newRow("opens a state one byte short of the last field")
             << int(Then::Opens) << QStringLiteral("short.sgm")
             << StateFixture::gzip(StateFixture().bytes.left(kLoadEnd - 1)) << namingFile(incomplete.arg(kLoadEnd - 1));
-        const QString ownFile = QStringLiteral("Enregistrement impossible\u00A0!\r\n%1 est un fichier de travail de "
+        const QString ownFile = QStringLiteral("Enregistrement impossible\u00A0!\n%1 est un fichier de travail de "
                                                "l'éditeur, pas une sauvegarde\u00A0: choisissez un autre nom.");
         QTest::newRow("saves as the work file")
             << int(Then::SavesAs) << QStringLiteral("save.tmp") << QByteArray() << ownFile;
@@ -133,7 +134,7 @@ private Q_SLOTS:
             << int(Then::SavesAs) << QStringLiteral("save.tmp.lock") << QByteArray() << ownFile;
         QTest::newRow("types a full-width digit")
             << int(Then::TypesMoney) << QStringLiteral("３") << QByteArray()
-            << QStringLiteral("'３' n'est pas une valeur entière correcte\r\nValeurs acceptées\u00A0: de 0 à 999999.");
+            << QStringLiteral("'３' n'est pas une valeur entière correcte\nValeurs acceptées\u00A0: de 0 à 999999.");
     }
     void somethingGoesWrongWithUnsavedEdits()
     {
@@ -180,6 +181,7 @@ private Q_SLOTS:
             ui.dialogs->openAnswer = chosen;
             ui.form->Ouvrir1->trigger();
         }
+        ui.waitForFiles();
 
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QCOMPARE(ui.dialogs->messages.first().kind, Kind::Error);
@@ -203,6 +205,7 @@ private Q_SLOTS:
 
         // The edit is still there to save.
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QVERIFY(StateFixture::gunzip(StateFixture::readFile(good)) == editedWork);
         QCOMPARE(ui.form->windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm"));
@@ -226,26 +229,26 @@ private Q_SLOTS:
         QTemporaryDir dir;
         StateFixture::writeFile(dir.filePath(QStringLiteral("fichier")), "x");
         const QString path = dir.filePath(folder);
-        TForm1 form(nullptr, path);
+        orvelink::EditorContext formContext(path);
+        TForm1 form(formContext);
         auto fake = std::make_unique<FakeDialogs>();
         FakeDialogs *dialogs = fake.get();
         form.setDialogs(std::move(fake));
         form.show();
         if (reason.isEmpty()) {
-            QVERIFY(form.ownsWorkFile());
+            QVERIFY(formContext.session.ownsWorkFile());
             QVERIFY(QFileInfo(path).isDir());
             QTest::qWait(10);
             QVERIFY(dialogs->messages.isEmpty());
             return;
         }
         QTRY_COMPARE(dialogs->messages.size(), 1);
-        QCOMPARE(dialogs->lastText(),
-                 QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de "
-                                "travail\r\n%1\r\nne peut pas recevoir le fichier de travail\u00A0: "
-                                "%2.")
-                     .arg(path, reason));
+        QCOMPARE(dialogs->lastText(), QStringLiteral("Orvelink Editor ne peut pas démarrer.\n\nLe dossier de "
+                                                     "travail\n%1\nne peut pas recevoir le fichier de travail\u00A0: "
+                                                     "%2.")
+                                          .arg(path, reason));
         QTRY_VERIFY(!form.isVisible());
-        QVERIFY(!form.ownsWorkFile());
+        QVERIFY(!formContext.session.ownsWorkFile());
         QVERIFY(!form.Ouvrir1->isEnabled());
     }
 
@@ -287,6 +290,7 @@ private Q_SLOTS:
         }
 
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QVERIFY(ui.dialogs->messages.isEmpty());
         const QByteArray saved = StateFixture::gunzip(StateFixture::readFile(state));
         QCOMPARE(saved, ui.stateBytes());
@@ -371,13 +375,14 @@ private Q_SLOTS:
             } else {
                 ui.form->Enregistrer1->trigger();
             }
+            ui.waitForFiles();
         }
         if (duringBackup) {
-            QCOMPARE(ui.dialogs->questions,
-                     QStringList{
-                         QStringLiteral("La copie de secours %1.bak n'a pas pu être faite\u00A0: disque plein.\r\n\r\n"
-                                        "Enregistrer quand même, sans copie de secours\u00A0?")
-                             .arg(state)});
+            QCOMPARE(
+                ui.dialogs->questions,
+                QStringList{QStringLiteral("La copie de secours %1.bak n'a pas pu être faite\u00A0: disque plein.\n\n"
+                                           "Enregistrer quand même, sans copie de secours\u00A0?")
+                                .arg(state)});
         } else {
             QVERIFY(ui.dialogs->questions.isEmpty());
         }
@@ -403,6 +408,7 @@ private Q_SLOTS:
         QVERIFY(ui.form->Enregistrer1->isEnabled() && ui.form->EnregistrerSous1->isEnabled() &&
                 ui.form->LastVersion1->isEnabled());
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QVERIFY(StateFixture::gunzip(StateFixture::readFile(state)) == ui.stateBytes());
         QVERIFY(StateFixture::readFile(state + QStringLiteral(".bak")) == stateFile);

@@ -1,4 +1,5 @@
 #include "core/pokemon/PartyRecord.h"
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 #include "ui/pages/pokemon/PokemonSlotButton.h"
 
@@ -23,7 +24,7 @@ using orvelink::PartyRecord;
 
 namespace {
 
-constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
+constexpr qint64 kSlot1 = offsets::kPartySlot1; // party slot 1 of a French game
 
 // A French Ruby state whose first party Pokémon has some of the widest texts its lists can show:
 // a species with a long name, a long held item, long move names, a long met location, a long

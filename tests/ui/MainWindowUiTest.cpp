@@ -1,4 +1,5 @@
 #include "support/UiHarness.h"
+#include "ui/widgets/StatusLine.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,6 +176,7 @@ private Q_SLOTS:
             QApplication::sendEvent(ui.form.get(), &dropped);
             QVERIFY(dropped.isAccepted());
             QTest::qWait(10);
+            ui.waitForFiles();
         };
         drop(second); // cancelled at the question: the first file stays
         QCOMPARE(ui.dialogs->saveChangesAsked, QStringList{QStringLiteral("state.sgm")});
@@ -183,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(ui.form->editor().session.path(), second);
         drop(ui.dir.filePath(QStringLiteral("missing.sgm"))); // refused as "Ouvrir" refuses it
         QCOMPARE(ui.dialogs->lastText(),
-                 QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1")
+                 QStringLiteral("Sauvegarde introuvable\u00A0:\n%1")
                      .arg(QDir::toNativeSeparators(ui.dir.filePath(QStringLiteral("missing.sgm")))));
         QCOMPARE(ui.form->editor().session.path(), second);
     }
@@ -206,6 +208,7 @@ private Q_SLOTS:
             QCOMPARE(recent(n)->text(), QStringLiteral("&%1 %2").arg(n).arg(expected[n - 1]));
         }
         recent(4)->trigger(); // state3.sgm
+        ui.waitForFiles();
         QCOMPARE(ui.form->editor().session.path(), paths[2]);
         QCOMPARE(recent(1)->text(), QStringLiteral("&1 state3.sgm"));
 
@@ -291,6 +294,7 @@ private Q_SLOTS:
         ui.editState(300000, QByteArray(1, 0x42));
         QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm *"));
         form.Enregistrer1Click();
+        ui.waitForFiles();
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
         QVERIFY(saveCommandsEnabled(form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION " - state.sgm"));
@@ -309,6 +313,7 @@ private Q_SLOTS:
         // Another edit, then "Dernière version": back to what was saved.
         ui.editState(300001, QByteArray(1, char(0x99)));
         form.LastVersion1Click();
+        ui.waitForFiles();
         QCOMPARE(ui.stateBytes(), expected);
         QVERIFY(form.editor().session.isOpen());
     }
@@ -320,6 +325,7 @@ private Q_SLOTS:
         const QString other = ui.dir.path() + QStringLiteral("/copy.bin");
         ui.dialogs->saveAnswer = other;
         ui.form->EnregistrerSous1Click();
+        ui.waitForFiles();
         QCOMPARE(ui.dialogs->messages.size(), 1);
         QCOMPARE(ui.dialogs->messages.first().kind, Kind::Information);
         QCOMPARE(ui.dialogs->messages.first().button, Dialogs::Button::Yes);
@@ -336,6 +342,7 @@ private Q_SLOTS:
         const QString impossible = ui.dir.path() + QStringLiteral("/file/new.sgm");
         ui.dialogs->saveAnswer = impossible;
         ui.form->EnregistrerSous1Click();
+        ui.waitForFiles();
         QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Impossible d'ouvrir le fichier %1").arg(impossible));
         QCOMPARE(ui.dialogs->messages.last().button, Dialogs::Button::Abort);
         QCOMPARE(ui.form->editor().session.path(), path); // "Enregistrer" still targets the opened file
@@ -349,12 +356,14 @@ private Q_SLOTS:
         const QString path = ui.open(StateFixture());
         QFile::remove(path);
         ui.form->LastVersion1Click();
+        ui.waitForFiles();
         QCOMPARE(ui.dialogs->messages.last().kind, Kind::Error);
-        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(path));
+        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Sauvegarde introuvable\u00A0:\n%1").arg(path));
         // What is loaded stays, and can be saved again under its name.
         QVERIFY(ui.form->editor().session.isOpen());
         QVERIFY(saveCommandsEnabled(*ui.form));
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)), ui.stateBytes());
     }
 
@@ -396,6 +405,7 @@ private Q_SLOTS:
             form.Quitter1->trigger();
         else
             form.Ouvrir1->trigger();
+        ui.waitForFiles();
 
         QCOMPARE(ui.dialogs->saveChangesAsked, QStringList{QStringLiteral("state.sgm")});
         const bool saved = answer == Dialogs::SaveChanges::Save && !saveFails;
@@ -468,6 +478,7 @@ private Q_SLOTS:
             });
         }
         form.LastVersion1->trigger();
+        ui.waitForFiles();
 
         if (player) {
             QVERIFY2(player->answered() && player->problem().isEmpty(), qPrintable(player->problem()));
@@ -492,6 +503,7 @@ private Q_SLOTS:
         UiHarness ui;
         ui.open(StateFixture().putNumber(188835, 3, 500));
         ui.form->LastVersion1->trigger();
+        ui.waitForFiles();
         QVERIFY(ui.dialogs->discardChangesAsked.isEmpty());
         QVERIFY(ui.dialogs->saveChangesAsked.isEmpty());
         QCOMPARE(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit"))->value(), 500);
@@ -510,9 +522,11 @@ private Q_SLOTS:
 
         typeInto(money, QStringLiteral("1000"));
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QVERIFY(StateFixture::readFile(backup) == original);
         typeInto(money, QStringLiteral("2000"));
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QVERIFY(StateFixture::readFile(backup) == original);
         QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)).mid(188835, 3),
                  StateFixture::byteList({0xD0, 0x07, 0x00}));
@@ -521,6 +535,7 @@ private Q_SLOTS:
         StateFixture::writeFile(other, "another state");
         ui.dialogs->saveAnswer = other;
         ui.form->EnregistrerSous1->trigger();
+        ui.waitForFiles();
         QCOMPARE(StateFixture::readFile(other + QStringLiteral(".bak")), QByteArray("another state"));
         QVERIFY(ui.dialogs->messages.isEmpty() && ui.dialogs->questions.isEmpty());
     }
@@ -542,10 +557,11 @@ private Q_SLOTS:
         typeInto(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit")), QStringLiteral("1000"));
         ui.dialogs->questionAnswers = {agrees};
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QCOMPARE(ui.dialogs->questions,
                  QStringList{
                      QStringLiteral("La copie de secours %1.bak n'a pas pu être faite\u00A0: un dossier porte ce nom."
-                                    "\r\n\r\nEnregistrer quand même, sans copie de secours\u00A0?")
+                                    "\n\nEnregistrer quand même, sans copie de secours\u00A0?")
                          .arg(path)});
         QVERIFY(ui.dialogs->messages.isEmpty());
         if (agrees)
@@ -588,14 +604,14 @@ private Q_SLOTS:
     {
         UiHarness ui;
         TForm1 &form = *ui.form;
-        form.showPathInStatusBar(QStringLiteral("/home/joueur/ruby.sgm"));
+        form.findChild<orvelink::StatusLine *>()->showPath(QStringLiteral("/home/joueur/ruby.sgm"));
         QCOMPARE(form.StatusBar1->text(), QStringLiteral("/home/joueur/ruby.sgm"));
 
         QString longPath = QStringLiteral("/home/joueur");
         for (int i = 0; i < 30; ++i)
             longPath += QStringLiteral("/dossier%1").arg(i);
         longPath += QStringLiteral("/Saves/ruby.sgm");
-        form.showPathInStatusBar(longPath);
+        form.findChild<orvelink::StatusLine *>()->showPath(longPath);
         const QString shown = form.StatusBar1->text();
         QVERIFY2(shown.startsWith(QStringLiteral("/.../")), qPrintable(shown));
         QVERIFY(shown.endsWith(QStringLiteral("/Saves/ruby.sgm")));
@@ -611,7 +627,8 @@ private Q_SLOTS:
         ui.form->editor().session.flushWorkFile();
         QVERIFY(QFile::exists(ui.workPath()));
 
-        auto second = std::make_unique<TForm1>(nullptr, ui.dir.path());
+        auto secondContext = std::make_unique<orvelink::EditorContext>(ui.dir.path());
+        auto second = std::make_unique<TForm1>(*secondContext);
         auto fake = std::make_unique<FakeDialogs>();
         FakeDialogs *secondDialogs = fake.get();
         second->setDialogs(std::move(fake));

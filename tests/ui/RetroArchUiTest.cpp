@@ -94,6 +94,7 @@ private Q_SLOTS:
 
         typeInto(money, "123456");
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
 
         // The same file built around the edited memory: only the money's 3 bytes differ.
@@ -111,6 +112,7 @@ private Q_SLOTS:
         QCOMPARE(StateFixture::readFile(thumbnail), QByteArray("\x89PNG thumbnail"));
 
         ui.form->LastVersion1->trigger();
+        ui.waitForFiles();
         QCOMPARE(money->value(), 123456);
     }
 
@@ -124,6 +126,7 @@ private Q_SLOTS:
         QCOMPARE(money->value(), 1000);
         typeInto(money, "123456");
         ui.form->Enregistrer1->trigger();
+        ui.waitForFiles();
         QVERIFY(StateFixture::gunzip(StateFixture::readFile(path)) == memory(123456));
     }
 

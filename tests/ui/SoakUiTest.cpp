@@ -2,6 +2,7 @@
 // now and then. After each step the party records must still be consistent, the work file must
 // keep its size, and no byte that no page owns may have moved.
 #include "support/PlayerHands.h"
+#include "support/StateOffsets.h"
 
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/PartyRecord.h"
@@ -25,12 +26,12 @@ constexpr int kReopenEvery = 331; // "Dernière version"
 constexpr quint32 kSeed = 0x50A4;
 
 constexpr char kLanguage = 'F';
-constexpr int kPartyBase = 17743; // party slot 1 for the language above
+constexpr int kPartyBase = offsets::kPartySlot1; // party slot 1 for the language above
 constexpr int kPartySlots = 6;
 
 // A message a step may show: the personality search found nothing for the traits asked.
 const QString kNoPersonality =
-    QStringLiteral("Aucune valeur de personnalité ne réunit ces caractéristiques pour ce Pokémon.\r\nIl n'a pas été "
+    QStringLiteral("Aucune valeur de personnalité ne réunit ces caractéristiques pour ce Pokémon.\nIl n'a pas été "
                    "modifié.");
 
 struct Range
@@ -188,10 +189,12 @@ private Q_SLOTS:
             QString what;
             if (step % kReopenEvery == 0) {
                 form.LastVersion1->trigger();
+                ui.waitForFiles();
                 what = QStringLiteral("Dernière version");
                 QVERIFY2(form.editor().session.isOpen(), qPrintable(what));
             } else if (step % kSaveEvery == 0) {
                 form.Enregistrer1->trigger();
+                ui.waitForFiles();
                 what = QStringLiteral("Enregistrer");
                 saved = StateFixture::gunzip(StateFixture::readFile(state));
                 QVERIFY2(saved == ui.stateBytes(), "the saved state is not the work file");

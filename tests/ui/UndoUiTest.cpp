@@ -1,7 +1,9 @@
 // Undo and redo through the real window, one row per kind of edit; the journal giving a killed
 // editor's edits back; a window that builds only the page in front.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
-#include "ui/widgets/ContextHelp.h"
+#include "ui/binding/Controls.h"
+#include "ui/help/ContextHelp.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,7 +22,7 @@ using namespace orvelink;
 
 namespace {
 
-constexpr qint64 kMoney = 188835;
+constexpr qint64 kMoney = offsets::kMoney;
 
 using Edit = std::function<void(UiHarness &)>;
 
@@ -34,10 +36,12 @@ template <typename T> T *named(UiHarness &ui, const char *name)
 int runCrashingEditor(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    TForm1 form(nullptr, QString::fromLocal8Bit(argv[2]));
+    orvelink::EditorContext formContext(QString::fromLocal8Bit(argv[2]));
+    TForm1 form(formContext);
     form.setDialogs(std::make_unique<FakeDialogs>());
     form.FileOpen1Accept(QString::fromLocal8Bit(argv[3]));
-    form.buildAllPages();
+    waitForFiles(form);
+    form.Tabs->buildAll();
     typeInto(form.findChild<QSpinBox *>(QStringLiteral("PersoArgentEdit")), QStringLiteral("4321"));
     QTest::qWait(1500); // well past the journal's delay, well under two seconds
     std::printf("edited\n");
@@ -161,6 +165,7 @@ private Q_SLOTS:
         ui.dialogs->saveChangesAnswers = {Dialogs::SaveChanges::Discard};
         ui.dialogs->openAnswer = path;
         form.Ouvrir1->trigger();
+        ui.waitForFiles();
         QVERIFY(!form.Annuler1->isEnabled());
         QVERIFY(!form.Retablir1->isEnabled());
     }
@@ -181,7 +186,9 @@ private Q_SLOTS:
         editor.kill(); // SIGKILL: nothing of the editor's own runs any more
         QVERIFY(editor.waitForFinished());
 
-        TForm1 form(nullptr, work);
+        orvelink::EditorContext formContext(work);
+
+        TForm1 form(formContext);
         auto fake = std::make_unique<FakeDialogs>();
         FakeDialogs *dialogs = fake.get();
         fake->recoverAnswers = {true};
@@ -190,7 +197,7 @@ private Q_SLOTS:
         QTRY_VERIFY(form.editor().session.isOpen());
         QCOMPARE(dialogs->recoverAsked, QStringList{QStringLiteral("ruby.sgm")});
         QCOMPARE(form.editor().session.path(), state);
-        form.buildAllPages();
+        form.Tabs->buildAll();
         QCOMPARE(form.findChild<QSpinBox *>(QStringLiteral("PersoArgentEdit"))->value(), 4321);
         QVERIFY(form.windowTitle().endsWith(QStringLiteral(" *")));
         QCOMPARE(StateFixture::readFile(state), file);
@@ -202,24 +209,26 @@ private Q_SLOTS:
     void pagesAreBuiltWhenFirstShown()
     {
         QTemporaryDir dir;
-        TForm1 lazy(nullptr, dir.path());
+        orvelink::EditorContext lazyContext(dir.path());
+        TForm1 lazy(lazyContext);
         lazy.setDialogs(std::make_unique<FakeDialogs>());
         for (int index = 0; index < lazy.Tabs->count(); ++index)
-            QCOMPARE(lazy.isPageBuilt(index), index == lazy.Tabs->currentIndex());
+            QCOMPARE(lazy.Tabs->isBuilt(index), index == lazy.Tabs->currentIndex());
         UiHarness eager;
         eager.open(StateFixture().putNumber(kMoney, 3, 654321));
         lazy.FileOpen1Accept(eager.form->editor().session.path());
+        waitForFiles(lazy);
         for (int index = 0; index < lazy.Tabs->count(); ++index) {
             lazy.Tabs->setCurrentIndex(index);
-            QVERIFY(lazy.isPageBuilt(index));
+            QVERIFY(lazy.Tabs->isBuilt(index));
             for (QWidget *control : lazy.Tabs->widget(index)->findChildren<QWidget *>()) {
                 if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")))
                     continue;
                 auto *twin = eager.form->findChild<QWidget *>(control->objectName());
                 QVERIFY2(twin, qPrintable(control->objectName()));
-                QCOMPARE(lazy.helpNumberOf(control), eager.form->helpNumberOf(twin));
-                if (ContextHelp::isEditable(control, true))
-                    QVERIFY2(lazy.helpNumberOf(control) > 0, qPrintable(control->objectName()));
+                QCOMPARE(orvelink::helpNumberOf(control), orvelink::helpNumberOf(twin));
+                if (ContextHelp::isControl(control))
+                    QVERIFY2(orvelink::helpNumberOf(control) > 0, qPrintable(control->objectName()));
                 QCOMPARE(control->isEnabled(), twin->isEnabled());
                 if (auto *spin = qobject_cast<QSpinBox *>(control))
                     QCOMPARE(spin->value(), static_cast<QSpinBox *>(twin)->value());

@@ -4,7 +4,8 @@
 // the special ribbons dialog and the choice of the Unown form.
 //   orvelink_screenshots <output dir> [state.sgm]
 #include "ui/TForm1.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
+#include "ui/commands/FileCommands.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
 #include "ui/windows/TPkWiz.h"
@@ -156,13 +157,18 @@ int main(int argc, char *argv[])
 
     // A work folder of its own, so a running editor's lock is no obstacle.
     QTemporaryDir work;
-    TForm1 form(nullptr, work.path());
+    orvelink::EditorContext formContext(work.path());
+    TForm1 form(formContext);
     form.setDialogs(std::make_unique<ScriptedDialogs>(state));
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "window not exposed\n");
-    if (!state.isEmpty())
+    if (!state.isEmpty()) {
         form.Ouvrir1Click();
+        // Read on the window's worker: the pages show it once the open has ended.
+        const auto *files = form.findChild<orvelink::FileCommands *>();
+        QTest::qWaitFor([files] { return !files->isBusy(); }, 30000);
+    }
     const QRect designed = form.geometry();
     savePages(form, QString());
 

@@ -58,7 +58,7 @@ Result lookupKey(const QStringList &lines, QString key)
             // A later line of the same key replaces the text.
             foundHere = true;
             shown.outcome = Outcome::Entry;
-            shown.text = rest.replace(QLatin1Char('|'), QLatin1String("\r\n"));
+            shown.text = rest.replace(QLatin1Char('|'), QLatin1Char('\n'));
             shown.key = key;
         }
         if (!redirected)

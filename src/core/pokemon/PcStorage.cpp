@@ -92,7 +92,7 @@ QString lastFighterProblem(const GameState &state, Place leaving, const PartyRec
         if (k != leaving.slot && fights(read(state, Place::party(k))))
             return {};
     return QStringLiteral("C'est le dernier Pokémon de l'équipe qui n'est pas un Œuf\u00A0: l'équipe doit en garder "
-                          "au moins un pour combattre.\r\nRien n'a été changé.");
+                          "au moins un pour combattre.\nRien n'a été changé.");
 }
 
 Moved move(GameState &state, Place from, Place to)

@@ -88,10 +88,10 @@ Painted paintFromFiles(const DataDirectory &data, quint32 pid)
             painted.status = Painted::Status::Failed;
             const QString shown = QDir::toNativeSeparators(path);
             painted.error = loaded.error.isEmpty()
-                                ? QStringLiteral("Impossible de trouver l'image\r\n%1\r\nRéinstallez l'éditeur "
+                                ? QStringLiteral("Impossible de trouver l'image\n%1\nRéinstallez l'éditeur "
                                                  "pour corriger cela.")
                                       .arg(shown)
-                                : QStringLiteral("Impossible de lire l'image\r\n%1\r\n%2").arg(shown, loaded.error);
+                                : QStringLiteral("Impossible de lire l'image\n%1\n%2").arg(shown, loaded.error);
         }
         return loaded.image;
     };

@@ -67,6 +67,7 @@ void EditHistory::record(qint64 offset, const QByteArray &before, const QByteArr
         if (m_saved > m_applied)
             m_saved = -1;
         m_steps.push_back(std::move(m_next));
+        m_steps.back().number = ++m_numbered;
         m_next = Step{};
         m_current = m_applied++;
         Q_EMIT changed();
@@ -132,6 +133,22 @@ void EditHistory::markSaved(bool saved)
     endTurnStep();
     m_saved = saved ? m_applied : -1;
     m_sealed = true;
+    Q_EMIT changed();
+}
+
+EditHistory::SavePoint EditHistory::savePoint()
+{
+    endTurnStep();
+    m_sealed = true;
+    return {m_applied, m_applied > 0 ? m_steps[std::size_t(m_applied - 1)].number : 0};
+}
+
+void EditHistory::markSaved(const SavePoint &point)
+{
+    const bool reachable =
+        point.applied <= static_cast<int>(m_steps.size()) &&
+        (point.applied == 0 ? point.last == 0 : m_steps[std::size_t(point.applied - 1)].number == point.last);
+    m_saved = reachable ? point.applied : -1;
     Q_EMIT changed();
 }
 

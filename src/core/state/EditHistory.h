@@ -55,6 +55,20 @@ public:
     // The state as it now is was saved (or is its file's content: false marks it as holding
     // edits no file has, as a recovered state does).
     void markSaved(bool saved = true);
+
+    // Where the history stands when a save takes its copy of the state: the steps done, and the
+    // last of them by its number, which no other step ever gets.
+    struct SavePoint
+    {
+        int applied = 0;
+        quint64 last = 0; // 0: no step done
+    };
+    // The point a save about to be written will hold. Typing on after it makes a step of its
+    // own: a step the file holds never takes edits the file does not.
+    SavePoint savePoint();
+    // The save of point was written. Edits made since stay unsaved; when the steps that led
+    // there were undone and replaced meanwhile, no step leads to the saved state any more.
+    void markSaved(const SavePoint &point);
     bool isAtSavedPoint() const { return m_saved == m_applied; }
 
 Q_SIGNALS:
@@ -80,15 +94,17 @@ private:
         QString where;
         QString joinKey;
         std::vector<Change> changes;
+        quint64 number = 0;
     };
 
     GameState &m_state;
     std::vector<Step> m_steps;
-    int m_applied = 0;  // steps done; the ones after them can be redone
-    int m_saved = 0;    // m_applied when the state was as saved; -1 when no step leads there
-    int m_depth = 0;    // beginStep() nesting
-    int m_current = -1; // the step the writes go to, once the first one came
-    Step m_next;        // what the step about to be made is called
+    int m_applied = 0;      // steps done; the ones after them can be redone
+    int m_saved = 0;        // m_applied when the state was as saved; -1 when no step leads there
+    int m_depth = 0;        // beginStep() nesting
+    int m_current = -1;     // the step the writes go to, once the first one came
+    quint64 m_numbered = 0; // the number of the newest step
+    Step m_next;            // what the step about to be made is called
     bool m_sealed = true;
     bool m_applying = false;
     bool m_turnStep = false;

@@ -50,10 +50,11 @@ int GameState::regionSize(Region region)
 
 void GameState::reset(QByteArray layoutBytes, char languageLetter)
 {
-    m_bytes = std::move(layoutBytes);
-    m_charset = languageLetter == 'J' ? gametext::Charset::Japanese : gametext::Charset::Western;
-    const auto place = [this](Region region, quint32 address) {
-        m_regionStart[std::size_t(region)] = layoutOffsetOf(address);
+    std::array<qint64, kRegionCount> starts{};
+    qint64 end = 0;
+    const auto place = [&](Region region, quint32 address) {
+        starts[std::size_t(region)] = layoutOffsetOf(address);
+        end = qMax(end, starts[std::size_t(region)] + regionSize(region));
     };
     place(Region::SaveBlock2, ram::kSaveBlock2);
     place(Region::SaveBlock1, ram::kSaveBlock1);
@@ -64,6 +65,12 @@ void GameState::reset(QByteArray layoutBytes, char languageLetter)
     place(Region::Party, ram::partyAddress(languageLetter));
     place(Region::PcStorage, ram::kPokemonStorage);
     place(Region::Safari, ram::kSafari);
+    // Checked once here, so that no read of a region can run past the state.
+    if (layoutBytes.size() < end)
+        throw FieldError::pastEnd();
+    m_bytes = std::move(layoutBytes);
+    m_regionStart = starts;
+    m_charset = languageLetter == 'J' ? gametext::Charset::Japanese : gametext::Charset::Western;
     Q_EMIT wasReset();
 }
 
@@ -82,9 +89,17 @@ bool GameState::touches(const Field &field, qint64 offset, qint64 length) const
 qint64 GameState::checkedStart(Region region, qint64 offset, qint64 width) const
 {
     const qint64 start = regionStart(region) + offset;
-    if (offset < 0 || width < 0 || start + width > m_bytes.size())
+    if (!isOpen() || offset < 0 || width < 0 || start + width > m_bytes.size())
         throw FieldError::pastEnd();
     return start;
+}
+
+qint64 GameState::fieldStart(const Field &field) const
+{
+    // Every declared field lies within its region, which the state holds whole once open.
+    Q_ASSERT_X(field.offset >= 0 && field.offset + field.width <= regionSize(field.region), "GameState",
+               "a field outside its region");
+    return checkedStart(field.region, field.offset, field.width);
 }
 
 QByteArray GameState::read(Region region, qint64 offset, qint64 width) const
@@ -114,7 +129,7 @@ void GameState::restore(qint64 offset, const QByteArray &bytes)
 
 quint32 GameState::littleEndian(const Field &field) const
 {
-    const qint64 start = checkedStart(field.region, field.offset, field.width);
+    const qint64 start = fieldStart(field);
     quint32 stored = 0;
     for (int i = qMin(field.width, 4) - 1; i >= 0; --i)
         stored = (stored << 8) | static_cast<unsigned char>(m_bytes[start + i]);

@@ -27,7 +27,8 @@ public:
     explicit GameState(QObject *parent = nullptr);
 
     // Holds a new state (opening, reverting); the regions are placed for the cartridge's
-    // language letter. Announced with reset(), not as a change.
+    // language letter. Announced with wasReset(), not as a change. A layout that does not hold
+    // every region whole is refused (FieldError), the state left as it was.
     void reset(QByteArray layout, char languageLetter);
     void clear();
     bool isOpen() const { return !m_bytes.isEmpty(); }
@@ -59,10 +60,15 @@ public:
     gametext::Charset charset() const { return m_charset; }
 
     // A field's bytes as they are (records, flag arrays).
-    QByteArray bytes(const Field &field) const { return read(field.region, field.offset, field.width); }
-    void setBytes(const Field &field, const QByteArray &bytes) { write(field.region, field.offset, bytes); }
+    QByteArray bytes(const Field &field) const { return m_bytes.mid(fieldStart(field), field.width); }
+    void setBytes(const Field &field, const QByteArray &bytes)
+    {
+        fieldStart(field);
+        write(field.region, field.offset, bytes);
+    }
 
-    // Region-relative access for the core's rules. A range beyond the state throws FieldError.
+    // Region-relative access for the core's rules. A range beyond the state throws FieldError,
+    // as any access to a closed state does.
     QByteArray read(Region region, qint64 offset, qint64 width) const;
     void write(Region region, qint64 offset, const QByteArray &bytes);
 
@@ -77,6 +83,7 @@ private:
     // Puts bytes back at a layout offset (undo and redo), announced as any change.
     void restore(qint64 offset, const QByteArray &bytes);
     qint64 checkedStart(Region region, qint64 offset, qint64 width) const;
+    qint64 fieldStart(const Field &field) const;
     // The field's bytes (at most four) as one little-endian number.
     quint32 littleEndian(const Field &field) const;
 

@@ -347,10 +347,10 @@ NameEntry enterName(const QString &typed, int limit, Charset charset)
     if (lines.isEmpty())
         return entry;
     if (entry.name.isEmpty())
-        lines.append(QStringLiteral("\r\nIl ne reste rien\u00A0: l'ancien nom est gardé."));
+        lines.append(QStringLiteral("\nIl ne reste rien\u00A0: l'ancien nom est gardé."));
     else
-        lines.append(QStringLiteral("\r\nLe jeu affichera\u00A0: %1").arg(entry.name));
-    entry.notice = lines.join(QStringLiteral("\r\n"));
+        lines.append(QStringLiteral("\nLe jeu affichera\u00A0: %1").arg(entry.name));
+    entry.notice = lines.join(QStringLiteral("\n"));
     return entry;
 }
 

@@ -211,7 +211,7 @@ Loaded load(const QString &path)
     const QByteArray bytes = file.readAll();
     Loaded loaded = decode(bytes, QFileInfo(path).suffix());
     if (!loaded.error.isEmpty())
-        loaded.error += QStringLiteral("\r\n") + path;
+        loaded.error += QStringLiteral("\n") + path;
     return loaded;
 }
 

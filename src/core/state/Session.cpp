@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTimer>
 
@@ -48,8 +49,8 @@ QString Session::claimWorkFile()
     if (m_ownsWorkFile)
         return {};
     if (ready.ok && m_lock->error() == QLockFile::LockFailedError)
-        return QStringLiteral("Orvelink Editor est déjà ouvert.\r\n\r\nUne autre copie du programme utilise le "
-                              "fichier de travail\r\n%1\r\nFermez-la avant d'en ouvrir une nouvelle.")
+        return QStringLiteral("Orvelink Editor est déjà ouvert.\n\nUne autre copie du programme utilise le "
+                              "fichier de travail\n%1\nFermez-la avant d'en ouvrir une nouvelle.")
             .arg(QDir::toNativeSeparators(m_work.path()));
     // Anything but another copy holding the lock is a folder that cannot hold the work file.
     QString reason = ready.message;
@@ -59,7 +60,7 @@ QString Session::claimWorkFile()
             reason = m_lock->error() == QLockFile::PermissionError ? QStringLiteral("accès refusé")
                                                                    : QStringLiteral("erreur inconnue");
     }
-    return QStringLiteral("Orvelink Editor ne peut pas démarrer.\r\n\r\nLe dossier de travail\r\n%1\r\nne peut "
+    return QStringLiteral("Orvelink Editor ne peut pas démarrer.\n\nLe dossier de travail\n%1\nne peut "
                           "pas recevoir le fichier de travail\u00A0: %2.")
         .arg(QDir::toNativeSeparators(folder), reason);
 }
@@ -77,36 +78,41 @@ void Session::release()
 
 Session::Opened Session::open(const QString &fileName, const statefile::Progress &progress)
 {
-    return openWith(fileName, progress, nullptr);
+    if (!m_ownsWorkFile)
+        return {};
+    return adopt(readState(fileName, progress));
 }
 
-Session::Opened Session::openWith(const QString &fileName, const statefile::Progress &progress,
-                                  const journal::Decoded *edits)
+Session::ReadState Session::readState(const QString &fileName, const statefile::Progress &progress)
 {
-    Opened outcome;
-    if (!m_ownsWorkFile)
-        return outcome;
+    return read(fileName, progress, nullptr);
+}
+
+Session::ReadState Session::read(const QString &fileName, const statefile::Progress &progress,
+                                 const journal::Decoded *edits)
+{
+    ReadState read;
+    read.path = fileName;
     if (!QFile::exists(fileName)) {
-        outcome.result.message =
-            QStringLiteral("Sauvegarde introuvable\u00A0:\r\n%1").arg(QDir::toNativeSeparators(fileName));
-        return outcome;
+        read.result.message =
+            QStringLiteral("Sauvegarde introuvable\u00A0:\n%1").arg(QDir::toNativeSeparators(fileName));
+        return read;
     }
     const QString refusal = statefile::openNameRefusal(fileName);
     if (!refusal.isEmpty()) {
-        outcome.result.message = refusal;
-        return outcome;
+        read.result.message = refusal;
+        return read;
     }
     statefile::OpenedState opened = statefile::openState(fileName, progress);
     if (!opened.result.ok) {
-        outcome.result = opened.result;
-        return outcome;
+        read.result = opened.result;
+        return read;
     }
     if (edits && !journal::applyTo(*edits, opened.layout)) {
-        outcome.result.message =
-            QStringLiteral("Les modifications non enregistrées ne peuvent pas être récupérées\u00A0: "
-                           "le fichier %1 contient maintenant un autre jeu.")
-                .arg(QDir::toNativeSeparators(fileName));
-        return outcome;
+        read.result.message = QStringLiteral("Les modifications non enregistrées ne peuvent pas être récupérées\u00A0: "
+                                             "le fichier %1 contient maintenant un autre jeu.")
+                                  .arg(QDir::toNativeSeparators(fileName));
+        return read;
     }
     // What the pages show first is stored in the form they show it (the first bag pocket's
     // rows), as part of the opened file rather than as an edit.
@@ -115,22 +121,44 @@ Session::Opened Session::openWith(const QString &fileName, const statefile::Prog
         GameState shown;
         shown.reset(std::move(opened.layout), letter);
         bag::Pocket(shown, 0).show();
-        opened.layout = shown.bytes();
+        read.layout = shown.bytes();
     } catch (const FieldError &error) {
-        outcome.result.message = error.message();
+        read.result.message = error.message();
+        return read;
+    }
+    read.container = std::move(opened.container);
+    read.languageLetter = letter;
+    read.knownLanguage = opened.knownLanguage;
+    read.recovered = edits != nullptr;
+    read.result.ok = true;
+    return read;
+}
+
+Session::Opened Session::adopt(ReadState read)
+{
+    Opened outcome;
+    if (!m_ownsWorkFile)
+        return outcome;
+    if (!read.result.ok) {
+        outcome.result = read.result;
         return outcome;
     }
     m_snapshot->stop();
     m_workFileFailing = false;
-    m_container = std::move(opened.container);
-    m_state.reset(std::move(opened.layout), letter);
-    m_history.clear();
-    m_path = fileName;
-    if (edits) {
+    m_container = std::move(read.container);
+    m_state.reset(std::move(read.layout), read.languageLetter);
+    m_path = read.path;
+    {
+        // The journal is seen to below: a recovered one stays on the disk all along.
+        const QScopedValueRollback adopting(m_adopting, true);
+        m_history.clear();
+        if (read.recovered)
+            m_history.markSaved(false);
+    }
+    if (read.recovered) {
         // The recovered edits are in no file yet: the journal keeps them until a save.
-        m_history.markSaved(false);
         m_workFileStale = true;
-        flushWorkFile();
+        journalEdits();
     } else {
         // The journal of the state open before, if any, is of no use any more.
         m_workFileStale = false;
@@ -139,7 +167,7 @@ Session::Opened Session::openWith(const QString &fileName, const statefile::Prog
     updateModified();
     Q_EMIT pathChanged(m_path);
     outcome.result.ok = true;
-    outcome.knownLanguage = opened.knownLanguage;
+    outcome.knownLanguage = read.knownLanguage;
     return outcome;
 }
 
@@ -161,18 +189,26 @@ Session::Recovery Session::pendingRecovery() const
 
 Session::Opened Session::recover(const statefile::Progress &progress)
 {
-    Opened outcome;
     // Only the copy holding the lock reads the journal: another's is no journal of its own.
     if (!m_ownsWorkFile) {
-        outcome.result.message = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
-        return outcome;
+        Opened refused;
+        refused.result.message = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
+        return refused;
     }
-    const journal::Decoded decoded = m_work.readJournal();
-    if (!decoded.problem.isEmpty()) {
-        outcome.result.message = decoded.problem;
-        return outcome;
-    }
-    return openWith(decoded.statePath, progress, &decoded);
+    return adopt(journalReader()(progress));
+}
+
+Session::Reader Session::journalReader() const
+{
+    return [work = m_work](const statefile::Progress &progress) {
+        const journal::Decoded decoded = work.readJournal();
+        if (!decoded.problem.isEmpty()) {
+            ReadState refused;
+            refused.result.message = decoded.problem;
+            return refused;
+        }
+        return read(decoded.statePath, progress, &decoded);
+    };
 }
 
 void Session::keepJournalAside()
@@ -196,10 +232,9 @@ bool Session::refusesTarget(const QString &target, QString &message) const
     const QString work = m_work.path();
     for (const QString &own : {work, m_work.lockPath(), m_work.partPath()}) {
         if (workfolder::isSameFile(target, own)) {
-            message =
-                QStringLiteral("Enregistrement impossible\u00A0!\r\n%1 est un fichier de travail de l'éditeur, pas "
-                               "une sauvegarde\u00A0: choisissez un autre nom.")
-                    .arg(QDir::toNativeSeparators(target));
+            message = QStringLiteral("Enregistrement impossible\u00A0!\n%1 est un fichier de travail de l'éditeur, pas "
+                                     "une sauvegarde\u00A0: choisissez un autre nom.")
+                          .arg(QDir::toNativeSeparators(target));
             return true;
         }
     }
@@ -222,6 +257,22 @@ QString Session::saveAsNotice(const QString &target) const
 statefile::Result Session::save(const QString &target, const Confirm &saveWithoutBackup,
                                 const statefile::Progress &progress, bool asSaveAs)
 {
+    SaveJob job;
+    const statefile::Result ready = prepareSave(target, asSaveAs, job);
+    if (!ready.ok)
+        return ready;
+    Written written = writeSave(job, progress);
+    if (!written.backup.ok) {
+        if (!saveWithoutBackup(written.backup.message))
+            return {false, {}};
+        job.backUp = false;
+        written = writeSave(job, progress);
+    }
+    return finishSave(job, written);
+}
+
+statefile::Result Session::prepareSave(const QString &target, bool asSaveAs, SaveJob &job)
+{
     statefile::Result result;
     if (!isOpen())
         return result;
@@ -229,40 +280,60 @@ statefile::Result Session::save(const QString &target, const Confirm &saveWithou
         return result;
     // The first time this run overwrites a file, the file as it was is kept beside it.
     const QFileInfo info(target);
-    if (info.exists() && !m_backedUp.contains(info.canonicalFilePath())) {
-        const statefile::Result backup = workfolder::backUp(target);
-        if (backup.ok)
-            m_backedUp.append(info.canonicalFilePath());
-        else if (!saveWithoutBackup(backup.message))
-            return {false, {}};
+    job.target = target;
+    job.asSaveAs = asSaveAs;
+    job.backUp = info.exists() && !m_backedUp.contains(info.canonicalFilePath());
+    // The journal holds the edits while the file is being replaced.
+    journalEdits();
+    job.layout = m_state.bytes();
+    job.container = m_container;
+    job.point = m_history.savePoint();
+    result.ok = true;
+    return result;
+}
+
+Session::Written Session::writeSave(const SaveJob &job, const statefile::Progress &progress)
+{
+    Written written;
+    if (job.backUp) {
+        written.backup = workfolder::backUp(job.target);
+        if (!written.backup.ok)
+            return written;
+        written.backedUp = true;
     }
-    flushWorkFile();
     QByteArray file;
-    result = m_container.save(m_state.bytes(), file, progress);
-    if (!result.ok) {
-        result.message += QStringLiteral(" Le fichier %1 n'a pas été modifié.").arg(target);
-        return result;
-    }
-    result = statefile::writeStateFile(target, file);
-    if (!result.ok)
-        return result;
-    m_container.adoptSaved(file);
+    written.result = job.container.save(job.layout, file, progress);
+    if (!written.result.ok)
+        written.result.message += QStringLiteral(" Le fichier %1 n'a pas été modifié.").arg(job.target);
+    else
+        written.result = statefile::writeStateFile(job.target, file);
+    written.file = file;
+    written.savedPath = QFileInfo(job.target).canonicalFilePath();
+    return written;
+}
+
+statefile::Result Session::finishSave(const SaveJob &job, const Written &written)
+{
+    if (written.backedUp && !m_backedUp.contains(written.savedPath))
+        m_backedUp.append(written.savedPath);
+    if (!written.result.ok)
+        return written.result;
+    m_container.adoptSaved(written.file);
     // From now on the file on disk is this run's own save: a later backup would keep nothing older.
-    const QString saved = QFileInfo(target).canonicalFilePath();
-    if (!m_backedUp.contains(saved))
-        m_backedUp.append(saved);
-    if (asSaveAs && target != m_path) {
-        m_path = target;
+    if (!m_backedUp.contains(written.savedPath))
+        m_backedUp.append(written.savedPath);
+    if (job.asSaveAs && job.target != m_path) {
+        m_path = job.target;
         Q_EMIT pathChanged(m_path);
     }
-    m_history.markSaved();
-    return result;
+    m_history.markSaved(job.point);
+    return written.result;
 }
 
 void Session::stateChanged()
 {
     updateModified();
-    if (!isOpen())
+    if (!isOpen() || m_adopting)
         return;
     if (isModified()) {
         m_workFileStale = true;

@@ -56,6 +56,28 @@ public:
     // unsaved edits as they were.
     Opened open(const QString &fileName, const statefile::Progress &progress = {});
 
+    // open() and recover() in two halves, so that a window reads off its own thread: the read
+    // touches nothing of the session, adopt() holds what was read.
+    struct ReadState
+    {
+        statefile::Result result; // a refusal's message names the file
+        QString path;
+        statefile::StateContainer container;
+        QByteArray layout; // what the pages show first already in its shown form
+        char languageLetter = 0;
+        bool knownLanguage = false;
+        bool recovered = false; // the layout holds a journal's edits, which no file has yet
+    };
+    // Reads and checks a state file. Any thread.
+    static ReadState readState(const QString &fileName, const statefile::Progress &progress = {});
+    // What reads the journal the work file holds and the state file it names, with its edits.
+    // It holds nothing of the session, so it runs on any thread.
+    using Reader = std::function<ReadState(const statefile::Progress &progress)>;
+    Reader journalReader() const;
+    // Holds what was read, on the session's thread. A refusal leaves the open state, its file
+    // and its unsaved edits as they were.
+    Opened adopt(ReadState read);
+
     // The journal a run that did not end left in the work file (checked once this copy holds
     // the lock): which file its edits belong to, or the French sentence that says why they
     // cannot be given back (damaged, of another version, its file gone).
@@ -89,6 +111,36 @@ public:
     statefile::Result save(const QString &target, const Confirm &saveWithoutBackup,
                            const statefile::Progress &progress = {}, bool asSaveAs = false);
 
+    // save() in three steps, so that a window writes off its own thread while the player edits
+    // on: the state is taken as it is when the save starts, and edits made meanwhile go into
+    // the next save.
+    struct SaveJob
+    {
+        QString target;
+        bool asSaveAs = false;
+        bool backUp = false; // the target's content is kept as "<name>.bak" first
+        QByteArray layout;   // the state as this save holds it
+        statefile::StateContainer container;
+        EditHistory::SavePoint point;
+    };
+    // Checks target and takes the state as it is now, on the session's thread. A refusal says
+    // why (with an empty message when nothing is open).
+    statefile::Result prepareSave(const QString &target, bool asSaveAs, SaveJob &job);
+    struct Written
+    {
+        statefile::Result backup{true, {}}; // when it failed, nothing else was tried
+        bool backedUp = false;
+        statefile::Result result; // the state file's write
+        QString savedPath;        // the target with its links resolved, once it exists
+        QByteArray file;          // the bytes written, which the container adopts
+    };
+    // The backup if the job asks for it, then the state file's content and its atomic write.
+    // Any thread.
+    static Written writeSave(const SaveJob &job, const statefile::Progress &progress = {});
+    // Records what was written, on the session's thread: the backup made, the open file a save
+    // as names, the saved point. Returns the write's outcome.
+    statefile::Result finishSave(const SaveJob &job, const Written &written);
+
     // The last files opened, newest first; remembering one that is already first writes nothing.
     static QStringList recentFiles();
     static void rememberRecent(const QString &fileName);
@@ -110,7 +162,7 @@ Q_SIGNALS:
     void workFileFailed(const QString &message);
 
 private:
-    Opened openWith(const QString &fileName, const statefile::Progress &progress, const journal::Decoded *edits);
+    static ReadState read(const QString &fileName, const statefile::Progress &progress, const journal::Decoded *edits);
     void stateChanged();
     void updateModified();
     void journalWritten(bool ok, const QString &message);
@@ -129,6 +181,7 @@ private:
     QTimer *m_snapshot = nullptr;
     bool m_workFileStale = false;
     bool m_workFileFailing = false; // said once until a write succeeds again
+    bool m_adopting = false;        // a state just read is taking the open one's place
 };
 
 } // namespace orvelink

@@ -1,43 +1,15 @@
 #include "core/state/WorkFolder.h"
 
+#include "core/state/Platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace orvelink::workfolder {
 namespace {
-
-QString reasonOfErrno(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("accès refusé");
-    case EROFS:
-        return QStringLiteral("support en lecture seule");
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return QStringLiteral("disque plein");
-    case ENOTDIR:
-        return QStringLiteral("un élément du chemin est un fichier, pas un dossier");
-    case EEXIST:
-        return QStringLiteral("un fichier porte déjà ce nom");
-    case ENOENT:
-        return QStringLiteral("dossier introuvable");
-    case ENAMETOOLONG:
-        return QStringLiteral("chemin trop long");
-    default:
-        return QStringLiteral("erreur système %1").arg(error);
-    }
-}
 
 // The path of a file that may not exist yet, with its folder's links resolved.
 QString resolved(const QString &path)
@@ -58,27 +30,7 @@ QString defaultFolder()
 
 QString problemWith(const QString &folder)
 {
-    const QByteArray native = QFile::encodeName(folder);
-    struct stat info
-    {
-    };
-    if (::stat(native.constData(), &info) != 0) {
-        const int error = errno;
-        // mkdir tells why the folder cannot exist (a file on its path, no right to create it).
-        if (::mkdir(native.constData(), 0700) != 0)
-            return reasonOfErrno(errno);
-        ::rmdir(native.constData());
-        return reasonOfErrno(error);
-    }
-    if (!S_ISDIR(info.st_mode))
-        return reasonOfErrno(EEXIST);
-    const QByteArray probe = native + "/.orvelink-probe";
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno == EEXIST ? QString() : reasonOfErrno(errno);
-    ::close(fd);
-    ::unlink(probe.constData());
-    return {};
+    return platform::creationProblem(folder);
 }
 
 statefile::Result prepare(const QString &folder)

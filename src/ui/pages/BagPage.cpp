@@ -3,7 +3,8 @@
 #include "core/data/Vocabulary.h"
 #include "core/state/Pictures.h"
 #include "core/world/Bag.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QComboBox>
@@ -44,7 +45,6 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     ItemsNombreEdit->setObjectName(QStringLiteral("ItemsNombreEdit"));
     ItemsNombreEdit->setReadOnly(true);
     ItemsNombreEdit->setEnabled(false);
-    ItemsNombreEdit->setProperty("plainEdit", true); // only a display: never enabled
     ItemsNombreEdit->setFixedWidth(36);
     RubySapp = new QLabel(topRow);
     RubySapp->setObjectName(QStringLiteral("RubySapp"));
@@ -118,6 +118,14 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     connect(ItemsMenuEdit, &QComboBox::activated, this, &BagPage::ItemsMenuEditChange);
     m_itemShown.fill(0);
     showBagPicture();
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"ItemsMenuEdit", 207, "poche"},
+                              {"ItemsNombreEdit", 208, "quantité d'objets", Use::Never},
+                              {"ItemsEdit##", 211, "objet du sac", Use::WithState, 20, 1, 2},
+                              {"ItemsNum##", 212, "quantité d'objets", Use::WithState, 20, 1, 2},
+                          });
 }
 
 void BagPage::showBagPicture()

@@ -6,8 +6,9 @@
 #include "core/state/Pictures.h"
 #include "core/world/Decorations.h"
 #include "core/world/Progress.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvelink {
@@ -38,6 +40,13 @@ QCheckBox *checkBox(const char *name, const QString &caption, QWidget *parent)
 
 Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageExtras2"), parent)
 {
+    // The balls beside the decorations turn every three seconds, state or not.
+    DecorsBallTimer = new QTimer(this);
+    DecorsBallTimer->setObjectName(QStringLiteral("DecorsBallTimer"));
+    DecorsBallTimer->setInterval(3000);
+    connect(DecorsBallTimer, &QTimer::timeout, this, &Extras2Page::DecorsBallTimerTimer);
+    DecorsBallTimer->start();
+
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
     pageLayout->setSpacing(4);
@@ -91,7 +100,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
         if (touched)
             showMirage();
     });
-    connect(IleMirageChk, &QCheckBox::toggled, this, &Extras2Page::IleMirageChkClick);
+    connect(IleMirageChk, &QCheckBox::clicked, this, &Extras2Page::IleMirageChkClick);
 
     auto *friends = new QHBoxLayout;
     friends->setSpacing(3);
@@ -112,7 +121,6 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     for (SpinEdit *edit : {PokeblocksEdit, ContestEdit}) {
         edit->setFixedWidth(56);
         edit->setEnabled(false);
-        edit->setProperty("neverEditable", true);
         edit->setToolTip(notStored);
     }
     for (QLabel *label : {pokeblocksLabel, contestLabel}) {
@@ -181,6 +189,20 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
 
     for (std::size_t i = 0; i < m_balls.size(); ++i)
         m_balls[i] = pictures::load(QStringLiteral(":/pictures/ball%1.gif").arg(i, 2, 10, QLatin1Char('0'))).image;
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"MenuNav", 30, "menu PokéNav"},
+                              {"MenuDex", 31, "menu Pokédex"},
+                              {"MenuMon", 32, "menu Pokémon"},
+                              {"SouthEdit", 33, "Île du Sud"},
+                              {"UltimeEdit", 34, "vol vers la Ligue"},
+                              {"IleMirageChk", 35, "Île Mirage"},
+                              {"PokeblocksEdit", 36, "Pokéblocks", Use::Never},
+                              {"ContestEdit", 37, "concours", Use::Never},
+                              {"DecosEdit", 40, "décorations"},
+                              {"DecosGame", 46, nullptr, Use::Always},
+                          });
 }
 
 void Extras2Page::load()
@@ -196,9 +218,7 @@ void Extras2Page::load()
 void Extras2Page::showMirage()
 {
     const bool visible = progress::readMirageVisible(editor().state);
-    m_settingMirage = true;
     IleMirageChk->setChecked(visible);
-    m_settingMirage = false;
 }
 
 void Extras2Page::DecorsBallTimerTimer()
@@ -222,7 +242,7 @@ void Extras2Page::ChangeBalls()
 
 void Extras2Page::IleMirageChkClick()
 {
-    if (!editor().state.isOpen() || m_settingMirage)
+    if (!editor().state.isOpen())
         return;
     editor().guard([&] {
         if (IleMirageChk->isChecked()) {

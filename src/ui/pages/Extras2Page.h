@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/Page.h"
+#include "ui/binding/Page.h"
 
 #include <QImage>
 
@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QTimer;
 
 namespace orvelink {
 
@@ -38,6 +39,7 @@ public:
     QComboBox *DecosEdit = nullptr;
     QListWidget *DecosGame = nullptr;
     std::array<QLabel *, 4> DecorsBall{};
+    QTimer *DecorsBallTimer = nullptr;
 
 public Q_SLOTS:
     void DecorsBallTimerTimer(); // every 3 s: next ball picture
@@ -52,7 +54,6 @@ private:
     Binder *m_binder = nullptr;
     std::array<QImage, 11> m_balls; // BallsImgList
     int m_ballState = 0;            // 0 to 10, the rotating ball pictures
-    bool m_settingMirage = false;   // showing the state sets the Mirage Island box without its action
     int m_decoration = -1;          // DecosEdit entry last chosen, -1 for none
 };
 

@@ -4,8 +4,9 @@
 #include "core/state/GameState.h"
 #include "core/state/Pictures.h"
 #include "core/world/Progress.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
@@ -201,6 +202,24 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     m_binder->bind(Lv50rec, m_binder->field(fields::TowerLv50Record));
     m_binder->bind(Lv100pre, m_binder->field(fields::TowerLv100Previous));
     m_binder->bind(Lv100rec, m_binder->field(fields::TowerLv100Record));
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"Badge#chk", 50, "badge", Use::WithState, 8, 1, 2},
+                              {"Ville##", 65, "destination de vol", Use::WithState, 9, 8},
+                              {"Ville##", 74, "destination de vol", Use::WithState, 8, 18},
+                              {"CasinoEdit", 82, "jetons du casino"},
+                              {"SuieEdit", 83, "suie"},
+                              {"SafariPasEdit", 84, "pas du Parc Safari"},
+                              {"SafariBallEdit", 85, "Safari Balls"},
+                              {"LinkWin", 86, "victoires en link"},
+                              {"LinkLoss", 87, "défaites en link"},
+                              {"TradeEdit", 88, "échanges"},
+                              {"Lv50pre", 89, "série N.50"},
+                              {"Lv50rec", 90, "record N.50"},
+                              {"Lv100pre", 91, "série N.100"},
+                              {"Lv100rec", 92, "record N.100"},
+                          });
 }
 
 void ExtrasPage::load()

@@ -1,11 +1,12 @@
 #include "ui/pages/FeebasPage.h"
 
 #include "core/state/Fields.h"
+#include "ui/binding/Controls.h"
 
 #include "core/state/Pictures.h"
 #include "core/world/FeebasTiles.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QGridLayout>
@@ -112,6 +113,12 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     // The markers follow the number shown, typed or shown from the state.
     connect(BarpauID, &SpinEdit::shownTextChanged, this, &FeebasPage::BarpauIDChange);
     connect(m_binder, &Binder::shown, this, &FeebasPage::BarpauIDChange);
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"BarpauID", 5, "identifiant Barpau", Use::Always},
+                              {"BarpauTile#", 6, nullptr, Use::WithState, 6},
+                          });
 }
 
 void FeebasPage::load()

@@ -4,9 +4,10 @@
 #include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonSlotActions.h"
 #include "ui/pages/pokemon/PokemonSlotButton.h"
-#include "ui/widgets/Editor.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -98,6 +99,14 @@ PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QString
                 Q_EMIT openRequested(place);
         });
     }
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PcBoxEdit", 273, nullptr},
+                              {"PcBoxName", 274, "nom de la boîte"},
+                              {"PcPartySlot#", 275, "équipe", Use::WithState, 6},
+                              {"PcSlot#", 281, "Pokémon de la boîte", Use::WithState, 30},
+                          });
 }
 
 int PcBoxesPage::box() const

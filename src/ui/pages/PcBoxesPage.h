@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pokemon/PcStorage.h"
-#include "ui/widgets/Page.h"
+#include "ui/binding/Page.h"
 
 #include <QHash>
 #include <QPixmap>

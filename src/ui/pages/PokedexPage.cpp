@@ -2,7 +2,8 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/world/Pokedex.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -102,6 +103,18 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
     connect(DexEusAdd, &QPushButton::clicked, this, &PokedexPage::DexEusAddClick);
     connect(DexEusRem, &QPushButton::clicked, this, &PokedexPage::DexEusRemClick);
     connect(DexNational, &QCheckBox::toggled, this, &PokedexPage::DexNationalClick);
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"DexNational", 95, "Pokédex national"},
+                              {"DexVus", 96, "Pokémon vus"},
+                              {"DexDispos", 97, "Pokédex"},
+                              {"DexEus", 98, "Pokémon attrapés"},
+                              {"DexVusAdd", 99, "Pokémon vus"},
+                              {"DexVusRem", 100, "Pokémon vus"},
+                              {"DexEusAdd", 101, "Pokémon attrapés"},
+                              {"DexEusRem", 102, "Pokémon attrapés"},
+                          });
 }
 
 void PokedexPage::load()

@@ -4,8 +4,9 @@
 #include "core/state/GameState.h"
 #include "core/state/Pictures.h"
 #include "core/world/TrainerInfo.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QComboBox>
@@ -174,6 +175,20 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
         if (control == PersoTypeEdit)
             showType(PersoTypeEdit->currentIndex());
     });
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PersoNomEdit", 253, "nom du dresseur"},
+                              {"PersoNomBtn", 254, "nom du dresseur"},
+                              {"PersoTypeEdit", 256, "sexe du dresseur"},
+                              {"PersoIDEdit", 259, "ID"},
+                              {"PersoSIDEdit", 260, "ID secret"},
+                              {"PersoArgentEdit", 261, "Argent"},
+                              {"PersoHorlogeHrsEdit", 262, "horloge (heures)"},
+                              {"PersoHorlogeMinsEdit", 263, "horloge (minutes)"},
+                              {"PersoTempsHrsEdit", 264, "temps de jeu (heures)"},
+                              {"PersoTempsMinsEdit", 265, "temps de jeu (minutes)"},
+                          });
 }
 
 void TrainerPage::load()

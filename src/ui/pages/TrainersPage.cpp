@@ -2,7 +2,8 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/world/DefeatedTrainers.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -73,6 +74,14 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
 
     connect(DrsAdd, &QPushButton::clicked, this, &TrainersPage::DrsAddClick);
     connect(DrsRem, &QPushButton::clicked, this, &TrainersPage::DrsRemClick);
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"DrsDispos", 23, "dresseurs battus"},
+                              {"DrsAdd", 25, "dresseurs battus"},
+                              {"DrsRem", 26, "dresseurs battus"},
+                              {"DrsEdit", 27, "dresseurs battus"},
+                          });
 }
 
 void TrainersPage::load()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/Page.h"
+#include "ui/binding/Page.h"
 
 class QLabel;
 class QListWidget;

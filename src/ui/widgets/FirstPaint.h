@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/Platform.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
@@ -7,8 +9,6 @@
 
 #include <functional>
 #include <utility>
-
-#include <unistd.h>
 
 namespace orvelink {
 
@@ -31,7 +31,7 @@ public:
     {
         // Ended at once: what the window costs to take down is not part of its start.
         if (qEnvironmentVariableIsSet("ORVELINK_EXIT_WHEN_SHOWN"))
-            then(window, [] { ::_exit(0); });
+            then(window, [] { platform::endProcessNow(0); });
     }
 
 protected:

@@ -74,7 +74,7 @@ QString SpinEdit::refusalOf(const QString &text) const
     if (ok)
         return {};
     return FieldError::notAnInteger(text).message() +
-           QStringLiteral("\r\nValeurs acceptées\u00A0: de %1 à %2.").arg(minimum()).arg(maximum());
+           QStringLiteral("\nValeurs acceptées\u00A0: de %1 à %2.").arg(minimum()).arg(maximum());
 }
 
 void SpinEdit::setValue(int value)

@@ -1,6 +1,6 @@
 #include "ui/windows/TCredits.h"
 
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

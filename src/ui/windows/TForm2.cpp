@@ -1,7 +1,7 @@
 #include "ui/windows/TForm2.h"
 
 #include "core/state/Pictures.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

@@ -2,7 +2,7 @@
 
 #include "core/help/HelpFile.h"
 #include "core/state/Pictures.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWhatsThis>
@@ -27,27 +28,27 @@ constexpr int kTextTop = 11;
 constexpr int kTextWidth = 127;
 constexpr int kLinkGap = 16; // from the top of "À l'aide !" to the top of "Fermer"
 
-const QString kGreeting = QStringLiteral(
-    "Bonjour, jeune dresseur\u00A0!\r\nJe suis le Professeur Vire, je connais tout sur tout en matière de "
-    "Pokémon\u00A0!\r\n\r\nJe suis là pour vous aider et vous guider dans l'édition de sauvegardes.\r\n\r\n"
-    "Que souhaitez-vous faire\u00A0?");
+const QString kGreeting =
+    QStringLiteral("Bonjour, jeune dresseur\u00A0!\nJe suis le Professeur Vire, je connais tout sur tout en matière de "
+                   "Pokémon\u00A0!\n\nJe suis là pour vous aider et vous guider dans l'édition de sauvegardes.\n\n"
+                   "Que souhaitez-vous faire\u00A0?");
 const QString kHowToAsk = QStringLiteral(
     "Pour obtenir de l'aide sur un élément, cliquez sur le point d'interrogation (\"?\") en haut à droite de la "
-    "fenêtre principale, puis cliquez sur l'élément qui vous pose problème.\r\n\r\nJe vous indiquerai à quoi il "
-    "sert et comment l'utiliser.\r\nNote\u00A0: vous pouvez utiliser le \"?\" depuis n'importe où.");
-const QString kNoEntry = QStringLiteral("Il n'y a aucune aide à propos de cet élément, désolé...\r\n\r\nVérifiez "
+    "fenêtre principale, puis cliquez sur l'élément qui vous pose problème.\n\nJe vous indiquerai à quoi il "
+    "sert et comment l'utiliser.\nNote\u00A0: vous pouvez utiliser le \"?\" depuis n'importe où.");
+const QString kNoEntry = QStringLiteral("Il n'y a aucune aide à propos de cet élément, désolé...\n\nVérifiez "
                                         "néanmoins que vous disposez de la toute dernière version de l'éditeur. "
                                         "Merci.");
 const QString kFileMissing =
-    QStringLiteral("Impossible de trouver \"Orvelink.mhf\"\r\nRéinstallez l'éditeur pour corriger cela.");
+    QStringLiteral("Impossible de trouver \"Orvelink.mhf\"\nRéinstallez l'éditeur pour corriger cela.");
 // Names the home page only when the build has one.
 QString latestVersion()
 {
     const QString homePage = QStringLiteral(ORVELINK_HOMEPAGE);
     if (homePage.isEmpty())
-        return QStringLiteral("Aucune aide n'a été trouvée pour cet élément.\r\n\r\nVérifiez que votre fichier "
+        return QStringLiteral("Aucune aide n'a été trouvée pour cet élément.\n\nVérifiez que votre fichier "
                               "d'aide \"Orvelink.mhf\" est bien celui de cette version de l'éditeur.");
-    return QStringLiteral("Aucune aide n'a été trouvée pour cet élément.\r\n\r\nRendez-vous sur le site de "
+    return QStringLiteral("Aucune aide n'a été trouvée pour cet élément.\n\nRendez-vous sur le site de "
                           "l'éditeur, %1, pour vous assurer que votre fichier d'aide \"Orvelink.mhf\" est bien la "
                           "dernière version.")
         .arg(homePage);
@@ -218,7 +219,7 @@ void TPkWiz::WizShowHelp(const QString &key)
         return;
     case helpfile::Outcome::Unreadable:
         m_editor.dialogs->message(Dialogs::Kind::Error,
-                                  QStringLiteral("Impossible de lire \"Orvelink.mhf\"\u00A0:\r\n%1\r\nRéinstallez "
+                                  QStringLiteral("Impossible de lire \"Orvelink.mhf\"\u00A0:\n%1\nRéinstallez "
                                                  "l'éditeur pour corriger cela.")
                                       .arg(result.error));
         return;
@@ -331,7 +332,7 @@ void TPkWiz::updateMask()
     // Rendering delivers pending resize events first, so the window must not re-enter here.
     if (m_maskUpdating)
         return;
-    m_maskUpdating = true;
+    const QScopedValueRollback updating(m_maskUpdating, true);
     clearMask();
     QPixmap picture(size());
     picture.fill(QColor(kKeyColour));
@@ -341,7 +342,6 @@ void TPkWiz::updateMask()
         QBitmap::fromImage(picture.toImage().createMaskFromColor(QColor(kKeyColour).rgb(), Qt::MaskInColor)));
     if (visible != mask())
         setMask(visible);
-    m_maskUpdating = false;
 }
 
 } // namespace orvelink

@@ -2,7 +2,7 @@
 
 #include "core/pokemon/SpindaPattern.h"
 #include "core/state/Pictures.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "ui/windows/TSpRibbons.h"
 
 #include "core/world/RibbonDescriptions.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QComboBox>
 #include <QGuiApplication>

@@ -43,7 +43,7 @@ void HelpFileTest::lookup_data()
 
     QTest::newRow("lower-case line, | breaks the text")
         << QByteArray("persoargentedit Ton argent.|Au plus 16777215.\r\n") << "PersoArgentEdit" << Outcome::Entry
-        << "Ton argent.\r\nAu plus 16777215."
+        << "Ton argent.\nAu plus 16777215."
         << "PersoArgentEdit";
     QTest::newRow("key alone on its line never matches")
         << QByteArray("PersoArgentEdit\r\n") << "PersoArgentEdit" << Outcome::NoEntry << ""

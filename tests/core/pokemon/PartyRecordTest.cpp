@@ -459,13 +459,11 @@ void PartyRecordTest::slotsFollowTheLanguage()
     QCOMPARE(state.bytes().mid(offset - 1, 6), QByteArray::fromHex("001700000000"));
 }
 
-// A slot that the state does not hold whole is neither read nor written: the state keeps every
-// byte, and announces no change.
+// A slot of a state that holds none (closed) is neither read nor written, and no change is
+// announced: a state is only ever open whole.
 void PartyRecordTest::slotPastTheEndThrowsAndLeavesTheState()
 {
-    const StateFixture fixture = allOnesRecord();
     GameState state;
-    state.reset(fixture.bytes.left(kSlot + 50), 'F');
     QSignalSpy changes(&state, &GameState::changed);
     const auto messageOf = [](const auto &action) {
         try {
@@ -482,7 +480,7 @@ void PartyRecordTest::slotPastTheEndThrowsAndLeavesTheState()
     record.setPersonality(0x12345678);
     QCOMPARE(messageOf([&] { record.write(state, kSlotNumber); }),
              QStringLiteral("Lecture au-delà de la fin de fichier"));
-    QCOMPARE(state.bytes(), fixture.bytes.left(kSlot + 50));
+    QVERIFY(!state.isOpen());
     QCOMPARE(changes.count(), 0);
 }
 

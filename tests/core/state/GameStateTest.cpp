@@ -220,26 +220,25 @@ private Q_SLOTS:
         QCOMPARE(state.text(fields::PlayerName), QStringLiteral("ABCDEFG"));
     }
 
-    // A field beyond the end of a short state is refused whole: nothing read, nothing written.
-    void rangesBeyondTheStateThrow()
+    // A layout that does not hold every region whole is refused when it is given, and the state
+    // stays as it was; a closed state reads and writes nothing.
+    void shortLayoutsAndClosedStatesAreRefused()
     {
         const StateFixture fixture;
-        const QByteArray cut = fixture.bytes.left(185481); // ends inside the player's name
-        GameState state;
-        state.reset(cut, 'F');
-        QSignalSpy changes(&state, &GameState::changed);
         const QString pastEnd = QStringLiteral("Lecture au-delà de la fin de fichier");
-
+        GameState state;
+        QSignalSpy resets(&state, &GameState::wasReset);
+        // Ends two bytes before the Safari Zone's step counter, the last region.
+        QCOMPARE(messageOf([&] { state.reset(fixture.bytes.left(265705), 'F'); }), pastEnd);
+        QVERIFY(!state.isOpen());
         QCOMPARE(messageOf([&] { state.value(fields::TrainerId); }), pastEnd);
-        QCOMPARE(messageOf([&] { state.setValue(fields::TrainerId, 1); }), pastEnd);
-        QCOMPARE(messageOf([&] { state.text(fields::PlayerName); }), pastEnd);
         QCOMPARE(messageOf([&] { state.setText(fields::PlayerName, QStringLiteral("A")); }), pastEnd);
-        QCOMPARE(messageOf([&] { state.read(Region::SaveBlock2, -1, 1); }), pastEnd);
-        QCOMPARE(messageOf([&] { state.write(Region::SaveBlock2, 5, QByteArray(2, 'x')); }), pastEnd);
-        QCOMPARE(state.bytes(), cut);
-        QCOMPARE(changes.count(), 0);
-        // A range that ends with the state is read.
-        QCOMPARE(state.read(Region::SaveBlock2, 5, 1), QByteArray(1, '\0'));
+
+        state.reset(fixture.bytes.left(265707), 'F'); // ends with the last region: held
+        QCOMPARE(messageOf([&] { state.reset(fixture.bytes.left(1000), 'F'); }), pastEnd);
+        QCOMPARE(state.bytes(), fixture.bytes.left(265707));
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(state.read(Region::Safari, 2, 2), QByteArray(2, '\0'));
 
         state.clear();
         QVERIFY(!state.isOpen());

@@ -124,13 +124,12 @@ private Q_SLOTS:
         QTest::newRow("Western letter and tag replaced")
             << QStringLiteral("éア<pk>") << QStringLiteral("？ア？")
             << bytes({0xAC, 0x51, 0xAC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
-            << QStringLiteral("Le jeu ne peut pas afficher \"é\", \"<pk>\"\u00A0: remplacé par \"？\".\r\n\r\n"
+            << QStringLiteral("Le jeu ne peut pas afficher \"é\", \"<pk>\"\u00A0: remplacé par \"？\".\n\n"
                               "Le jeu affichera\u00A0: ？ア？");
         QTest::newRow("cut at five") << QStringLiteral("フシギダネ2") << QStringLiteral("フシギダネ")
                                      << bytes({0x6C, 0x5C, 0x88, 0x91, 0x68, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
-                                     << QStringLiteral(
-                                            "Le nom est limité à 5 caractères\u00A0: \"2\" est retiré.\r\n\r\n"
-                                            "Le jeu affichera\u00A0: フシギダネ");
+                                     << QStringLiteral("Le nom est limité à 5 caractères\u00A0: \"2\" est retiré.\n\n"
+                                                       "Le jeu affichera\u00A0: フシギダネ");
     }
     void entersJapaneseNames()
     {
@@ -212,13 +211,13 @@ private Q_SLOTS:
             << QStringLiteral("Jean\u00ADLuc<pk>") << 10 << QStringLiteral("Jean-Luc<PK>") << QString();
         QTest::newRow("letters and a tag the game lacks, each named once")
             << QStringLiteral("ÑñÑ<abc>") << 10 << QStringLiteral("????")
-            << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\", \"ñ\", \"<abc>\"\u00A0: remplacé par \"?\".\r\n\r\n"
+            << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\", \"ñ\", \"<abc>\"\u00A0: remplacé par \"?\".\n\n"
                               "Le jeu affichera\u00A0: ????");
         QTest::newRow("replaced and cut")
             << QStringLiteral("Ñandú le grand") << 7 << QStringLiteral("?andú l")
-            << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\"\u00A0: remplacé par \"?\".\r\n"
+            << QStringLiteral("Le jeu ne peut pas afficher \"Ñ\"\u00A0: remplacé par \"?\".\n"
                               "Le nom est limité à 7 caractères\u00A0: \"e grand\" est "
-                              "retiré.\r\n\r\nLe jeu affichera\u00A0: ?andú l");
+                              "retiré.\n\nLe jeu affichera\u00A0: ?andú l");
     }
     void entersNames()
     {

@@ -143,6 +143,59 @@ private Q_SLOTS:
         QVERIFY(session.isModified());
     }
 
+    // A save is written from the state as it was when it started; the edits made while it is
+    // written stay unsaved, and typing on never joins the step the file holds.
+    void editsWhileASaveIsWrittenGoIntoTheNextOne_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<quint32>("shown");      // the money once the save has ended
+        QTest::addColumn<bool>("modified");      // and whether the state is marked unsaved
+        QTest::addColumn<bool>("undoneIsSaved"); // one undo later: as the file holds it
+        QTest::newRow("nothing") << "nothing" << 12U << false << false;
+        QTest::newRow("typing on in the same box") << "typing" << 123U << true << true;
+        QTest::newRow("the saved step undone and replaced") << "replaced" << 9U << true << false;
+    }
+    void editsWhileASaveIsWrittenGoIntoTheNextOne()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(quint32, shown);
+        QFETCH(bool, modified);
+        QFETCH(bool, undoneIsSaved);
+        QTemporaryDir work;
+        Session session(work.path());
+        QVERIFY(session.claimWorkFile().isEmpty());
+        const QString path = stateFile(StateFixture());
+        QVERIFY(session.open(path).result.ok);
+        EditHistory &history = session.history();
+        const auto type = [&](quint32 money) {
+            const EditStep step(history, QStringLiteral("Argent"), {}, QStringLiteral("PersoArgentEdit"));
+            session.state().setValue(fields::Money, money);
+        };
+        type(1);
+        type(12);
+
+        Session::SaveJob job;
+        QVERIFY(session.prepareSave(path, false, job).ok);
+        if (meanwhile == QLatin1String("typing")) {
+            type(123);
+        } else if (meanwhile == QLatin1String("replaced")) {
+            history.undo();
+            type(9);
+        }
+        const Session::Written written = Session::writeSave(job);
+        QVERIFY2(session.finishSave(job, written).ok, qPrintable(written.result.message));
+
+        QCOMPARE(StateFixture::gunzip(StateFixture::readFile(path)).mid(kMoney, 3), StateFixture::byteList({12, 0, 0}));
+        QCOMPARE(session.state().value(fields::Money), shown);
+        QCOMPARE(session.isModified(), modified);
+        if (!modified)
+            return;
+        history.undo();
+        QCOMPARE(session.isModified(), !undoneIsSaved);
+        if (undoneIsSaved)
+            QCOMPARE(session.state().value(fields::Money), 12U);
+    }
+
     // A run that did not end leaves its journal: the next session on the folder offers it back,
     // opens the file with the edits, marked modified, and the file is untouched until a save.
     void aJournalLeftBehindGivesTheEditsBack()

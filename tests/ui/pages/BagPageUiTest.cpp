@@ -1,3 +1,4 @@
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QComboBox>
@@ -6,10 +7,10 @@
 
 namespace {
 
-constexpr qint64 kNormalRow1 = 189043; // row n at 189039 + 4n
-constexpr qint64 kBallRow1 = 189203;
-constexpr qint64 kTmRow1 = 189267;
-constexpr qint64 kPcBase = 188839;
+constexpr qint64 kNormalRow1 = offsets::kItemsRow1; // row n at 189039 + 4n
+constexpr qint64 kBallRow1 = offsets::kBallRow1;
+constexpr qint64 kTmRow1 = offsets::kTmRow1;
+constexpr qint64 kPcBase = offsets::kCasinoCoins;
 
 // A bag slot: item code, then quantity, two bytes each.
 QByteArray slotBytes(int code, int quantity)

@@ -1,4 +1,5 @@
 // The Dresseurs page through the real main window: the lists and the flags they write.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QListWidget>
@@ -6,7 +7,7 @@
 
 namespace {
 
-constexpr qint64 kFirst = 192467;
+constexpr qint64 kFirst = offsets::kFirstDefeated;
 constexpr int kBytes = 87;
 
 } // namespace

@@ -1,5 +1,6 @@
 // The two extras pages through the real main window: what the load shows and the bytes each
 // edit leaves in the work file.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QCheckBox>
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr int kPartyBase = 17743; // language 'F'
-constexpr qint64 kWord = 192563;
+constexpr int kPartyBase = offsets::kPartySlot1; // language 'F'
+constexpr qint64 kWord = offsets::kProgressWord;
 
 quint8 byteAt(const QByteArray &bytes, qint64 offset)
 {
@@ -141,6 +142,7 @@ private Q_SLOTS:
 
         // A second load sets the box again without storing anything.
         harness.form->LastVersion1Click();
+        harness.waitForFiles();
         QVERIFY(box->isChecked());
         QCOMPARE(wordAt(harness.stateBytes(), 192667), quint16(0x3030));
     }

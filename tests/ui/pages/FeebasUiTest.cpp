@@ -1,4 +1,5 @@
 // The Barpau page through the real main window, with a small tile file in its data directory.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr qint64 kIdentifier = 199401;
+constexpr qint64 kIdentifier = offsets::kFeebasId;
 
 // Identifier 0: index 0 holds 4 (column 18, row 0), index 5 holds 5 (column 18, row 1);
 // identifier 1: index 0 holds 4; the file ends before identifier 1's index 1.
@@ -101,6 +102,7 @@ private Q_SLOTS:
         QCOMPARE(vertical->value(), 0);
         vertical->setValue(vertical->maximum());
         m_ui->form->LastVersion1Click();
+        m_ui->waitForFiles();
         showPage();
         QCOMPARE(vertical->value(), 0);
         QVERIFY(m_ui->dialogs->messages.isEmpty());
@@ -138,6 +140,7 @@ private Q_SLOTS:
         for (int k = 1; k <= 6; ++k)
             marker(k)->hide();
         m_ui->form->LastVersion1Click();
+        m_ui->waitForFiles();
         QVERIFY(!marker(1)->isHidden());
         QVERIFY(!marker(6)->isHidden());
         QCOMPARE(work().mid(kIdentifier, 2), QByteArray("\x00\x00", 2));

@@ -1,6 +1,7 @@
 // The PC boxes through the real window: a box record shown on the boxes page and on the
 // Pokémon page, edited there within its own 80 bytes, and moved to the party and back with
 // its bytes unchanged.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 #include "ui/pages/pokemon/PokemonSlotButton.h"
 
@@ -12,9 +13,9 @@ using namespace orvelink;
 
 namespace {
 
-constexpr qint64 kStorage = 231039;        // gPokemonStorage in the layout
-constexpr qint64 kPartyCount = 17743 - 16; // gPlayerPartyCount of a French game
-constexpr qint64 kParty = 17743;
+constexpr qint64 kStorage = offsets::kPcStorage;          // gPokemonStorage in the layout
+constexpr qint64 kPartyCount = offsets::kPartySlot1 - 16; // gPlayerPartyCount of a French game
+constexpr qint64 kParty = offsets::kPartySlot1;
 constexpr qint64 kBox3Slot5 = kStorage + 4 + 80 * (30 * 2 + 4);
 
 // PID and OT ID 0: the data lies plain, growth first. Species and experience as given, a

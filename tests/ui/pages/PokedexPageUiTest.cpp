@@ -1,3 +1,4 @@
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QCheckBox>
@@ -6,7 +7,7 @@
 
 namespace {
 
-constexpr qint64 kCaught = 185515;
+constexpr qint64 kCaught = offsets::kDexCaught;
 constexpr qint64 kSeenCopies[] = {185567, 190027, 202655};
 
 // Seen: 001, 002, 003 (bits 0-2 of byte 0) in all three copies; caught: 002 (0x02), and 004

@@ -1,3 +1,4 @@
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QComboBox>
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
+constexpr qint64 kSlot1 = offsets::kPartySlot1; // party slot 1 of a French game
 constexpr qint64 kSlot2 = kSlot1 + 100;
 
 QString writeTemp(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)

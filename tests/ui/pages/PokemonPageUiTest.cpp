@@ -1,3 +1,4 @@
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include "core/data/Vocabulary.h"
@@ -14,8 +15,9 @@
 
 namespace {
 
-constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
+constexpr qint64 kSlot1 = offsets::kPartySlot1; // party slot 1 of a French game
 constexpr qint64 kData = kSlot1 + 32;
+constexpr qint64 kBox1Slot1 = offsets::kPcStorage + 4; // after gPokemonStorage's current box
 
 // A party whose first slot has PID 0 and OT ID 0 (key 0, order ABCD): the twelve data words
 // are stored plain, in selector order, each A5A5A5A5.
@@ -91,6 +93,10 @@ private Q_SLOTS:
     void abilityNamesShowTheChoice();
     void eggFriendshipReadsAsHatchCycles();
     void rankListFollowsCategory();
+    void repickOfTheEntryShownChangesNothing_data();
+    void repickOfTheEntryShownChangesNothing();
+    void damagedBoxRecordIsWrittenOnlyWhenAllowed_data();
+    void damagedBoxRecordIsWrittenOnlyWhenAllowed();
 };
 
 // Before a file is open, no control of the page shows a value of its own: no entry chosen, no
@@ -197,7 +203,10 @@ void PokemonPageUiTest::handlerWritesOnlyItsField()
         QVERIFY(index >= 0);
         pick(box, index);
     } else {
-        harness.control<QCheckBox>(control)->setChecked(value == QLatin1String("1"));
+        // Clicked, as the player does: only the player's click stores.
+        auto *box = harness.control<QCheckBox>(control);
+        QVERIFY(box->isChecked() != (value == QLatin1String("1")));
+        box->click();
     }
 
     const QByteArray after = harness.stateBytes();
@@ -713,4 +722,94 @@ void PokemonPageUiTest::rankListFollowsCategory()
     // Reached by a choice of category, a rank beyond "Master" shows none.
     pick(category, 0);
     QCOMPARE(rank->currentIndex(), -1);
+}
+
+void PokemonPageUiTest::repickOfTheEntryShownChangesNothing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("nature") << "PokemonNatureEdit";
+    QTest::newRow("gender") << "PokemonSexeEdit";
+    QTest::newRow("species") << "PokemonGenreEdit";
+    QTest::newRow("rank category") << "RubansTypeEdit";
+}
+
+// Choosing the entry a list shows again is no edit: a trait or the species would otherwise draw
+// a new personality value, and the rank category would lose its "Master" reading.
+void PokemonPageUiTest::repickOfTheEntryShownChangesNothing()
+{
+    QFETCH(QString, control);
+    // Key 0: Pikachu (threshold 7F, low byte 0: female; shiny with OT ID 0), Cool rank 6.
+    StateFixture fixture;
+    fixture.putNumber(kData, 4, 25).putNumber(kData + 44, 4, 6);
+    UiHarness harness;
+    harness.open(fixture);
+    const QByteArray before = harness.stateBytes();
+    auto *page = harness.control<QWidget>(QStringLiteral("PagePokemon"));
+    const auto shown = [page] {
+        QStringList entries;
+        for (const QComboBox *box : page->findChildren<QComboBox *>())
+            entries << box->objectName() + QLatin1Char('=') + box->currentText();
+        return entries;
+    };
+    const QStringList entries = shown();
+    QVERIFY(entries.contains(QStringLiteral("RubansLvlEdit=Master")));
+
+    auto *box = harness.control<QComboBox>(control);
+    chooseEntry(box, box->currentIndex());
+    QVERIFY(harness.stateBytes() == before);
+    QCOMPARE(shown(), entries);
+    QVERIFY(harness.dialogs->messages.isEmpty());
+    QVERIFY(harness.dialogs->choiceItems.isEmpty());
+}
+
+void PokemonPageUiTest::damagedBoxRecordIsWrittenOnlyWhenAllowed_data()
+{
+    QTest::addColumn<bool>("inBox");
+    QTest::addColumn<bool>("answer"); // to the question before a damaged box record is written
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("box, allowed") << true << true << true << true;
+    QTest::newRow("box, refused") << true << false << true << false;
+    // The party's records have always been written as they are.
+    QTest::newRow("party") << false << false << false << true;
+}
+
+// A record whose checksum fails is the game's "Bad Egg": an edit in a box rewrites its checksum
+// only once the player agrees, and a refused one leaves the record and its controls as they were.
+void PokemonPageUiTest::damagedBoxRecordIsWrittenOnlyWhenAllowed()
+{
+    QFETCH(bool, inBox);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    // PID and OT ID 0 (key 0, order ABCD): Pikachu with 1000 experience and the checksum BEEF,
+    // where the data sums to 25 + 1000 = 0401.
+    const qint64 record = inBox ? kBox1Slot1 : kSlot1;
+    StateFixture fixture;
+    fixture.putNumber(record + 28, 2, 0xBEEF).putNumber(record + 32, 2, 25).putNumber(record + 36, 4, 1000);
+    fixture.putByte(record + 19, 0x02); // hasSpecies
+    UiHarness harness;
+    harness.open(fixture);
+    if (inBox)
+        chooseEntry(harness.control<QComboBox>("PokemonSourceEdit"), 1);
+    QCOMPARE(harness.control<QComboBox>("PokemonGenreEdit")->currentIndex(), 25);
+    const QByteArray before = harness.stateBytes();
+    harness.dialogs->questionAnswers << answer;
+
+    // Pokérus on: byte 4 at the start of the miscellaneous part (record offset 68).
+    auto *virus = harness.control<QCheckBox>("PokemonVirus");
+    QVERIFY(!virus->isChecked());
+    virus->click();
+    QCOMPARE(harness.dialogs->questions.size(), asked ? 1 : 0);
+    if (written) {
+        QCOMPARE(int(harness.stateBytes().at(record + 68)), 4);
+        QCOMPARE(harness.stateBytes().mid(record + 28, 2).toHex(), QByteArray("0504")); // 25 + 1000 + 4
+        QVERIFY(virus->isChecked());
+    } else {
+        QVERIFY(harness.stateBytes() == before);
+        // Once the click has ended, the box shows the record again.
+        QTRY_VERIFY(!virus->isChecked());
+        QVERIFY(harness.stateBytes() == before);
+    }
+    QVERIFY(harness.dialogs->messages.isEmpty());
 }

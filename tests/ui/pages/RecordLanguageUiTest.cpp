@@ -1,3 +1,4 @@
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 #include "ui/windows/TPkWiz.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr qint64 kSlot1 = 17743; // party slot 1 of a French game
+constexpr qint64 kSlot1 = offsets::kPartySlot1; // party slot 1 of a French game
 constexpr qint64 kPartyCount = kSlot1 - 16;
 
 // A Pikachu record written by hand with PID 0 and OT ID 0 (key 0, order ABCD): the data area

@@ -1,4 +1,5 @@
 #include "core/state/Pictures.h"
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QComboBox>
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr qint64 kName = 185475;
-constexpr qint64 kType = 185483;
+constexpr qint64 kName = offsets::kPlayerName;
+constexpr qint64 kType = offsets::kPlayerGender;
 
 // A trainer whose every field holds something other than what the edits below type.
 StateFixture trainerFixture()
@@ -153,20 +154,19 @@ void TrainerPageUiTest::nameButton_data()
     QTest::newRow("twelve letters keep seven")
         << QStringList{"Abcdefghijkl"} << "Abcdefg" << QByteArray("\xBB\xD6\xD7\xD8\xD9\xDA\xDB", 7)
         << QStringLiteral(
-               "Le nom est limité à 7 caractères\u00A0: \"hijkl\" est retiré.\r\n\r\nLe jeu affichera\u00A0: Abcdefg");
+               "Le nom est limité à 7 caractères\u00A0: \"hijkl\" est retiré.\n\nLe jeu affichera\u00A0: Abcdefg");
     QTest::newRow("accent typed as a separate mark") << QStringList{QStringLiteral("Re\u0301gis")} << "Régis"
                                                      << QByteArray("\xCC\x1B\xDB\xDD\xE7\xFF\xFF", 7) << QString();
     QTest::newRow("a letter the game lacks")
         << QStringList{QStringLiteral("Ñoël")} << "?oël" << QByteArray("\xAC\xE3\x1D\xE0\xFF\xFF\xFF", 7)
         << QStringLiteral(
-               "Le jeu ne peut pas afficher \"Ñ\"\u00A0: remplacé par \"?\".\r\n\r\nLe jeu affichera\u00A0: ?oël");
+               "Le jeu ne peut pas afficher \"Ñ\"\u00A0: remplacé par \"?\".\n\nLe jeu affichera\u00A0: ?oël");
     QTest::newRow("cancelled") << QStringList{} << "SACHA" << sacha << QString();
     QTest::newRow("unchanged") << QStringList{"SACHA"} << "SACHA" << sacha << QString();
     QTest::newRow("nothing but an unclosed tag")
         << QStringList{"<male"} << "SACHA" << sacha
-        << QStringLiteral(
-               "Le tag \"<male\" n'est pas fermé par \">\"\u00A0: il est retiré.\r\n\r\nIl ne reste rien\u00A0: "
-               "l'ancien nom est gardé.");
+        << QStringLiteral("Le tag \"<male\" n'est pas fermé par \">\"\u00A0: il est retiré.\n\nIl ne reste rien\u00A0: "
+                          "l'ancien nom est gardé.");
 }
 
 void TrainerPageUiTest::nameButton()

@@ -1,6 +1,7 @@
 // A spin edit takes ASCII digits only, and where its range is what the game can hold, a value
 // beyond it is refused: the error box shows, the text goes back to what it was and nothing of
 // the refused text reaches the work file.
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 
 #include <QComboBox>
@@ -11,14 +12,14 @@ using namespace orvelink;
 
 namespace {
 
-constexpr qint64 kMoney = 188835;     // 3 bytes
-constexpr qint64 kTrainerId = 185485; // 2 bytes
-constexpr qint64 kNormalRow1 = 189043;
-constexpr qint64 kPcRow1 = 188843;
+constexpr qint64 kMoney = offsets::kMoney;         // 3 bytes
+constexpr qint64 kTrainerId = offsets::kTrainerId; // 2 bytes
+constexpr qint64 kNormalRow1 = offsets::kItemsRow1;
+constexpr qint64 kPcRow1 = offsets::kPcRow1;
 
 QString invalid(const QString &text, int maximum)
 {
-    return QStringLiteral("'%1' n'est pas une valeur entière correcte\r\nValeurs acceptées\u00A0: de 0 à %2.")
+    return QStringLiteral("'%1' n'est pas une valeur entière correcte\nValeurs acceptées\u00A0: de 0 à %2.")
         .arg(text)
         .arg(maximum);
 }

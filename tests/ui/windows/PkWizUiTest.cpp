@@ -1,5 +1,6 @@
 #include "core/help/HelpFile.h"
 #include "support/UiHarness.h"
+#include "ui/binding/Controls.h"
 #include "ui/windows/TPkWiz.h"
 
 #include <QAbstractSpinBox>
@@ -33,7 +34,7 @@ template <typename T> T *firstHelped(const TForm1 &form)
 {
     const QList<T *> found = form.findChildren<T *>();
     for (T *control : found) {
-        if (form.helpNumberOf(control) > 0)
+        if (orvelink::helpNumberOf(control) > 0)
             return control;
     }
     return nullptr;
@@ -335,7 +336,7 @@ void PkWizUiTest::everyControlHasAnEntry()
     int controls = 0;
     const QList<QWidget *> children = harness.form->findChildren<QWidget *>();
     for (const QWidget *child : children) {
-        if (harness.form->helpNumberOf(child) <= 0)
+        if (orvelink::helpNumberOf(child) <= 0)
             continue;
         ++controls;
         if (helpfile::lookup(shippedHelpFile(), child->objectName()).outcome != helpfile::Outcome::Entry)

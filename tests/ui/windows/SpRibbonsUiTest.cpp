@@ -1,3 +1,4 @@
+#include "support/StateOffsets.h"
 #include "support/UiHarness.h"
 #include "ui/windows/TSpRibbons.h"
 
@@ -7,8 +8,8 @@
 
 namespace {
 
-constexpr qint64 kRibbonsWord = 17743 + 32 + 4 * 11; // slot 1, PID 0 and OT ID 0: selector 20 plain
-constexpr qint64 kDescription = 200227;              // special ribbon 0; ribbon k at + k
+constexpr qint64 kRibbonsWord = offsets::kPartySlot1 + 32 + 4 * 11; // slot 1, PID 0 and OT ID 0: selector 20 plain
+constexpr qint64 kDescription = offsets::kRibbonDescriptions;       // special ribbon 0; ribbon k at + k
 
 } // namespace
 
@@ -46,7 +47,7 @@ void SpRibbonsUiTest::appliesOrKeepsTheDescription()
     UiHarness harness;
     harness.open(fixture);
 
-    harness.control<QCheckBox>("Rubans09chk")->setChecked(true);               // special ribbon 3
+    harness.control<QCheckBox>("Rubans09chk")->click();                        // special ribbon 3
     QCOMPARE(quint8(harness.stateBytes().at(kRibbonsWord + 2)), quint8(0x80)); // box 9 is bit 23
     orvelink::TSpRibbons *ribbons = harness.form->spRibbons();
     QVERIFY(ribbons->isVisible());
@@ -68,8 +69,8 @@ void SpRibbonsUiTest::ordinaryRibbonOpensNothing()
 {
     UiHarness harness;
     harness.open(StateFixture());
-    harness.control<QCheckBox>("Rubans05chk")->setChecked(true);
-    harness.control<QCheckBox>("Rubans05chk")->setChecked(false);
+    harness.control<QCheckBox>("Rubans05chk")->click();
+    harness.control<QCheckBox>("Rubans05chk")->click();
     QVERIFY(!harness.form->spRibbons()->isVisible());
     QVERIFY(!modalHolding(harness.form.get()));
     QCOMPARE(quint8(harness.stateBytes().at(kRibbonsWord + 2)), quint8(0));

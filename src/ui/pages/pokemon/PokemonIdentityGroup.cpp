@@ -1,10 +1,15 @@
 #include "ui/pages/pokemon/PokemonIdentityGroup.h"
 
 #include "core/data/Vocabulary.h"
+#include "core/pokemon/PcStorage.h"
+#include "core/pokemon/SpeciesChange.h"
 #include "core/pokemon/Stats.h"
+#include "core/state/GameText.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
-#include "ui/widgets/Binder.h"
-#include "ui/widgets/Editor.h"
+#include "ui/pages/pokemon/PokemonRecordBinding.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
@@ -12,14 +17,23 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace orvelink {
 
 using namespace pokemonlayout;
+
+namespace {
+
+constexpr int kTradeLocation = 88; // "Echange...", the last met location
+
+} // namespace
 
 PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *parent)
     : QGroupBox(QStringLiteral("Pokémon, dresseur && divers\u00A0:"), parent)
@@ -93,7 +107,6 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     // whole width, as the nature: "Espagnol · Colosseum/XD" leaves no room for a caption.
     PokemonOriginLabel = new QLabel(this);
     PokemonOriginLabel->setObjectName(QStringLiteral("PokemonOriginLabel"));
-    PokemonOriginLabel->setProperty("contextHelp", true);
     PokemonOriginLabel->setToolTip(QStringLiteral("Langue et version du jeu d'origine"));
     PokemonOriginLabel->setAccessibleName(QStringLiteral("Origine"));
     grid->addWidget(PokemonOriginLabel, row++, 0, 1, 2);
@@ -212,6 +225,159 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         edit->setFixedHeight(rowHeight);
     for (QPushButton *button : {PokemonNameBtn, PokemonDrNameBtn})
         button->setFixedHeight(rowHeight);
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PokemonPosEdit", 114, "position"},
+                              {"PokemonName", 116, "surnom"},
+                              {"PokemonDrName", 118, "nom du dresseur d'origine"},
+                              {"PokemonDrIDEdit", 120, "ID du dresseur d'origine"},
+                              {"PokemonDrSIDEdit", 121, "ID secret du dresseur d'origine"},
+                              {"PokemonDrSexeEdit", 122, "sexe du dresseur d'origine"},
+                              {"PokemonGenreEdit", 123, "espèce"},
+                              {"PokemonShiney", 125, "shiny"},
+                              {"PokemonVirus", 126, "Pokérus"},
+                              {"PokemonAbility", 127, "talent"},
+                              {"PokemonLevelEdit", 129, "niveau"},
+                              {"PokemonExpEdit", 130, "expérience"},
+                              {"PokemonNatureEdit", 131, "nature"},
+                              {"PokemonInfosLvlEdit", 132, "niveau de capture"},
+                              {"PokemonInfosLieuEdit", 133, "lieu de capture"},
+                              {"PokemonInfosBallEdit", 134, "Poké Ball"},
+                              {"PokemonOriginLabel", 311, nullptr},
+                              {"PokemonNameBtn", 117, "surnom"},
+                              {"PokemonDrNameBtn", 119, "nom du dresseur d'origine"},
+                          });
+}
+
+void PokemonIdentityGroup::bind(PokemonRecordBinding &record)
+{
+    Binder &binder = record.binder();
+    binder.bind(PokemonDrIDEdit, record.recordField(&PartyRecord::trainerId, &PartyRecord::setTrainerId));
+    binder.bind(PokemonDrSIDEdit, record.recordField(&PartyRecord::secretId, &PartyRecord::setSecretId));
+    binder.bind(PokemonDrSexeEdit, record.recordField(&PartyRecord::otGender, &PartyRecord::setOtGender));
+    binder.bind(PokemonVirus, record.recordField(&PartyRecord::pokerusOn, &PartyRecord::setPokerusOn));
+    // Ticked is the species' first ability.
+    binder.bind(PokemonAbility, record.recordField([](const PartyRecord &p) { return int(!p.altAbility()); },
+                                                   [](PartyRecord &p, int v) { p.setAltAbility(v == 0); }));
+    SpinEdit *experience = PokemonExpEdit;
+    binder.bind(experience, record.recordField(
+                                [experience](const PartyRecord &p) {
+                                    return int(qMin(p.experience(), quint32(experience->maximum())));
+                                },
+                                [](PartyRecord &p, int v) { p.setExperience(quint32(v)); }));
+    // Capture: the game it was caught in is not shown, and is kept by the ball's edits.
+    binder.bind(PokemonInfosLvlEdit, record.recordField(&PartyRecord::metLevel, &PartyRecord::setMetLevel));
+    binder.bind(PokemonInfosLieuEdit,
+                record.recordField([](const PartyRecord &p) { return qMin<int>(p.metLocation(), kTradeLocation); },
+                                   [](PartyRecord &p, int v) { p.setMetLocation(quint8(v)); }));
+    QComboBox *balls = PokemonInfosBallEdit;
+    binder.bind(balls, record.recordField(
+                           [balls](const PartyRecord &p) {
+                               return p.ball() >= 1 && p.ball() <= balls->count() ? p.ball() - 1 : -1;
+                           },
+                           [](PartyRecord &p, int v) { p.setBall(v + 1); }));
+}
+
+void PokemonIdentityGroup::show(const PartyRecord &party)
+{
+    showNames(party);
+    showOrigin(party);
+    // A species number beyond the tables selects nothing.
+    const int national = party.national().value_or(-1);
+    PokemonGenreEdit->setCurrentIndex(national);
+    const specieschange::Traits traits = specieschange::traitsOf(party);
+    PokemonNatureEdit->setCurrentIndex(traits.nature);
+    PokemonShiney->setChecked(traits.shiny);
+    {
+        // The level box's handler is for the player's own typing.
+        const QSignalBlocker blocker(PokemonLevelEdit);
+        const int level = national > 0 ? stats::level(party) : 0;
+        // No species, no growth rate to derive a level from.
+        if (national <= 0)
+            PokemonLevelEdit->clear();
+        else if (PokemonLevelEdit->text() != QString::number(level))
+            PokemonLevelEdit->setValue(level);
+    }
+    showAbilities(party);
+}
+
+void PokemonIdentityGroup::showPicture(const QImage &picture)
+{
+    if (picture.isNull())
+        PokemonGenreImg->clear();
+    else
+        PokemonGenreImg->setPixmap(QPixmap::fromImage(picture));
+}
+
+void PokemonIdentityGroup::enableAbilityWithEgg(bool egg)
+{
+    m_abilityWithEgg = egg;
+    showAbilityEnabled();
+}
+
+void PokemonIdentityGroup::showAbilities(const PartyRecord &party)
+{
+    QLabel *names = PokemonAbilityName;
+    const int national = party.national().value_or(0);
+    const int first = vocab::speciesAbility(national, false);
+    const int second = vocab::speciesAbility(national, true);
+    // A species with one ability (or the same one twice) offers no choice: the box shows the
+    // stored bit, which nothing changes. An egg and an empty place are shown as they always were.
+    m_singleAbility = national > 0 && !party.isEgg() && first == second;
+    if (national <= 0) {
+        names->clear();
+        names->setToolTip(QString());
+    } else if (party.isEgg()) {
+        names->setText(vocab::abilityName(vocab::speciesAbility(national, party.altAbility())).toHtmlEscaped());
+        names->setToolTip(QString());
+    } else if (m_singleAbility) {
+        names->setText(QStringLiteral("<b>%1</b>").arg(vocab::abilityName(first).toHtmlEscaped()));
+        names->setToolTip(QStringLiteral("Cette espèce n'a qu'une capacité\u00A0: %1.").arg(vocab::abilityName(first)));
+    } else {
+        // In the species' order, which is the box's: ticked, the first.
+        const auto line = [](int ability, bool held) {
+            const QString name = vocab::abilityName(ability).toHtmlEscaped();
+            return held ? QStringLiteral("<b>\u25B8&nbsp;%1</b>").arg(name) : name;
+        };
+        names->setText(line(first, !party.altAbility()) + QStringLiteral("<br>") + line(second, party.altAbility()));
+        names->setToolTip(QStringLiteral("Capacités de l'espèce\u00A0: %1 (case cochée) ou %2 (case décochée). "
+                                         "Celle de ce Pokémon est en gras.")
+                              .arg(vocab::abilityName(first), vocab::abilityName(second)));
+    }
+    showAbilityEnabled();
+}
+
+void PokemonIdentityGroup::showAbilityEnabled()
+{
+    PokemonAbility->setEnabled(m_abilityWithEgg && !m_singleAbility);
+}
+
+void PokemonIdentityGroup::showNames(const PartyRecord &party)
+{
+    // A record of a Japanese game has its names in the Japanese set, whatever the game that holds it.
+    auto showName = [](QLineEdit *edit, const QByteArray &stored, gametext::Charset charset) {
+        QString text = gametext::decode(stored, charset);
+        if (!text.isEmpty() && text.at(0).isSpace())
+            text.clear();
+        if (edit->text() != text)
+            edit->setText(text);
+    };
+    showName(PokemonName, party.nickname(), party.nicknameCharset());
+    showName(PokemonDrName, party.otName(), party.otNameCharset());
+}
+
+void PokemonIdentityGroup::showOrigin(const PartyRecord &party)
+{
+    if (storage::isEmpty(party)) {
+        PokemonOriginLabel->clear();
+        return;
+    }
+    const QString game = vocab::originGameName(party.metGame());
+    // An egg's language is a stand-in (Japanese, for every egg) that the game replaces when it
+    // hatches: only its game is told.
+    PokemonOriginLabel->setText(
+        party.isEgg() ? game : QStringLiteral("%1 \u00B7 %2").arg(vocab::languageName(party.language()), game));
 }
 
 } // namespace orvelink

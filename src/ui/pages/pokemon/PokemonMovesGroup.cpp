@@ -2,13 +2,20 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/HiddenPower.h"
+#include "core/pokemon/MovePp.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
-#include "ui/widgets/Editor.h"
+#include "ui/pages/pokemon/PokemonRecordBinding.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QSignalBlocker>
+
+#include <array>
 
 namespace orvelink {
 
@@ -88,6 +95,87 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
     fitToEntries({PokemonPPsPlus[0], PokemonPPsPlus[1], PokemonPPsPlus[2], PokemonPPsPlus[3]});
     fitToWidestEntry({PokemonAtkEdit[0], PokemonAtkEdit[1], PokemonAtkEdit[2], PokemonAtkEdit[3]});
     fitRows(this);
+    // Before a file is open the group shows no value of its own.
+    ForceCacheeEdit->clear();
+    PkMnSizeEdit->clear();
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PokemonAtk#Edit", 186, "capacité", Use::WithState, 4, 1, 3},
+                              {"PokemonPP#Edit", 187, "PP", Use::WithState, 4, 1, 3},
+                              {"PokemonPPsPlus#", 188, "PP Plus", Use::WithState, 4, 1, 3},
+                              {"ConcoursSgFdEdit", 200, "Lustre"},
+                              {"ConcoursBeauteEdit", 201, "Beauté"},
+                              {"ConcoursGraceEdit", 202, "Grâce"},
+                              {"ConcoursIntelEdit", 203, "Intelligence"},
+                              {"ConcoursRobusEdit", 204, "Robustesse"},
+                              {"ConcoursSensEdit", 205, "Sang-froid"},
+                          });
+}
+
+void PokemonMovesGroup::bind(PokemonRecordBinding &record)
+{
+    Binder &binder = record.binder();
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
+        QComboBox *box = PokemonAtkEdit[i];
+        binder.bind(box, record.recordField(
+                             [box, i](const PartyRecord &p) {
+                                 return PokemonRecordBinding::entryOf(box, p.move(i), vocab::kMoveCount,
+                                                                      vocab::moveName);
+                             },
+                             [box, i](PartyRecord &p, int v) {
+                                 // A new move comes with all the PP its PP Ups allow, stored with it.
+                                 movepp::learn(p, i, vocab::moveNumber(box->itemText(v)).value_or(0));
+                             }));
+        binder.bind(PokemonPPEdit[i], record.recordField(&PartyRecord::pp, &PartyRecord::setPp, i));
+        // Fewer PP Ups lower the most PP: the PP left follow it down.
+        binder.bind(PokemonPPsPlus[i], record.recordField([i](const PartyRecord &p) { return p.ppBonus(i); },
+                                                          [i](PartyRecord &p, int v) { movepp::setPpUps(p, i, v); }));
+    }
+    // In the record's order of conditions.
+    const std::array<SpinEdit *, 6> conditionBoxes{ConcoursSgFdEdit,  ConcoursBeauteEdit, ConcoursGraceEdit,
+                                                   ConcoursIntelEdit, ConcoursRobusEdit,  ConcoursSensEdit};
+    for (std::size_t k = 0; k < conditionBoxes.size(); ++k)
+        binder.bind(conditionBoxes[k],
+                    record.recordField(&PartyRecord::condition, &PartyRecord::setCondition, PartyRecord::Condition(k)));
+}
+
+void PokemonMovesGroup::show(const PartyRecord &party)
+{
+    // Each PP box's range and label from its move and PP Ups: no more PP than the move holds.
+    for (int i = 0; i < PartyRecord::kMoveCount; ++i) {
+        const int pp = party.pp(i);
+        const std::optional<int> most = movepp::maxPp(party.move(i), party.ppBonus(i));
+        // A move beyond the game's table has no known limit; PP stored beyond the limit are
+        // still shown as they are, and can only be lowered.
+        const int top = most ? qMax(*most, pp) : 255;
+        SpinEdit *box = PokemonPPEdit[i];
+        if (box->maximum() != top) {
+            // A narrower range would limit the shown value: nothing may store that. A wider one
+            // shows the value the narrower one limited.
+            const QSignalBlocker blocker(box);
+            box->setMaximum(top);
+            if (box->value() != pp)
+                box->setValue(pp);
+        }
+        PokemonPPMax[i]->setText(most ? QStringLiteral("PP\u00A0: %1/%2").arg(pp).arg(*most)
+                                      : QStringLiteral("PP\u00A0: %1").arg(pp));
+    }
+    ForceCachee(party);
+    BaTaille(party);
+}
+
+void PokemonMovesGroup::ForceCachee(const PartyRecord &party)
+{
+    ForceCacheeEdit->setText(derived::hiddenPowerText(party.ivs()));
+}
+
+void PokemonMovesGroup::BaTaille(const PartyRecord &party)
+{
+    const int species = party.national().value_or(-1);
+    PkMnSizeEdit->setText(species == derived::kSeedot || species == derived::kBarboach
+                              ? derived::sizeLabel(species, party.ivs(), party.personality())
+                              : derived::unknownSizeText());
 }
 
 } // namespace orvelink

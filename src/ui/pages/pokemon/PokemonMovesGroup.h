@@ -7,16 +7,25 @@ class QLabel;
 
 namespace orvelink {
 
+class PartyRecord;
+class PokemonRecordBinding;
 class SpinEdit;
 struct SharedLists;
 
 // "Attaques && Stats Concours\u00A0:": the four moves with their PP, PP Ups and the most PP each
-// holds, the hidden power and size labels, and the six contest conditions. The Pokémon page
-// fills these controls and connects their handlers.
+// holds, the hidden power and size labels, and the six contest conditions.
 class PokemonMovesGroup : public QGroupBox
 {
 public:
     PokemonMovesGroup(const SharedLists &lists, QWidget *parent);
+
+    // Binds the controls that store a field of the record shown.
+    void bind(PokemonRecordBinding &record);
+    // What the record shows beyond its bound fields: each move's most PP, its hidden power and
+    // size. Runs no handler.
+    void show(const PartyRecord &party);
+    void ForceCachee(const PartyRecord &party); // hidden power label, from the IVs
+    void BaTaille(const PartyRecord &party);    // size label, from the IVs and the personality value
 
     QComboBox *PokemonAtkEdit[4] = {};
     SpinEdit *PokemonPPEdit[4] = {};

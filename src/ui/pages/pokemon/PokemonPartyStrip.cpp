@@ -1,5 +1,6 @@
 #include "ui/pages/pokemon/PokemonPartyStrip.h"
 
+#include "ui/binding/Controls.h"
 #include "ui/pages/pokemon/PokemonSlotButton.h"
 
 #include <QButtonGroup>
@@ -32,6 +33,11 @@ PokemonPartyStrip::PokemonPartyStrip(QWidget *parent) : QWidget(parent)
     setMaximumWidth(kColumns * kWidestButton + (kColumns - 1) * grid->horizontalSpacing());
     connect(m_group, &QButtonGroup::idClicked, this, &PokemonPartyStrip::slotClicked);
     clear();
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PokemonPartySlot#", 267, nullptr, Use::WithState, 6},
+                          });
 }
 
 void PokemonPartyStrip::setEntry(int slot, const Entry &entry)

@@ -6,7 +6,7 @@
 #include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/Pictures.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 
 #include <QFileInfo>
 
@@ -91,7 +91,7 @@ std::optional<storage::Place> importFile(Editor &editor, storage::Place place, c
         return std::nullopt;
     }
     if (occupied && !editor.dialogs->ask(Dialogs::Kind::Warning,
-                                         QStringLiteral("Un Pokémon occupe déjà cet emplacement.\r\n"
+                                         QStringLiteral("Un Pokémon occupe déjà cet emplacement.\n"
                                                         "Voulez-vous le remplacer par celui du fichier\u00A0?")))
         return std::nullopt;
     std::optional<storage::Place> landed;
@@ -140,7 +140,7 @@ bool mayRewriteBad(Editor &editor)
 {
     return editor.dialogs->ask(Dialogs::Kind::Warning,
                                QStringLiteral("Les données de ce Pokémon sont abîmées (le jeu le montre comme un "
-                                              "Mauvais Œuf).\r\nLe modifier réécrira sa somme de contrôle\u00A0: "
+                                              "Mauvais Œuf).\nLe modifier réécrira sa somme de contrôle\u00A0: "
                                               "voulez-vous continuer\u00A0?"));
 }
 

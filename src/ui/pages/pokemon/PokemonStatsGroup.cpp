@@ -1,9 +1,14 @@
 #include "ui/pages/pokemon/PokemonStatsGroup.h"
 
 #include "core/data/Vocabulary.h"
+#include "core/pokemon/SpeciesChange.h"
+#include "core/pokemon/Stats.h"
 #include "core/state/Pictures.h"
+#include "ui/binding/Binder.h"
+#include "ui/binding/Controls.h"
+#include "ui/binding/Editor.h"
 #include "ui/pages/pokemon/PokemonLayout.h"
-#include "ui/widgets/Editor.h"
+#include "ui/pages/pokemon/PokemonRecordBinding.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
@@ -14,9 +19,20 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <array>
+
 namespace orvelink {
 
 using namespace pokemonlayout;
+
+namespace {
+
+using Stat = PartyRecord::Stat;
+using Condition = PartyRecord::Condition;
+
+constexpr int kShownRanks = 4; // "Master", the highest rank the list shows
+
+} // namespace
 
 PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     : QGroupBox(QStringLiteral("Badges && Stats\u00A0:"), parent)
@@ -176,6 +192,114 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         (*stat.ivEdit)->setFixedHeight(rowHeight - 1);
         (*stat.evEdit)->setFixedHeight(rowHeight - 1);
     }
+
+    // What each control is: the name of its edits, its help number, when it may be used.
+    declareControls(this, {
+                              {"PokemonHappyEdit", 136, "bonheur"},
+                              {"PokemonSexeEdit", 137, "sexe"},
+                              {"PokemonOeuf", 138, "œuf"},
+                              {"PokemonStatsPVsEdit", 139, "DV de PV"},
+                              {"PokemonEffPVs", 140, "EV de PV"},
+                              {"PokemonStatsAtkEdit", 142, "DV d'Attaque"},
+                              {"PokemonEffAtk", 143, "EV d'Attaque"},
+                              {"PokemonStatsDefEdit", 145, "DV de Défense"},
+                              {"PokemonEffDef", 146, "EV de Défense"},
+                              {"PokemonStatsAtkSpEdit", 148, "DV d'Attaque Spéciale"},
+                              {"PokemonEffAtkSp", 149, "EV d'Attaque Spéciale"},
+                              {"PokemonStatsDefSpEdit", 151, "DV de Défense Spéciale"},
+                              {"PokemonEffDefSp", 152, "EV de Défense Spéciale"},
+                              {"PokemonStatsVitEdit", 154, "DV de Vitesse"},
+                              {"PokemonEffVit", 155, "EV de Vitesse"},
+                              {"PokemonItemEdit", 158, "objet tenu"},
+                              {"RubansTypeEdit", 159, "ruban de concours"},
+                              {"RubansLvlEdit", 160, "ruban de concours"},
+                              {"Rubans##chk", 162, "ruban", Use::WithState, 12, 1, 2},
+                          });
+}
+
+void PokemonStatsGroup::bind(PokemonRecordBinding &record)
+{
+    Binder &binder = record.binder();
+    binder.bind(PokemonHappyEdit, record.recordField(&PartyRecord::friendship, &PartyRecord::setFriendship));
+    binder.bind(PokemonOeuf, record.recordField(&PartyRecord::isEgg, &PartyRecord::setEgg));
+    // In the record's order of stats.
+    const std::array<SpinEdit *, 6> ivBoxes{PokemonStatsPVsEdit, PokemonStatsAtkEdit,   PokemonStatsDefEdit,
+                                            PokemonStatsVitEdit, PokemonStatsAtkSpEdit, PokemonStatsDefSpEdit};
+    const std::array<SpinEdit *, 6> evBoxes{PokemonEffPVs, PokemonEffAtk,   PokemonEffDef,
+                                            PokemonEffVit, PokemonEffAtkSp, PokemonEffDefSp};
+    for (std::size_t k = 0; k < ivBoxes.size(); ++k) {
+        const auto stat = Stat(k);
+        binder.bind(ivBoxes[k], record.recordField(&PartyRecord::iv, &PartyRecord::setIv, stat));
+        binder.bind(evBoxes[k], record.recordField(&PartyRecord::ev, &PartyRecord::setEv, stat));
+    }
+    QComboBox *items = PokemonItemEdit;
+    binder.bind(items, record.recordField(
+                           [items](const PartyRecord &p) {
+                               return PokemonRecordBinding::entryOf(items, p.heldItem(), vocab::kItemCount,
+                                                                    vocab::itemName);
+                           },
+                           [items](PartyRecord &p, int v) {
+                               p.setHeldItem(quint16(vocab::itemNumber(items->itemText(v)).value_or(0)));
+                           }));
+    binder.bind(RubansLvlEdit, record.recordField(
+                                   [this](const PartyRecord &p) {
+                                       if (m_category < 0)
+                                           return -1;
+                                       const int rank = p.contestRank(Condition(m_category));
+                                       return rank <= kShownRanks ? rank : (m_highRanksAsMaster ? kShownRanks : -1);
+                                   },
+                                   [this](PartyRecord &p, int v) {
+                                       if (m_category >= 0)
+                                           p.setContestRank(Condition(m_category), v);
+                                   }));
+    for (int k = 0; k < PartyRecord::kRibbonCount; ++k)
+        binder.bind(Rubanschk[k], record.recordField(&PartyRecord::ribbon, &PartyRecord::setRibbon, k));
+}
+
+void PokemonStatsGroup::show(const PartyRecord &party)
+{
+    PokemonSexeEdit->setCurrentIndex(specieschange::traitsOf(party).female ? 1 : 0);
+
+    if (party.national().value_or(0) <= 0) {
+        // No species, no base stats to compute them from.
+        for (QLabel *stat : PokemonStat)
+            stat->clear();
+    } else {
+        const PartyRecord::StatBlock values = stats::computeStats(party);
+        for (std::size_t k = 0; k < values.size(); ++k)
+            PokemonStat[k]->setText(QString::number(values[k]));
+    }
+    const int total = stats::evTotal(party.evs());
+    PokemonEffTotal->setText(QStringLiteral("%1 / %2").arg(total).arg(stats::kMaxEvTotal));
+    // Beyond the game's limit: said in red, since the game would never give these.
+    PokemonEffTotal->setStyleSheet(total > stats::kMaxEvTotal ? QStringLiteral("color: #c00000;") : QString());
+
+    // An egg's friendship is the hatch counter: its caption and unit say so.
+    const bool egg = party.isEgg();
+    PokemonHappyCaption->setText(egg ? QStringLiteral("Éclosion dans") : QStringLiteral("Bonheur\u00A0:"));
+    // French counts 0 and 1 in the singular.
+    PokemonHatchCycles->setText(egg ? (party.friendship() <= 1 ? QStringLiteral("cycle") : QStringLiteral("cycles"))
+                                    : QString());
+    PokemonHatchCycles->setVisible(egg);
+    PokemonItemCaption->setText(egg ? QStringLiteral("Objet\u00A0:") : QStringLiteral("Objet tenu\u00A0:"));
+    PokemonHappyEdit->setToolTip(egg ? QStringLiteral("Nombre de cycles avant l'éclosion de l'œuf (256 pas chacun).")
+                                     : QString());
+}
+
+void PokemonStatsGroup::showFirstCategory()
+{
+    m_category = 0;
+    RubansTypeEdit->setCurrentIndex(m_category);
+    m_highRanksAsMaster = true;
+}
+
+bool PokemonStatsGroup::chooseCategory(int category)
+{
+    if (category < 0 || category == m_category)
+        return false;
+    m_category = category;
+    m_highRanksAsMaster = false;
+    return true;
 }
 
 } // namespace orvelink

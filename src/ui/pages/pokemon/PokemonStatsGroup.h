@@ -8,16 +8,29 @@ class QLabel;
 
 namespace orvelink {
 
+class PartyRecord;
+class PokemonRecordBinding;
 class SpinEdit;
 struct SharedLists;
 
 // "Badges && Stats\u00A0:": friendship, gender, egg, individual and effort values, held item, contest
-// ranks and the twelve single ribbons. The Pokémon page fills these controls and connects their
-// handlers.
+// ranks and the twelve single ribbons. The Pokémon page connects the handlers of the controls
+// that do more than store their field.
 class PokemonStatsGroup : public QGroupBox
 {
 public:
     PokemonStatsGroup(const SharedLists &lists, QWidget *parent);
+
+    // Binds the controls that store a field of the record shown.
+    void bind(PokemonRecordBinding &record);
+    // What the record shows beyond its bound fields: its gender, the stats the game computes,
+    // the effort total and, for an egg, its hatch counter. Runs no handler.
+    void show(const PartyRecord &party);
+    // Each Pokémon is shown with its Cool rank first, a stored rank beyond "Master" as "Master".
+    void showFirstCategory();
+    // The player chose a rank category: false for the category shown. Chosen, a rank beyond
+    // "Master" shows as none.
+    bool chooseCategory(int category);
 
     SpinEdit *PokemonHappyEdit = nullptr;
     QLabel *PokemonHappyCaption = nullptr; // "Bonheur\u00A0:", or "Éclosion dans" for an egg
@@ -46,6 +59,10 @@ public:
     QComboBox *RubansLvlEdit = nullptr;
     QLabel *Ruban[12] = {};
     QCheckBox *Rubanschk[12] = {}; // box k + 1 is single ribbon k of the record
+
+private:
+    int m_category = -1;
+    bool m_highRanksAsMaster = true;
 };
 
 } // namespace orvelink

@@ -1,4 +1,4 @@
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

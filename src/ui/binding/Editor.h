@@ -4,8 +4,9 @@
 #include "core/state/FieldError.h"
 #include "core/state/GameText.h"
 #include "core/state/Session.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
 
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -67,6 +68,25 @@ public:
             dialogs->message(Dialogs::Kind::Warning, entry.notice);
         return entry.name;
     }
+};
+
+// What one run of the editor works with: the session and the context its windows share. Made by
+// main() (or a test) before the main window, which it outlives, and handed to it.
+class EditorContext
+{
+public:
+    // workFolder holds the work file "save.tmp" and its lock (by default the per-user data
+    // folder); programDir the data directory and the help file (by default the executable's).
+    explicit EditorContext(const QString &workFolder = {}, const QString &programDir = {});
+
+    Session session;
+    Editor editor;
+    // Why this copy cannot use the work file (another copy holds it, its folder cannot hold
+    // it); empty when it is this copy's own.
+    QString workFileProblem;
+
+private:
+    QObject m_lists; // owns the shared lists
 };
 
 } // namespace orvelink

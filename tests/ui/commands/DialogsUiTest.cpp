@@ -1,5 +1,5 @@
 #include "support/UiHarness.h"
-#include "ui/widgets/Dialogs.h"
+#include "ui/commands/Dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

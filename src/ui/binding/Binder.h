@@ -54,7 +54,7 @@ public:
     void bind(SpinEdit *spin, Access access);
     // A combo box: the entry is the value; only a player's choice of another entry is stored.
     void bind(QComboBox *box, Access access);
-    // A check box: ticked is 1.
+    // A check box: ticked is 1; only the player's click is stored.
     void bind(QCheckBox *box, Access access);
     // A name: read-only box, changed from its button through the name question; the typed name
     // is checked as the game will store it.
@@ -81,13 +81,15 @@ Q_SIGNALS:
     // control whose value another change altered (for what a page draws from it, such as a
     // picture). A player's own edit of a control is not shown back to it.
     void shown(QWidget *control);
+    // A player's edit of a control was stored (for what a page does beyond the field: a picture,
+    // a derived value). Never emitted while controls are shown.
+    void stored(QWidget *control);
 
 private:
     void store(QWidget *control, const Access &access, int value, bool typed = false);
 
     Editor &m_editor;
     std::vector<Binding> m_bindings;
-    bool m_showing = false;
 };
 
 } // namespace orvelink

@@ -1,4 +1,4 @@
-#include "ui/widgets/SingleInstance.h"
+#include "ui/commands/SingleInstance.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
-#include "ui/widgets/ContextHelp.h"
+#include "ui/help/ContextHelp.h"
 
-#include "ui/widgets/HelpNumbers.h"
+#include "ui/binding/Controls.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -23,7 +23,6 @@ namespace orvelink {
 namespace {
 
 constexpr int kNone = 0;
-const char *const kNumberProperty = "helpNumber";
 
 } // namespace
 
@@ -52,49 +51,26 @@ ContextHelp::~ContextHelp()
     qApp->removeEventFilter(this);
 }
 
-bool ContextHelp::isEditable(const QWidget *w, bool includePlainEdits)
+bool ContextHelp::isControl(const QWidget *w)
 {
     if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QSpinBox *>(w) || qobject_cast<const QCheckBox *>(w) ||
         qobject_cast<const QListWidget *>(w) || qobject_cast<const QRadioButton *>(w) ||
         qobject_cast<const QPushButton *>(w))
         return true;
-    if (const auto *edit = qobject_cast<const QLineEdit *>(w)) {
-        // The inner editor of a spin edit or combo box is part of its owner.
-        if (qobject_cast<const QAbstractSpinBox *>(edit->parentWidget()) ||
-            qobject_cast<const QComboBox *>(edit->parentWidget()))
-            return false;
-        return includePlainEdits || !edit->property("plainEdit").toBool();
-    }
+    // The inner editor of a spin edit or combo box is part of its owner.
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return !qobject_cast<const QAbstractSpinBox *>(edit->parentWidget()) &&
+               !qobject_cast<const QComboBox *>(edit->parentWidget());
     return false;
 }
 
-QList<QWidget *> ContextHelp::widgetsOf(const QWidget *window)
+QString ContextHelp::nameOf(const QWidget *window, int number)
 {
-    QList<QWidget *> own = window->findChildren<QWidget *>();
-    own.removeIf([window](const QWidget *w) { return w->window() != window; });
-    return own;
-}
-
-void ContextHelp::numberControls(const QWidget *root)
-{
-    const QWidget *window = root->window();
-    for (QWidget *child : root->findChildren<QWidget *>()) {
-        if (child->window() != window || child->objectName().isEmpty())
-            continue;
-        // A display that explains itself (property "contextHelp") has help as the controls do.
-        const bool helped = isEditable(child, true) || child->property("contextHelp").toBool();
-        child->setProperty(kNumberProperty, helped ? helpnumbers::of(child->objectName()) : kNone);
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->window() == window && helpNumberOf(w) == number)
+            return w->objectName();
     }
-}
-
-int ContextHelp::numberOf(const QWidget *control)
-{
-    return control ? control->property(kNumberProperty).toInt() : kNone;
-}
-
-QString ContextHelp::nameOf(int number)
-{
-    return helpnumbers::nameOf(number);
+    return {};
 }
 
 bool ContextHelp::eventFilter(QObject *watched, QEvent *event)
@@ -106,9 +82,7 @@ bool ContextHelp::eventFilter(QObject *watched, QEvent *event)
     if (widget->window() != m_window)
         return false;
     // A click on an inner part (a spin edit's editor) belongs to the nearest named control.
-    int number = kNone;
-    for (QWidget *w = widget; w && w != m_window && number == kNone; w = w->parentWidget())
-        number = numberOf(w);
+    const int number = helpNumberOf(declaredControlOf(widget));
     event->setAccepted(number != kNone);
     if (type == QEvent::WhatsThis && number != kNone) {
         // Qt leaves the "?" mode by itself only for requests nobody answered.

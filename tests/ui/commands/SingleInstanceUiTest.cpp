@@ -1,6 +1,6 @@
 #include "core/state/Session.h"
 #include "support/StateFixture.h"
-#include "ui/widgets/SingleInstance.h"
+#include "ui/commands/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
-#include "ui/widgets/Binder.h"
+#include "ui/binding/Binder.h"
 
-#include "ui/widgets/EditNames.h"
+#include "ui/binding/Controls.h"
 
 #include "core/state/GameState.h"
-#include "ui/widgets/Editor.h"
+#include "ui/binding/Editor.h"
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
@@ -44,12 +44,17 @@ Binder::Access Binder::clearFlag(const Field &field) const
 
 void Binder::store(QWidget *control, const Access &access, int value, bool typed)
 {
-    if (m_showing || !m_editor.state.isOpen())
+    if (!m_editor.state.isOpen())
         return;
-    // One step to undo, named after the field; typing on in a spin edit adds to its step.
-    const EditStep step(m_editor.session.history(), editNameOf(control), control->objectName(),
-                        typed ? control->objectName() : QString());
-    m_editor.guard([&] { access.set(value); });
+    bool stored = false;
+    {
+        // One step to undo, named after the field; typing on in a spin edit adds to its step.
+        const EditStep step(m_editor.session.history(), editNameAround(control), control->objectName(),
+                            typed ? control->objectName() : QString());
+        stored = m_editor.guard([&] { access.set(value); });
+    }
+    if (stored)
+        Q_EMIT this->stored(control);
 }
 
 void Binder::bind(SpinEdit *spin, Access access)
@@ -90,7 +95,7 @@ void Binder::bind(QComboBox *box, Access access)
 
 void Binder::bind(QCheckBox *box, Access access)
 {
-    connect(box, &QCheckBox::toggled, this, [this, box, access](bool ticked) { store(box, access, ticked ? 1 : 0); });
+    connect(box, &QCheckBox::clicked, this, [this, box, access](bool ticked) { store(box, access, ticked ? 1 : 0); });
     m_bindings.push_back({box, access, [box, access] {
                               const QSignalBlocker blocker(box);
                               if (box->isChecked() == (access.get() != 0))
@@ -128,7 +133,7 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
                       const QString &prompt)
 {
     GameState &state = m_editor.state;
-    const auto ask = [this, edit, field, caption, prompt] {
+    const auto ask = [this, edit, button, field, caption, prompt] {
         if (!m_editor.state.isOpen())
             return;
         const QString current = edit->text();
@@ -144,9 +149,15 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
         if (name.isEmpty() || name == current)
             return;
         // The box keeps the name as the player wrote it (tags in their case) once it is stored.
-        const EditStep step(m_editor.session.history(), editNameOf(edit), edit->objectName());
-        if (m_editor.guard([&] { m_editor.state.setText(field, name); }))
+        bool stored = false;
+        {
+            const EditStep step(m_editor.session.history(), editNameAround(edit), edit->objectName());
+            stored = m_editor.guard([&] { m_editor.state.setText(field, name); });
+        }
+        if (stored) {
             edit->setText(name);
+            Q_EMIT this->stored(button);
+        }
     };
     connect(button, &QPushButton::clicked, this, ask);
 
@@ -164,36 +175,31 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
                           }});
 }
 
+// Showing runs no handler: each control is set with its signals blocked.
 void Binder::show()
 {
-    m_showing = true;
     for (const Binding &binding : m_bindings) {
         binding.show();
         Q_EMIT shown(binding.control);
     }
-    m_showing = false;
 }
 
 void Binder::show(QWidget *control)
 {
-    m_showing = true;
     for (const Binding &binding : m_bindings) {
         if (binding.control == control) {
             binding.show();
             Q_EMIT shown(binding.control);
         }
     }
-    m_showing = false;
 }
 
 void Binder::show(qint64 offset, qint64 length)
 {
-    m_showing = true;
     for (const Binding &binding : m_bindings) {
         if (binding.access.touches(offset, length) && binding.show())
             Q_EMIT shown(binding.control);
     }
-    m_showing = false;
 }
 
 } // namespace orvelink

@@ -1,0 +1,95 @@
+#include "ui/binding/Controls.h"
+
+#include <QWidget>
+
+namespace orvelink {
+namespace {
+
+const char *const kHelp = "helpNumber";
+const char *const kEdit = "editName";
+const char *const kUse = "use";
+
+QString nameInRow(const Declared &declared, int number)
+{
+    QString name = QString::fromLatin1(declared.name);
+    const qsizetype at = name.indexOf(QLatin1Char('#'));
+    if (at < 0)
+        return name;
+    const qsizetype digits = name.count(QLatin1Char('#'));
+    return name.replace(at, digits, QStringLiteral("%1").arg(number, int(digits), 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+void declareControls(QWidget *root, std::initializer_list<Declared> table)
+{
+    for (const Declared &declared : table) {
+        for (int k = 0; k < declared.count; ++k) {
+            const QString name = nameInRow(declared, declared.first + k);
+            QWidget *control = root->objectName() == name ? root : root->findChild<QWidget *>(name);
+            Q_ASSERT_X(control, "declareControls", qPrintable(name));
+            if (!control)
+                continue;
+            control->setProperty(kHelp, declared.help + k * declared.helpStep);
+            control->setProperty(kEdit, declared.edit ? QString::fromUtf8(declared.edit) : QString());
+            control->setProperty(kUse, int(declared.use));
+        }
+    }
+}
+
+bool isDeclared(const QWidget *control)
+{
+    return control && control->property(kUse).isValid();
+}
+
+int helpNumberOf(const QWidget *control)
+{
+    return control ? control->property(kHelp).toInt() : 0;
+}
+
+QString editNameOf(const QWidget *control)
+{
+    return control ? control->property(kEdit).toString() : QString();
+}
+
+Use useOf(const QWidget *control)
+{
+    return isDeclared(control) ? Use(control->property(kUse).toInt()) : Use::Never;
+}
+
+QWidget *declaredControlOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (isDeclared(w))
+            return w;
+    }
+    return nullptr;
+}
+
+QString editNameAround(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        const QString name = editNameOf(w);
+        if (!name.isEmpty())
+            return name;
+    }
+    return QStringLiteral("modification");
+}
+
+void enableControls(QWidget *root, bool stateOpen)
+{
+    for (QWidget *control : root->findChildren<QWidget *>()) {
+        switch (useOf(control)) {
+        case Use::WithState:
+            control->setEnabled(stateOpen);
+            break;
+        case Use::Always:
+            control->setEnabled(true);
+            break;
+        case Use::Never:
+            break;
+        }
+    }
+}
+
+} // namespace orvelink

@@ -1,0 +1,27 @@
+#include "ui/binding/Editor.h"
+
+#include "core/data/Vocabulary.h"
+#include "core/state/WorkFolder.h"
+
+#include <QCoreApplication>
+
+#include <QStringListModel>
+
+namespace orvelink {
+
+SharedLists SharedLists::build(QObject *owner)
+{
+    return {new QStringListModel(vocab::speciesList(), owner), new QStringListModel(vocab::pokedexList(), owner),
+            new QStringListModel(vocab::itemListSorted(), owner), new QStringListModel(vocab::moveListSorted(), owner)};
+}
+
+EditorContext::EditorContext(const QString &workFolder, const QString &programDir)
+    : session(workFolder.isEmpty() ? workfolder::defaultFolder() : workFolder),
+      editor(session, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)
+{
+    // One copy of the program per work file: a second copy must not touch the first one's.
+    workFileProblem = session.claimWorkFile();
+    editor.lists = SharedLists::build(&m_lists);
+}
+
+} // namespace orvelink

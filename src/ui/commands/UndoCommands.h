@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/state/EditHistory.h"
+
+#include <QObject>
+
+class QAction;
+
+namespace orvelink {
+
+class PageBook;
+
+// "Annuler" and "Rétablir": the menu entries named after the step they would undo or do again,
+// the step undone or done again shown where it was made (its page, the thing it changed, the
+// control that made it), and the window's Ctrl+Z taken from the boxes' own typing undo.
+class UndoCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    UndoCommands(EditHistory &history, QAction *undo, QAction *redo, PageBook *book);
+
+    void undo();
+    void redo();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void updateActions();
+    void show(const EditHistory::Undone &undone);
+
+    EditHistory &m_history;
+    QAction *m_undo;
+    QAction *m_redo;
+    PageBook *m_book;
+};
+
+} // namespace orvelink
