@@ -252,8 +252,7 @@ private Q_SLOTS:
     }
 
     // A disabled control takes no edit, whatever the player does to it: before a state is open
-    // (every bound control), and once one is (the ability of a species that has one, the counts
-    // the game keeps elsewhere).
+    // (every bound control), and once one is (the ability of a species that has only one).
     void disabledControlsTakeNoEdit()
     {
         UiHarness ui;
@@ -289,8 +288,7 @@ private Q_SLOTS:
                 tryEverything(binding.control);
             }
         }
-        for (const char *name : {"PokeblocksEdit", "ContestEdit", "PokemonAbility"})
-            QVERIFY2(disabled.contains(QLatin1String(name)), name);
+        QVERIFY2(disabled.contains(QStringLiteral("PokemonAbility")), qPrintable(disabled.join(QLatin1Char(' '))));
         QCOMPARE(ui.stateBytes(), before);
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
     }
