@@ -327,7 +327,16 @@ QString read(const QByteArray &file, Loaded &loaded, QByteArray &layoutBytes)
     if (!reason.isEmpty())
         return reason;
 
-    QByteArray out(layout::kEnd, '\0');
+    // Zeros but where the blocks go (SaveBlock2 and SaveBlock1 lie side by side, then the PC
+    // storage), which the sections fill just after.
+    static_assert(ram::kSaveBlock2 + ram::kSaveBlock2Size == ram::kSaveBlock1 &&
+                  ram::kSaveBlock1 + ram::kSaveBlock1Size <= ram::kPokemonStorage);
+    QByteArray out(layout::kEnd, Qt::Uninitialized);
+    const qint64 blocksEnd = blockStart(SaveBlock1) + ram::kSaveBlock1Size;
+    const qint64 storageEnd = blockStart(Storage) + ram::kPokemonStorageSize;
+    std::memset(out.data(), 0, blockStart(SaveBlock2));
+    std::memset(out.data() + blocksEnd, 0, blockStart(Storage) - blocksEnd);
+    std::memset(out.data() + storageEnd, 0, layout::kEnd - storageEnd);
     for (int id = 0; id < kSlotSectors; ++id) {
         const Piece piece = pieceOf(kRubySapphire, id);
         const char *sector = file.constData() + (found.slot * kSlotSectors + found.read.sectorOf[id]) * kSectorSize;
