@@ -3,6 +3,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/orvelink_bench [state.sgm]
 // Without an argument it uses the demo state beside the program, or a synthetic one.
 #include "core/pokemon/Personality.h"
+#include "core/state/BatterySave.h"
 #include "core/state/RetroArchState.h"
 #include "core/state/StateContainer.h"
 #include "core/state/StateFile.h"
@@ -206,6 +207,32 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The editor's replace of a file without its flush to the disk: a new file renamed over it.
+void writeUnflushed(const QString &path, const QByteArray &bytes)
+{
+    writeFile(path + QStringLiteral(".tmp"), bytes);
+    QFile::remove(path);
+    QFile::rename(path + QStringLiteral(".tmp"), path);
+}
+
+// The least a gzip member's writer does: a raw level-9 deflate into a buffer sized for the worst
+// case, and the CRC-32 of the data.
+QByteArray bareGzip(const QByteArray &data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.truncate(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    crc32(0L, reinterpret_cast<const Bytef *>(data.constData()), static_cast<uInt>(data.size()));
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -330,8 +357,9 @@ int main(int argc, char *argv[])
         const char *name;
         QString path;
         QByteArray file;
-        std::function<void()> bareOpen; // the inflate the open cannot avoid
-        std::function<void()> bareSave; // the compression the save cannot avoid
+        std::function<void()> bareOpen;           // the inflate the open cannot avoid
+        std::function<void()> bareSave;           // the compression the save cannot avoid
+        std::function<void()> bareUnflushed = {}; // the same, written without the flush (default: bareSave)
     };
     const QByteArray vbam = currentVbam(layout);
     const QByteArray vbamFile = statefile::deflateBytes(vbam);
@@ -344,7 +372,7 @@ int main(int argc, char *argv[])
              QByteArray out;
              statefile::inflateBytes(vbamFile, out);
          },
-         [&] { statefile::deflateBytes(vbam); }},
+         [&] { bareGzip(vbam); }},
         {"mGBA PNG slot", dir.path() + QStringLiteral("/slot.ss1"), pngFile,
          [&] { zlibUncompress(slotChunk, slotState.size()); }, [&] { zlibCompress(slotState); }},
         {"mGBA raw slot", dir.path() + QStringLiteral("/slot.ss2"), rawFile,
@@ -358,7 +386,8 @@ int main(int argc, char *argv[])
              out.open(QIODevice::WriteOnly);
              out.write(rawFile);
              out.commit();
-         }},
+         },
+         [&] { writeUnflushed(dir.path() + QStringLiteral("/bare.ss2"), rawFile); }},
     };
     for (const Case &c : cases) {
         writeFile(c.path, c.file);
@@ -375,6 +404,15 @@ int main(int argc, char *argv[])
             untilFilesEnd(form);
         });
         report("  save", saving, bareSave, 1.5);
+        // The container's own work and the replace, without the flush the editor adds for safety.
+        const statefile::OpenedState opened = statefile::openState(c.path);
+        const Stats unflushedSave = measure(runs, [&] {
+            QByteArray saved;
+            opened.container.save(opened.layout, saved);
+            writeUnflushed(c.path, saved);
+        });
+        report("  save without the flush", unflushedSave, c.bareUnflushed ? measure(runs, c.bareUnflushed) : bareSave,
+               1.2);
     }
 
     // RetroArch's default form around mGBA's core: RZIP (128 KiB chunks, level 6) around a block
@@ -440,6 +478,65 @@ int main(int argc, char *argv[])
                            untilFilesEnd(form);
                        }),
                bareSave, 1.5);
+        report("  save without the flush",
+               measure(runs,
+                       [&] {
+                           QByteArray saved;
+                           opened.container.save(opened.layout, saved);
+                           writeUnflushed(path, saved);
+                       }),
+               bareSave, 1.2);
+    }
+
+    // The game's battery save of the same memory (both slots written by the editor): against the
+    // bare reading and writing of the same 128 KiB.
+    {
+        QByteArray flash(statefile::battery::kFlashSize, '\xFF');
+        statefile::battery::Loaded older;
+        statefile::battery::write(flash, older, layout);
+        older.slot = 1;
+        older.counter = 1;
+        statefile::battery::write(flash, older, layout);
+        const QString path = dir.path() + QStringLiteral("/Pokemon Ruby.sav");
+        writeFile(path, flash);
+        std::printf("battery save: %lld bytes\n", static_cast<long long>(flash.size()));
+        const Stats bareRead = measure(runs, [&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            file.readAll();
+        });
+        report("  open (read, check, layout)", measure(runs, [&] { statefile::openState(path); }), bareRead, 1.5);
+        report("  open and full load",
+               measure(runs,
+                       [&] {
+                           form.FileOpen1Accept(path);
+                           untilFilesEnd(form);
+                       }),
+               bareRead, 1.5);
+        const QString bare = dir.path() + QStringLiteral("/bare.sav");
+        const statefile::OpenedState opened = statefile::openState(path);
+        report("  save without the flush",
+               measure(runs,
+                       [&] {
+                           QByteArray saved;
+                           opened.container.save(opened.layout, saved);
+                           writeUnflushed(path, saved);
+                       }),
+               measure(runs, [&] { writeUnflushed(bare, flash); }), 1.2);
+        report("  save (atomic replace)",
+               measure(runs,
+                       [&] {
+                           form.FileSaveAs1Accept(path);
+                           untilFilesEnd(form);
+                       }),
+               measure(runs,
+                       [&] {
+                           QSaveFile out(bare);
+                           out.open(QIODevice::WriteOnly);
+                           out.write(flash);
+                           out.commit();
+                       }),
+               1.2);
     }
     std::printf("\n");
 

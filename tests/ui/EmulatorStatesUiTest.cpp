@@ -116,11 +116,11 @@ private Q_SLOTS:
         const QByteArray layout = StateFixture().bytes;
         QTest::newRow("VBA-M to .ss0")
             << "ruby.sgm" << StateFixture::gzip(StateFixture::vbamState(layout, 9)) << "ruby.ss0"
-            << "Enregistrement impossible\u00A0!\r\nCet état vient de VBA-M\u00A0: il ne peut être "
+            << "Enregistrement impossible\u00A0!\nCet état vient de VBA-M\u00A0: il ne peut être "
                "enregistré que sous *.sgm, pas sous *.ss0 à *.ss9 (mGBA).";
         QTest::newRow("mGBA to .SGM")
             << "ruby.ss0" << StateFixture::mgbaRaw(layout, 0x01000007) << "ruby.SGM"
-            << "Enregistrement impossible\u00A0!\r\nCet état vient de mGBA\u00A0: il ne peut être "
+            << "Enregistrement impossible\u00A0!\nCet état vient de mGBA\u00A0: il ne peut être "
                "enregistré que sous *.ss0 à *.ss9, pas sous *.sgm (VBA-M).";
     }
     void stateMovesToNoOtherEmulator()
@@ -161,8 +161,8 @@ private Q_SLOTS:
         const QString path = ui.openFile(file, name);
         QVERIFY(!ui.form->editor().session.isOpen());
         QCOMPARE(ui.dialogs->lastText(),
-                 QStringLiteral("Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde de "
-                                "Pokémon Rubis ou Saphir\u00A0!\r\n\r\nFichier\u00A0: %1")
+                 QStringLiteral("Sauvegarde invalide\u00A0!\nIl ne s'agit pas d'une sauvegarde de "
+                                "Pokémon Rubis ou Saphir\u00A0!\n\nFichier\u00A0: %1")
                      .arg(path));
         QCOMPARE(StateFixture::readFile(path), file);
     }

@@ -27,9 +27,9 @@ constexpr int kLoadEnd = offsets::kFieldsEnd;
 enum class Then { Opens, OpensFolder, OpensNothing, SavesAs, TypesMoney };
 
 const QString kCorrupt = QStringLiteral(
-    "Sauvegarde invalide\u00A0!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: rien n'a été chargé.");
+    "Sauvegarde invalide\u00A0!\nLe fichier compressé est endommagé ou incomplet\u00A0: rien n'a été chargé.");
 const QString kNotTheGame =
-    QStringLiteral("Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir\u00A0!");
+    QStringLiteral("Sauvegarde invalide\u00A0!\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir\u00A0!");
 
 QByteArray flipped(QByteArray bytes, qsizetype at)
 {
@@ -81,10 +81,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message"); // %1 stands for the path of what was chosen
         const QByteArray good = StateFixture::gzip(StateFixture().bytes);
         const auto namingFile = [](const QString &message) {
-            return message + QStringLiteral("\r\n\r\nFichier\u00A0: %1");
+            return message + QStringLiteral("\n\nFichier\u00A0: %1");
         };
         const QString incomplete = QStringLiteral(
-            "Sauvegarde invalide\u00A0!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
+            "Sauvegarde invalide\u00A0!\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
             "n'a été chargé.");
         QTest::newRow("opens a folder named .sgm")
             << int(Then::OpensFolder) << QStringLiteral("dossier.sgm") << QByteArray()
@@ -94,14 +94,14 @@ private Q_SLOTS:
             << QStringLiteral("Sauvegarde introuvable\u00A0:\n%1");
         QTest::newRow("opens a name without a state extension")
             << int(Then::Opens) << QStringLiteral("state.sgm.bak") << good
-            << namingFile(QStringLiteral(
-                   "Sauvegarde invalide\u00A0!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), "
-                   "*.state, *.state1 à *.state999 ou *.state.auto (RetroArch), ou un état Delta sans "
-                   "extension"));
+            << namingFile(
+                   QStringLiteral("Sauvegarde invalide\u00A0!\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), "
+                                  "*.state, *.state1 à *.state999 ou *.state.auto (RetroArch), un état Delta sans "
+                                  "extension, ou une sauvegarde du jeu *.sav ou *.srm"));
         QTest::newRow("opens text")
             << int(Then::Opens) << QStringLiteral("notes.sgm")
             << QByteArrayLiteral("Ceci n'est pas une sauvegarde de l'emulateur, juste du texte.")
-            << namingFile(QStringLiteral("Sauvegarde invalide\u00A0!\r\nCe fichier n'est pas un état "
+            << namingFile(QStringLiteral("Sauvegarde invalide\u00A0!\nCe fichier n'est pas un état "
                                          "VBA-M ou mGBA\u00A0: rien n'a été chargé."));
         QTest::newRow("opens a corrupt stream") << int(Then::Opens) << QStringLiteral("corrupt.sgm")
                                                 << flipped(good, good.size() / 2) << namingFile(kCorrupt);
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QTest::newRow("opens what inflates past 64 MiB")
             << int(Then::Opens) << QStringLiteral("bomb.sgm") << StateFixture::gzip(QByteArray(65 * 1024 * 1024, '\0'))
             << namingFile(
-                   QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier décompressé dépasse la taille maximale "
+                   QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier décompressé dépasse la taille maximale "
                                   "acceptée (64 Mo)."));
         QTest::newRow("opens another game")
             << int(Then::Opens) << QStringLiteral("emeraude.sgm")
@@ -387,7 +387,7 @@ private Q_SLOTS:
             QVERIFY(ui.dialogs->questions.isEmpty());
         }
         QCOMPARE(ui.dialogs->messages.size(), 1);
-        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être écrite "
+        QCOMPARE(ui.dialogs->lastText(), QStringLiteral("Erreur inconnue\n\nLa sauvegarde n'a pas pu être écrite "
                                                         "entièrement (disque plein\u00A0?). Le fichier %1 n'a pas été "
                                                         "modifié.")
                                              .arg(target));

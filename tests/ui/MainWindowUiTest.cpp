@@ -253,8 +253,8 @@ private Q_SLOTS:
         }
         if (partyBase == 0) {
             QCOMPARE(ui.dialogs->lastText(),
-                     QStringLiteral("Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde "
-                                    "de Pokémon Rubis ou Saphir\u00A0!\r\n\r\nFichier\u00A0: %1")
+                     QStringLiteral("Sauvegarde invalide\u00A0!\nIl ne s'agit pas d'une sauvegarde "
+                                    "de Pokémon Rubis ou Saphir\u00A0!\n\nFichier\u00A0: %1")
                          .arg(path));
             QVERIFY(form.editor().session.path().isEmpty());
             QVERIFY(saveCommandsDisabled(form));

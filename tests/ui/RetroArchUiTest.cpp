@@ -142,15 +142,14 @@ private Q_SLOTS:
         QByteArray flash(0x20000, '\xFF');
         flash.replace(0xFF8, 4, StateFixture::byteList({0x25, 0x20, 0x01, 0x08}));
         const QString battery = QStringLiteral(
-            "Ce fichier est une sauvegarde de la cartouche (.sav), pas un état d'émulateur. Chargez le jeu dans "
-            "l'émulateur, créez un état (par exemple Maj+F1 dans mGBA, F2 dans RetroArch) puis ouvrez ce fichier "
-            "d'état.");
+            "Sauvegarde invalide\u00A0!\nLes deux copies de cette sauvegarde du jeu sont endommagées (le jeu "
+            "lui-même ne pourrait pas la charger)\u00A0: rien n'a été chargé.");
         QTest::newRow("damaged RZIP")
             << "ruby.state" << corrupt
-            << "Sauvegarde invalide\u00A0!\r\nLa compression de cet état RetroArch est endommagée "
+            << "Sauvegarde invalide\u00A0!\nLa compression de cet état RetroArch est endommagée "
                "ou incomplète\u00A0: rien n'a été chargé.";
         QTest::newRow("blocks without MEM") << "ruby.state1" << ra::blockFile({ra::achievements()})
-                                            << "Sauvegarde invalide\u00A0!\r\nCet état RetroArch ne contient pas les "
+                                            << "Sauvegarde invalide\u00A0!\nCet état RetroArch ne contient pas les "
                                                "données du jeu (bloc «\u00A0MEM\u00A0»)"
                                                "\u00A0: rien n'a été chargé.";
         QTest::newRow("battery save named like a state") << "ruby.state" << flash << battery;
@@ -164,7 +163,7 @@ private Q_SLOTS:
         UiHarness ui;
         const QString path = ui.openFile(file, name);
         QVERIFY(!ui.form->editor().session.isOpen());
-        QCOMPARE(ui.dialogs->lastText(), message + QStringLiteral("\r\n\r\nFichier\u00A0: %1").arg(path));
+        QCOMPARE(ui.dialogs->lastText(), message + QStringLiteral("\n\nFichier\u00A0: %1").arg(path));
         QCOMPARE(StateFixture::readFile(path), file);
     }
 
@@ -175,11 +174,10 @@ private Q_SLOTS:
         const QString path = ui.openFile(ra::rzip(content(Core::Mgba, true, memory(1000)), 131072), "ruby.state");
         ui.dialogs->saveAnswer = ui.dir.filePath(QStringLiteral("ruby.ss0"));
         ui.form->EnregistrerSous1->trigger();
-        QCOMPARE(
-            ui.dialogs->lastText(),
-            QStringLiteral("Enregistrement impossible\u00A0!\r\nCet état vient de RetroArch\u00A0: il ne peut être "
-                           "enregistré que sous *.state, *.state1 à *.state999 ou *.state.auto, pas sous *.ss0 à "
-                           "*.ss9 (mGBA)."));
+        QCOMPARE(ui.dialogs->lastText(),
+                 QStringLiteral("Enregistrement impossible\u00A0!\nCet état vient de RetroArch\u00A0: il ne peut être "
+                                "enregistré que sous *.state, *.state1 à *.state999 ou *.state.auto, pas sous *.ss0 à "
+                                "*.ss9 (mGBA)."));
         QVERIFY(!QFile::exists(ui.dialogs->saveAnswer));
         QCOMPARE(ui.form->editor().session.path(), path);
     }

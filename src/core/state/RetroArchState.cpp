@@ -1,10 +1,10 @@
 #include "core/state/RetroArchState.h"
 
+#include "core/pokemon/PartyRecord.h"
+#include "core/state/GameRecords.h"
 #include "core/state/StateContainer.h"
 
 #include <zlib.h>
-
-#include <cstring>
 
 namespace orvelink::statefile::retroarch {
 namespace {
@@ -130,39 +130,6 @@ QString findBsonKey(const QByteArray &bytes, qint64 doc, qint64 end, const QByte
     return {};
 }
 
-// The first party record at iram + slot, if it is one: its checksum is the sum of the 24 words of
-// its 48 data bytes once deciphered (with personality XOR trainer ID), and its species is one the
-// games number (1 to 411).
-bool isPartyRecord(const QByteArray &iram, qint64 slot, quint16 &origins, quint8 &language)
-{
-    // Where the growth (species) and miscellaneous (origins) blocks lie for each of the 24 orders.
-    static const char *const kOrders[24] = {"GAEM", "GAME", "GEAM", "GEMA", "GMAE", "GMEA", "AGEM", "AGME",
-                                            "AEGM", "AEMG", "AMGE", "AMEG", "EGAM", "EGMA", "EAGM", "EAMG",
-                                            "EMGA", "EMAG", "MGAE", "MGEA", "MAGE", "MAEG", "MEGA", "MEAG"};
-    const quint32 personality = le32(iram, slot);
-    const quint32 key = personality ^ le32(iram, slot + 4);
-    if (personality == 0)
-        return false;
-    QByteArray data(48, '\0');
-    quint16 sum = 0;
-    for (int i = 0; i < 48; i += 4) {
-        const quint32 word = le32(iram, slot + 32 + i) ^ key;
-        for (int b = 0; b < 4; ++b)
-            data[i + b] = static_cast<char>((word >> (8 * b)) & 0xFF);
-        sum = static_cast<quint16>(sum + (word & 0xFFFF) + (word >> 16));
-    }
-    const quint16 checksum = static_cast<quint16>(le32(iram, slot + 28) & 0xFFFF);
-    if (sum != checksum)
-        return false;
-    const char *order = kOrders[personality % 24];
-    const qint64 growth = 12 * (std::strchr(order, 'G') - order);
-    const qint64 misc = 12 * (std::strchr(order, 'M') - order);
-    const quint32 species = le32(data, growth) & 0xFFFF;
-    origins = static_cast<quint16>(le32(data, misc) >> 16);
-    language = static_cast<quint8>(iram[slot + 18]);
-    return species >= 1 && species <= 411;
-}
-
 // The cartridge header of the game whose internal RAM this is, or empty.
 QByteArray headerOfParty(const QByteArray &iram)
 {
@@ -174,19 +141,19 @@ QByteArray headerOfParty(const QByteArray &iram)
     // The editor's party bases (17727, 17519, 17743) less internal RAM's place (479).
     static const Place kPlaces[] = {{0x4360, 'E'}, {0x4290, 'J'}, {0x4370, 'F'}};
     for (const Place &place : kPlaces) {
-        quint16 origins = 0;
-        quint8 language = 0;
-        if (!isPartyRecord(iram, place.slot, origins, language))
+        PartyRecord first;
+        if (!records::isPokemon(iram.constData() + place.slot, PartyRecord::kSize, &first))
             continue;
         char letter = place.letter;
         if (letter == 'F') {
             // The record's language, when it is one of the European games'.
             static const char kEuropean[8] = {0, 0, 0, 'F', 'I', 'D', 0, 'S'};
-            if (language < 8 && kEuropean[language])
-                letter = kEuropean[language];
+            if (first.language() < 8 && kEuropean[first.language()])
+                letter = kEuropean[first.language()];
         }
-        const int game = (origins >> 7) & 0xF; // 1: Sapphire, 2: Ruby
-        QByteArray header = game == 1 ? QByteArrayLiteral("POKEMON SAPPAXP") : QByteArrayLiteral("POKEMON RUBYAXV");
+        // Its game of origin: 1 Sapphire, 2 Ruby.
+        QByteArray header =
+            first.metGame() == 1 ? QByteArrayLiteral("POKEMON SAPPAXP") : QByteArrayLiteral("POKEMON RUBYAXV");
         return header + letter;
     }
     return {};
@@ -449,19 +416,36 @@ QString placeCore(const QByteArray &content, qint64 offset, qint64 size, CorePla
     }
 
     if (magic == 10 || magic == vbam::kDmaVersion) {
-        // The CPU mode is the last but two of VBA's words before internal RAM (then the save
-        // type, the stop state and the interrupt ticks): at 463 in VBA-M, at 459 in VBA-Next.
-        constexpr qint64 kVbamIram = layout::kIramOffset;
+        // VBA-M keeps internal RAM at 479 (511 from version 11), VBA-Next 4 bytes earlier. Each
+        // keeps its CPU mode as the last but two of its words before internal RAM (then the save
+        // type, the stop state and the interrupt ticks): a mode at one place only tells them apart,
+        // unless the game's Pokémon in the RAM at the other place say otherwise.
+        const qint64 vbamIram = layout::kIramOffset + (magic == vbam::kDmaVersion ? vbam::kDmaSize : 0);
         constexpr qint64 kVbaNextIram = layout::kIramOffset - 4;
-        if (size >= kVbamIram && isArmMode(le32(content, offset + kVbamIram - 16))) {
-            place.core = Core::VbaM;
-            place.iramOffset = kVbamIram + (magic == vbam::kDmaVersion ? vbam::kDmaSize : 0);
-        } else if (size >= kVbaNextIram && isArmMode(le32(content, offset + kVbaNextIram - 16))) {
-            place.core = Core::VbaNext;
-            place.iramOffset = kVbaNextIram;
-        } else {
+        constexpr qint64 kModeBeforeIram = 16;
+        constexpr qint64 kRamSize = layout::kWramOffset - layout::kIramOffset + layout::kWramSize;
+        const auto modeBefore = [&](qint64 iram) {
+            return size >= iram && isArmMode(le32(content, offset + iram - kModeBeforeIram));
+        };
+        const bool vbamMode = modeBefore(layout::kIramOffset); // version 11's DMA state comes after it
+        const bool vbaNextMode = modeBefore(kVbaNextIram);
+        const auto holdsTheGame = [&](qint64 iram) {
+            if (size < iram + kRamSize)
+                return false;
+            const char *at = content.constData() + offset + iram;
+            return records::holdPokemon(at, at + (layout::kWramOffset - layout::kIramOffset));
+        };
+        const bool vbamRam = holdsTheGame(vbamIram);
+        const bool vbaNextRam = holdsTheGame(kVbaNextIram);
+        bool vbaNext = false;
+        if (vbamRam != vbaNextRam)
+            vbaNext = vbaNextRam;
+        else if (vbamMode != vbaNextMode)
+            vbaNext = vbaNextMode;
+        else if (!vbamMode && !vbamRam)
             return unknown;
-        }
+        place.core = vbaNext ? Core::VbaNext : Core::VbaM;
+        place.iramOffset = vbaNext ? kVbaNextIram : vbamIram;
         place.version = magic;
         place.headerOffset = layout::kHeaderOffset;
         place.wramOffset = place.iramOffset + (layout::kWramOffset - layout::kIramOffset);

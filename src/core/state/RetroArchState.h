@@ -55,8 +55,9 @@ struct CorePlace
 //    place in internal RAM differs between the American, Japanese and European games and whose
 //    first record must pass its own checksum; its origin gives Ruby or Sapphire and its language
 //    the letter (any European letter gives the same offsets).
-// VBA-M and VBA-Next write the same version numbers; the CPU mode that both keep just before their
-// RAM (a value from 0x10 to 0x1F) sits 4 bytes apart and tells them apart.
+// VBA-M and VBA-Next write the same version numbers and keep their RAM 4 bytes apart: the one whose
+// RAM holds the game's Pokémon (the party, the PC storage) is taken, else the one with a CPU mode
+// (a value from 0x10 to 0x1F) where it keeps it just before its RAM; neither is refused.
 QString placeCore(const QByteArray &content, qint64 offset, qint64 size, CorePlace &place);
 
 QString coreName(Core core);

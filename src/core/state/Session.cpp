@@ -307,6 +307,7 @@ Session::Written Session::writeSave(const SaveJob &job, const statefile::Progres
         written.result.message += QStringLiteral(" Le fichier %1 n'a pas été modifié.").arg(job.target);
     else
         written.result = statefile::writeStateFile(job.target, file);
+    written.file = file;
     written.savedPath = QFileInfo(job.target).canonicalFilePath();
     return written;
 }
@@ -317,6 +318,7 @@ statefile::Result Session::finishSave(const SaveJob &job, const Written &written
         m_backedUp.append(written.savedPath);
     if (!written.result.ok)
         return written.result;
+    m_container.adoptSaved(written.file);
     // From now on the file on disk is this run's own save: a later backup would keep nothing older.
     if (!m_backedUp.contains(written.savedPath))
         m_backedUp.append(written.savedPath);

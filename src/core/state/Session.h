@@ -132,6 +132,7 @@ public:
         bool backedUp = false;
         statefile::Result result; // the state file's write
         QString savedPath;        // the target with its links resolved, once it exists
+        QByteArray file;          // the bytes written, which the container adopts
     };
     // The backup if the job asks for it, then the state file's content and its atomic write.
     // Any thread.

@@ -36,12 +36,12 @@ void appendBigEndian32(QByteArray &bytes, quint32 value)
 
 Result refused(const QString &reason)
 {
-    return {false, QStringLiteral("Sauvegarde invalide\u00A0!\r\n%1\u00A0: rien n'a été chargé.").arg(reason)};
+    return {false, QStringLiteral("Sauvegarde invalide\u00A0!\n%1\u00A0: rien n'a été chargé.").arg(reason)};
 }
 
 Result saveFailed(const QString &reason)
 {
-    return {false, QStringLiteral("Erreur inconnue\r\n\r\n%1").arg(reason)};
+    return {false, QStringLiteral("Erreur inconnue\n\n%1").arg(reason)};
 }
 
 // The inflated stream of an mGBA state: exactly kStateSize bytes or nothing.
@@ -75,6 +75,8 @@ QString emulatorName(Emulator emulator)
         return QStringLiteral("mGBA");
     case Emulator::RetroArch:
         return QStringLiteral("RetroArch");
+    case Emulator::Battery:
+        return QStringLiteral("sauvegarde du jeu");
     case Emulator::None:
         break;
     }
@@ -91,31 +93,12 @@ QString emulatorNames(Emulator emulator)
         return QStringLiteral("*.ss0 à *.ss9");
     case Emulator::RetroArch:
         return QStringLiteral("*.state, *.state1 à *.state999 ou *.state.auto");
+    case Emulator::Battery:
+        return QStringLiteral("*.sav ou *.srm");
     case Emulator::None:
         break;
     }
     return {};
-}
-
-bool isBatterySaveName(const QString &path)
-{
-    const QString extension = extensionOf(path);
-    return extension == QLatin1String(".sav") || extension == QLatin1String(".srm");
-}
-
-// A cartridge's battery save of these games: 128 KiB of flash (mGBA may add 16 bytes of clock), in
-// sections of 4 KiB whose footer carries the game's signature 0x08012025 at 0xFF8.
-bool isBatterySave(const QByteArray &file)
-{
-    constexpr qint64 kFlashSize = 0x20000;
-    constexpr qint64 kSection = 0x1000;
-    if (file.size() < kFlashSize || file.size() > kFlashSize + 64)
-        return false;
-    for (qint64 section = 0; section < kFlashSize; section += kSection) {
-        if (littleEndian32(file, section + 0xFF8) == 0x08012025)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -132,28 +115,19 @@ Emulator emulatorOfExtension(const QString &path)
         return Emulator::Mgba;
     if (retroArch.match(QFileInfo(path).fileName()).hasMatch())
         return Emulator::RetroArch;
+    if (extension == QLatin1String(".sav") || extension == QLatin1String(".srm"))
+        return Emulator::Battery;
     return Emulator::None;
-}
-
-QString batterySaveMessage(const QString &extension)
-{
-    return QStringLiteral("Ce fichier est une sauvegarde de la cartouche (%1), pas un état d'émulateur. Chargez le "
-                          "jeu dans l'émulateur, créez un état (par exemple Maj+F1 dans mGBA, F2 dans RetroArch) "
-                          "puis ouvrez ce fichier d'état.")
-        .arg(extension);
 }
 
 QString openNameRefusal(const QString &path)
 {
-    const QString file = QStringLiteral("\r\n\r\nFichier\u00A0: %1").arg(QDir::toNativeSeparators(path));
-    if (isBatterySaveName(path))
-        return batterySaveMessage(extensionOf(path)) + file;
     if (hasStateExtension(path))
         return {};
-    return QStringLiteral(
-               "Sauvegarde invalide\u00A0!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), *.state, "
-               "*.state1 à *.state999 ou *.state.auto (RetroArch), ou un état Delta sans extension") +
-           file;
+    return QStringLiteral("Sauvegarde invalide\u00A0!\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), "
+                          "*.state, *.state1 à *.state999 ou *.state.auto (RetroArch), un état Delta sans "
+                          "extension, ou une sauvegarde du jeu *.sav ou *.srm\n\nFichier\u00A0: %1")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 QString saveAsRefusal(Emulator own, const QString &target)
@@ -161,8 +135,17 @@ QString saveAsRefusal(Emulator own, const QString &target)
     const Emulator other = emulatorOfExtension(target);
     if (other == Emulator::None || other == own || own == Emulator::None)
         return {};
+    // A state and a battery save hold different things: neither becomes the other by its name.
+    if (own == Emulator::Battery)
+        return QStringLiteral("Enregistrement impossible\u00A0!\nCe fichier est une sauvegarde du jeu\u00A0: elle ne "
+                              "peut être enregistrée que sous *.sav ou *.srm, pas sous %1 (état %2).")
+            .arg(emulatorNames(other), emulatorName(other));
+    if (other == Emulator::Battery)
+        return QStringLiteral("Enregistrement impossible\u00A0!\nCet état vient de %1\u00A0: il ne peut être "
+                              "enregistré que sous %2, pas sous *.sav ou *.srm, les noms des sauvegardes du jeu.")
+            .arg(emulatorName(own), emulatorNames(own));
     return QStringLiteral(
-               "Enregistrement impossible\u00A0!\r\nCet état vient de %1\u00A0: il ne peut être enregistré que "
+               "Enregistrement impossible\u00A0!\nCet état vient de %1\u00A0: il ne peut être enregistré que "
                "sous %2, pas sous %3.")
         .arg(emulatorName(own), emulatorNames(own),
              emulatorNames(other) + QStringLiteral(" (%1)").arg(emulatorName(other)));
@@ -174,19 +157,21 @@ QString saveAsNotice(Emulator own, const QString &target)
         return {};
     switch (own) {
     case Emulator::Mgba:
-        return QStringLiteral(
-            "Avertissement\u00A0:\r\n\r\nLes états mGBA ont pour extension\r\n\"ss0\" à \"ss9\", vous "
-            "devrez peut-être\r\nrenommer la sauvegarde ultérieurement...");
+        return QStringLiteral("Avertissement\u00A0:\n\nLes états mGBA ont pour extension\n\"ss0\" à \"ss9\", vous "
+                              "devrez peut-être\nrenommer la sauvegarde ultérieurement...");
     case Emulator::RetroArch:
-        return QStringLiteral("Avertissement\u00A0:\r\n\r\nLes états RetroArch ont pour extension\r\n\"state\", "
-                              "\"state1\" à \"state999\" ou \"state.auto\", vous devrez peut-être\r\nrenommer la "
+        return QStringLiteral("Avertissement\u00A0:\n\nLes états RetroArch ont pour extension\n\"state\", "
+                              "\"state1\" à \"state999\" ou \"state.auto\", vous devrez peut-être\nrenommer la "
                               "sauvegarde ultérieurement...");
+    case Emulator::Battery:
+        return QStringLiteral("Avertissement\u00A0:\n\nLes sauvegardes du jeu ont pour extension\n\"sav\" ou "
+                              "\"srm\", vous devrez peut-être\nrenommer la sauvegarde ultérieurement...");
     default:
         // Delta names its states without an extension: a name without one is no mistake.
         if (!QFileInfo(target).fileName().contains(QLatin1Char('.')))
             return {};
-        return QStringLiteral("Avertissement\u00A0:\r\n\r\nLes fichiers de sauvegardes GBA ont généralement\r\npour "
-                              "extension \"sgm\", vous devrez peut-être\r\nrenommer la sauvegarde ultérieurement...");
+        return QStringLiteral("Avertissement\u00A0:\n\nLes fichiers de sauvegardes GBA ont généralement\npour "
+                              "extension \"sgm\", vous devrez peut-être\nrenommer la sauvegarde ultérieurement...");
     }
 }
 
@@ -214,8 +199,10 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         layoutOut.replace(0, 4, state.left(4));
         layoutOut.replace(layout::kHeaderOffset, layout::kHeaderSize,
                           state.mid(mgba::kHeaderOffset, layout::kHeaderSize));
-        layoutOut.replace(layout::kIramOffset, layout::kIramSize, state.mid(mgba::kIramOffset, layout::kIramSize));
-        layoutOut.replace(layout::kWramOffset, layout::kWramSize, state.mid(mgba::kWramOffset, layout::kWramSize));
+        layoutOut.replace(layout::kIramOffset, layout::kIramSize, state.constData() + mgba::kIramOffset,
+                          layout::kIramSize);
+        layoutOut.replace(layout::kWramOffset, layout::kWramSize, state.constData() + mgba::kWramOffset,
+                          layout::kWramSize);
         return {true, {}};
     };
 
@@ -242,10 +229,10 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         layoutOut.replace(layout::kHeaderOffset, layout::kHeaderSize,
                           place.headerOffset < 0 ? place.header
                                                  : content.mid(start + place.headerOffset, layout::kHeaderSize));
-        layoutOut.replace(layout::kIramOffset, layout::kIramSize,
-                          content.mid(start + place.iramOffset, layout::kIramSize));
-        layoutOut.replace(layout::kWramOffset, layout::kWramSize,
-                          content.mid(start + place.wramOffset, layout::kWramSize));
+        layoutOut.replace(layout::kIramOffset, layout::kIramSize, content.constData() + start + place.iramOffset,
+                          layout::kIramSize);
+        layoutOut.replace(layout::kWramOffset, layout::kWramSize, content.constData() + start + place.wramOffset,
+                          layout::kWramSize);
         opened.m_file = std::move(content);
         return {true, {}};
     };
@@ -253,11 +240,21 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
     Result result{true, {}};
     const bool gzip =
         file.size() >= 2 && static_cast<unsigned char>(file[0]) == 0x1F && static_cast<unsigned char>(file[1]) == 0x8B;
-    // Too small for any state, a battery save is told apart before the forms' own refusals.
-    if (!gzip && !retroarch::isRzip(file) && !retroarch::isBlockFile(file) && !file.startsWith(kPngSignature) &&
-        isBatterySave(file))
-        return {false, batterySaveMessage()};
-    if (retroarch::isRzip(file)) {
+    const bool packed = retroarch::isRzip(file) || retroarch::isBlockFile(file) || file.startsWith(kPngSignature);
+    const bool mgbaSized =
+        file.size() >= mgba::kStateSize && (littleEndian32(file, 0) & 0xFF000000U) == mgba::kMagicBase;
+    // A battery save is told by its size and the game's signature in its sectors, before the first
+    // bytes, which are the game's own data and may read as a gzip or mGBA magic. A file named as
+    // one that holds no state is read as one, so that its refusal says what is wrong with it.
+    if (!packed && (battery::looksLikeBatterySave(file) || (named == Emulator::Battery && !gzip && !mgbaSized))) {
+        if (progress)
+            progress(0);
+        opened.m_form = Form::Battery;
+        const QString reason = battery::read(file, opened.m_battery, layoutOut);
+        if (!reason.isEmpty())
+            return refused(reason);
+        opened.m_file = file;
+    } else if (retroarch::isRzip(file)) {
         QByteArray content;
         const QString reason = retroarch::inflateRzip(file, content, opened.m_chunkSize, maxSize, progress);
         if (!reason.isEmpty())
@@ -355,8 +352,11 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
         if (m_version == vbam::kDmaVersion) {
             if (layoutBytes.size() < layout::kIramOffset)
                 return saveFailed(QStringLiteral("Le fichier de travail est incomplet."));
-            file = deflateBytes(layoutBytes.left(layout::kIramOffset) + m_kept + layoutBytes.mid(layout::kIramOffset),
-                                progress);
+            // The DMA state goes back in its place without a copy of the 2 MB around it.
+            const QByteArrayView bytes(layoutBytes);
+            file = deflateBytes(
+                {bytes.first(layout::kIramOffset), QByteArrayView(m_kept), bytes.sliced(layout::kIramOffset)},
+                progress);
         } else {
             file = deflateBytes(layoutBytes, progress);
         }
@@ -367,20 +367,30 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
 
     if (layoutBytes.size() < layout::kEnd)
         return saveFailed(QStringLiteral("Le fichier de travail est incomplet."));
+    // The bytes kept from the file are the next save's: only the RAM (a battery save: its next
+    // slot) is written into them, in place, rather than into a copy of the whole file each time.
+    if (m_form == Form::Battery) {
+        if (progress)
+            progress(0);
+        if (!battery::write(m_file, m_battery, layoutBytes))
+            return saveFailed(QStringLiteral("La sauvegarde du jeu n'a pas pu être écrite."));
+        file = m_file;
+        return {true, {}};
+    }
+    const auto putRam = [&layoutBytes](QByteArray &bytes, qint64 iram, qint64 wram) {
+        bytes.replace(iram, layout::kIramSize, layoutBytes.constData() + layout::kIramOffset, layout::kIramSize);
+        bytes.replace(wram, layout::kWramSize, layoutBytes.constData() + layout::kWramOffset, layout::kWramSize);
+    };
     if (m_form == Form::RetroArch) {
         // Only the core's RAM changes: every block, the padding and the core's own bytes stay.
-        QByteArray content = m_file;
-        content.replace(m_coreStart + m_core.iramOffset, layout::kIramSize,
-                        layoutBytes.constData() + layout::kIramOffset, layout::kIramSize);
-        content.replace(m_coreStart + m_core.wramOffset, layout::kWramSize,
-                        layoutBytes.constData() + layout::kWramOffset, layout::kWramSize);
+        putRam(m_file, m_coreStart + m_core.iramOffset, m_coreStart + m_core.wramOffset);
         if (m_chunkSize == 0) {
             if (progress)
                 progress(0);
-            file = std::move(content);
+            file = m_file;
             return {true, {}};
         }
-        file = retroarch::deflateRzip(content, m_chunkSize, progress);
+        file = retroarch::deflateRzip(m_file, m_chunkSize, progress);
         if (file.isEmpty())
             return saveFailed(QStringLiteral("La compression a échoué."));
         return {true, {}};
@@ -388,24 +398,17 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
     if (progress)
         progress(0);
     // Only the two RAM areas go back; mGBA's own bytes (registers, video, extensions) stay.
-    const auto putRam = [&layoutBytes](QByteArray &state, qint64 base) {
-        state.replace(base + mgba::kIramOffset, layout::kIramSize,
-                      layoutBytes.mid(layout::kIramOffset, layout::kIramSize));
-        state.replace(base + mgba::kWramOffset, layout::kWramSize,
-                      layoutBytes.mid(layout::kWramOffset, layout::kWramSize));
-    };
     if (m_form == Form::MgbaRaw) {
+        putRam(m_file, mgba::kIramOffset, mgba::kWramOffset);
         file = m_file;
-        putRam(file, 0);
         return {true, {}};
     }
 
-    QByteArray state = m_kept;
-    putRam(state, 0);
-    uLongf length = compressBound(static_cast<uLong>(state.size()));
-    QByteArray compressed(static_cast<qsizetype>(length), '\0');
+    putRam(m_kept, mgba::kIramOffset, mgba::kWramOffset);
+    uLongf length = compressBound(static_cast<uLong>(m_kept.size()));
+    QByteArray compressed(static_cast<qsizetype>(length), Qt::Uninitialized);
     if (compress(reinterpret_cast<Bytef *>(compressed.data()), &length,
-                 reinterpret_cast<const Bytef *>(state.constData()), static_cast<uLong>(state.size())) != Z_OK)
+                 reinterpret_cast<const Bytef *>(m_kept.constData()), static_cast<uLong>(m_kept.size())) != Z_OK)
         return saveFailed(QStringLiteral("La compression a échoué."));
     compressed.truncate(static_cast<qsizetype>(length));
 
@@ -425,6 +428,12 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
     return {true, {}};
 }
 
+void StateContainer::adoptSaved(const QByteArray &file)
+{
+    if (m_form == Form::Battery && battery::adopt(file, m_battery))
+        m_file = file;
+}
+
 Emulator StateContainer::emulator() const
 {
     switch (m_form) {
@@ -435,6 +444,8 @@ Emulator StateContainer::emulator() const
         return Emulator::Mgba;
     case Form::RetroArch:
         return Emulator::RetroArch;
+    case Form::Battery:
+        return Emulator::Battery;
     }
     return Emulator::None;
 }
@@ -449,9 +460,8 @@ Result validateLayout(const QByteArray &layoutBytes)
     if (layoutBytes.size() < layout::kHeaderOffset + layout::kHeaderSize)
         return incomplete();
     if (gameOfTitle(layoutBytes.mid(layout::kHeaderOffset, 15)) == Game::Unknown)
-        return {false,
-                QStringLiteral("Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis "
-                               "ou Saphir\u00A0!")};
+        return {false, QStringLiteral("Sauvegarde invalide\u00A0!\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis "
+                                      "ou Saphir\u00A0!")};
     if (layoutBytes.size() < layout::kFieldsEnd)
         return incomplete();
     return {true, {}};
@@ -461,11 +471,7 @@ OpenedState openState(const QString &stateFile, const Progress &progress, qint64
 {
     OpenedState opened;
     QByteArray file;
-    // A battery save is told apart by its name before anything is read.
-    if (isBatterySaveName(stateFile))
-        opened.result = {false, batterySaveMessage(extensionOf(stateFile))};
-    else
-        opened.result = readStateBytes(stateFile, file, maxSize);
+    opened.result = readStateBytes(stateFile, file, maxSize);
     if (opened.result.ok)
         opened.result = StateContainer::open(file, opened.container, opened.layout, progress, maxSize,
                                              emulatorOfExtension(stateFile));
@@ -475,7 +481,7 @@ OpenedState openState(const QString &stateFile, const Progress &progress, qint64
         // The player may have picked it among several: say which one was refused.
         const QString name = QDir::toNativeSeparators(stateFile);
         if (!opened.result.message.contains(name))
-            opened.result.message += QStringLiteral("\r\n\r\nFichier\u00A0: %1").arg(name);
+            opened.result.message += QStringLiteral("\n\nFichier\u00A0: %1").arg(name);
         opened.container = StateContainer();
         opened.layout.clear();
         return opened;

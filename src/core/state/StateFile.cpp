@@ -7,10 +7,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QtEndian>
 
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace orvelink::statefile {
 namespace {
@@ -44,7 +46,7 @@ private:
 
 QString corruptMessage()
 {
-    return QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: "
+    return QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier compressé est endommagé ou incomplet\u00A0: "
                           "rien n'a été chargé.");
 }
 
@@ -72,7 +74,7 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
     if (!gzip) {
         // Not compressed: taken as it is, like zlib's gzip reader does.
         if (total > maxSize)
-            return {false, QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier dépasse la taille maximale "
+            return {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale "
                                           "acceptée (%1 Mo).")
                                .arg(maxSize / (1024 * 1024))};
         inflated = compressed;
@@ -101,7 +103,7 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
         const int rc = inflate(&stream, Z_NO_FLUSH);
         const qint64 produced = chunk.size() - stream.avail_out;
         if (inflated.size() + produced > maxSize) {
-            result = {false, QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier décompressé dépasse la taille "
+            result = {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier décompressé dépasse la taille "
                                             "maximale acceptée (%1 Mo).")
                                  .arg(maxSize / (1024 * 1024))};
             break;
@@ -143,7 +145,7 @@ Result readStateBytes(const QString &stateFile, QByteArray &bytes, qint64 maxSiz
         return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(stateFile)};
     // A compressed file can only be far smaller than its content; read it whole and bounded.
     if (source.size() > maxSize)
-        return {false, QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier dépasse la taille maximale acceptée "
+        return {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale acceptée "
                                       "(%1 Mo).")
                            .arg(maxSize / (1024 * 1024))};
     bytes = source.readAll();
@@ -179,12 +181,12 @@ Result writeStateFile(const QString &target, const QByteArray &bytes)
         return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(target)};
     if (!writeAll(out, bytes)) {
         out.cancelWriting();
-        return {false, QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être écrite entièrement "
+        return {false, QStringLiteral("Erreur inconnue\n\nLa sauvegarde n'a pas pu être écrite entièrement "
                                       "(disque plein\u00A0?). Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     }
     if (!out.commit())
-        return {false, QStringLiteral("Erreur inconnue\r\n\r\nLa sauvegarde n'a pas pu être enregistrée. "
+        return {false, QStringLiteral("Erreur inconnue\n\nLa sauvegarde n'a pas pu être enregistrée. "
                                       "Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     return {true, {}};
@@ -192,47 +194,54 @@ Result writeStateFile(const QString &target, const QByteArray &bytes)
 
 QByteArray deflateBytes(const QByteArray &data, const Progress &progress)
 {
+    return deflateBytes({QByteArrayView(data)}, progress);
+}
+
+QByteArray deflateBytes(std::initializer_list<QByteArrayView> pieces, const Progress &progress)
+{
     ProgressSteps steps(progress);
-    QByteArray out(reinterpret_cast<const char *>(kGzipHeader), sizeof kGzipHeader);
+    qint64 total = 0;
+    for (const QByteArrayView piece : pieces)
+        total += piece.size();
 
     z_stream stream{};
     if (deflateInit2(&stream, 9, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return {};
-    out.reserve(static_cast<qsizetype>(deflateBound(&stream, static_cast<uLong>(data.size()))) + 18);
-    QByteArray chunk(kChunkSize, '\0');
-    qint64 offset = 0;
-    int rc = Z_OK;
-    do {
-        const qint64 take = qMin<qint64>(kChunkSize, data.size() - offset);
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData() + offset));
-        stream.avail_in = static_cast<uInt>(take);
-        offset += take;
-        const int flush = offset >= data.size() ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(chunk.data());
-            stream.avail_out = static_cast<uInt>(chunk.size());
-            rc = deflate(&stream, flush);
-            // Z_BUF_ERROR only says no progress was possible; while finishing it would mean
-            // the stream can never end, and the loop would never stop.
-            const bool failed =
-                (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) || (rc == Z_BUF_ERROR && flush == Z_FINISH);
-            if (failed) {
+    // Deflated straight into the file's bytes, sized for the worst case once, and the CRC taken
+    // slice by slice while the slice is still in the cache: the save costs the deflate alone.
+    QByteArray out(static_cast<qsizetype>(sizeof kGzipHeader + deflateBound(&stream, static_cast<uLong>(total)) + 8),
+                   Qt::Uninitialized);
+    std::memcpy(out.data(), kGzipHeader, sizeof kGzipHeader);
+    stream.next_out = reinterpret_cast<Bytef *>(out.data() + sizeof kGzipHeader);
+    stream.avail_out = static_cast<uInt>(out.size() - sizeof kGzipHeader - 8);
+    uLong crc = crc32(0L, nullptr, 0);
+    qint64 done = 0;
+    for (const QByteArrayView piece : pieces) {
+        for (qint64 offset = 0; offset < piece.size(); offset += kChunkSize) {
+            const qint64 take = qMin<qint64>(kChunkSize, piece.size() - offset);
+            const auto *slice = reinterpret_cast<const Bytef *>(piece.data() + offset);
+            stream.next_in = const_cast<Bytef *>(slice);
+            stream.avail_in = static_cast<uInt>(take);
+            // With room for the worst case, all the input is always taken.
+            if (deflate(&stream, Z_NO_FLUSH) != Z_OK || stream.avail_in != 0) {
                 deflateEnd(&stream);
                 return {};
             }
-            out.append(chunk.constData(), chunk.size() - stream.avail_out);
-        } while (stream.avail_out == 0 && rc != Z_STREAM_END);
-        steps.update(offset, data.size());
-    } while (rc != Z_STREAM_END);
+            crc = crc32(crc, slice, static_cast<uInt>(take));
+            done += take;
+            steps.update(done, total);
+        }
+    }
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) {
+        deflateEnd(&stream);
+        return {};
+    }
+    const qsizetype end = static_cast<qsizetype>(sizeof kGzipHeader + stream.total_out);
     if (deflateEnd(&stream) != Z_OK)
         return {};
-
-    const uLong crc = crc32(0L, reinterpret_cast<const Bytef *>(data.constData()), static_cast<uInt>(data.size()));
-    const auto length = static_cast<quint32>(data.size());
-    for (int i = 0; i < 4; ++i)
-        out.append(static_cast<char>((crc >> (8 * i)) & 0xFF));
-    for (int i = 0; i < 4; ++i)
-        out.append(static_cast<char>((length >> (8 * i)) & 0xFF));
+    out.resize(end + 8);
+    qToLittleEndian<quint32>(static_cast<quint32>(crc), out.data() + end);
+    qToLittleEndian<quint32>(static_cast<quint32>(total), out.data() + end + 4);
     return out;
 }
 
@@ -264,9 +273,11 @@ QString extensionOf(const QString &path)
 
 bool hasStateExtension(const QString &path)
 {
-    // VBA-M, mGBA, then RetroArch's slots (".state" is slot 0, ".state.auto" the automatic one).
-    static const QRegularExpression pattern(QStringLiteral("\\.(sgm|ss[0-9]|state|state[1-9][0-9]{0,2}|state\\.auto)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    // VBA-M, mGBA, RetroArch's slots (".state" is slot 0, ".state.auto" the automatic one), then
+    // the game's battery save.
+    static const QRegularExpression pattern(
+        QStringLiteral("\\.(sgm|ss[0-9]|state|state[1-9][0-9]{0,2}|state\\.auto|sav|srm)$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QString name = QFileInfo(path).fileName();
     // Delta keeps its states without an extension: the bytes alone say what they are.
     return pattern.match(name).hasMatch() || (!name.isEmpty() && !name.contains(QLatin1Char('.')));

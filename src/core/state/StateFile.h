@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 namespace orvelink::statefile {
 
@@ -27,8 +29,9 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
                     qint64 maxSize = kMaxInflatedSize);
 
 // One gzip member: header 1F 8B 08 00 00000000 00 00, raw deflate at level 9, CRC-32, length.
-// Empty when zlib fails.
+// Empty when zlib fails. The pieces are deflated one after the other, as if they were one.
 QByteArray deflateBytes(const QByteArray &data, const Progress &progress = {});
+QByteArray deflateBytes(std::initializer_list<QByteArrayView> pieces, const Progress &progress = {});
 
 // Cartridge header check of the inflated data.
 enum class Game { Unknown, Ruby, Sapphire };
@@ -39,7 +42,8 @@ int partyBaseOffset(char languageLetter);
 bool isKnownLanguage(char languageLetter); // one of E, I, D, F, S
 
 // A name the editor opens: ".sgm" (VBA-M), ".ss0" to ".ss9" (mGBA), ".state", ".state1" to
-// ".state999" or ".state.auto" (RetroArch), in any case, or no extension at all (Delta).
+// ".state999" or ".state.auto" (RetroArch), ".sav" or ".srm" (the game's battery save), in any
+// case, or no extension at all (Delta).
 bool hasStateExtension(const QString &path);
 QString extensionOf(const QString &path); // from the last dot, lower case; empty without one
 

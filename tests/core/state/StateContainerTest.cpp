@@ -41,7 +41,7 @@ void compareFields(const QByteArray &layout)
 
 QString refusal(const QString &reason, const QString &path)
 {
-    return QStringLiteral("Sauvegarde invalide\u00A0!\r\n%1\u00A0: rien n'a été chargé.\r\n\r\nFichier\u00A0: %2")
+    return QStringLiteral("Sauvegarde invalide\u00A0!\n%1\u00A0: rien n'a été chargé.\n\nFichier\u00A0: %2")
         .arg(reason, path);
 }
 } // namespace
@@ -192,6 +192,37 @@ private Q_SLOTS:
         QCOMPARE(after.chunkSize, chunkSize);
         QCOMPARE(after.inflatedChunks, before.inflatedChunks);
         QVERIFY(after.content == expected);
+    }
+
+    // VBA-M's and VBA-Next's cores keep their RAM 4 bytes apart: where no CPU mode tells them apart,
+    // or a misleading one would, the game's Pokémon in the RAM at one of the places do.
+    void coresAreToldByTheRamWhenTheCpuModeIsUnusual_data()
+    {
+        QTest::addColumn<QByteArray>("core");
+        QTest::addColumn<statefile::retroarch::Core>("expected");
+        using C = statefile::retroarch::Core;
+        const QByteArray record = ra::partyRecord(0x9A3C1057, 0x0000D431, 277, ra::origins(2), 3);
+        const QByteArray inParty = memory().put(17743, record).bytes;
+        const QByteArray inBox = memory().put(231039 + 4 + 80 * 57, record.left(80)).bytes;
+        QTest::newRow("VBA-M 10, no CPU mode, a Pokémon in the party")
+            << QByteArray(ra::vbamCore(inParty, 10)).replace(463, 4, ra::le(0, 4)) << C::VbaM;
+        QTest::newRow("VBA-M 11, a CPU mode where VBA-Next keeps it")
+            << QByteArray(ra::vbamCore(inParty, 11)).replace(463, 4, ra::le(0, 4)).replace(459, 4, ra::le(0x13, 4))
+            << C::VbaM;
+        QTest::newRow("VBA-Next 11, an unusual CPU mode, a Pokémon in a box")
+            << QByteArray(ra::vbaNextCore(inBox, 11)).replace(459, 4, ra::le(0x1E, 4)) << C::VbaNext;
+    }
+    void coresAreToldByTheRamWhenTheCpuModeIsUnusual()
+    {
+        QFETCH(QByteArray, core);
+        QFETCH(statefile::retroarch::Core, expected);
+        StateContainer container;
+        QByteArray layout;
+        const statefile::Result result = StateContainer::open(ra::rzip(core, 131072), container, layout);
+        QVERIFY2(result.ok, qPrintable(result.message));
+        QCOMPARE(container.core(), expected);
+        QCOMPARE(layout.mid(188835, 4), StateFixture::byteList({0x40, 0xE2, 0x01, 0x00}));
+        QCOMPARE(layout.mid(4, 16), QByteArray("POKEMON RUBYAXVF"));
     }
 
     // gpSP keeps no cartridge header: the party's place and its first record tell the game.
@@ -350,38 +381,6 @@ private Q_SLOTS:
         QCOMPARE(StateFixture::readFile(path), file);
     }
 
-    // A battery save says what it is and what to do, by its name or by its bytes.
-    void batterySavesAreExplained_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<QString>("extension");
-        // Ruby's flash: 32 sections of 4 KiB whose footer carries 0x08012025 at 0xFF8.
-        QByteArray flash(0x20000, '\xFF');
-        for (int section = 0; section < 14; ++section)
-            flash.replace(section * 0x1000 + 0xFF8, 4, StateFixture::byteList({0x25, 0x20, 0x01, 0x08}));
-        QTest::newRow(".sav, not read") << "Pokemon Ruby.sav" << QByteArray() << ".sav";
-        QTest::newRow("RetroArch's .srm") << "Pokemon Ruby.SRM" << QByteArray() << ".srm";
-        QTest::newRow("renamed .sgm") << "ruby.sgm" << flash << ".sav";
-        QTest::newRow("mGBA's with its clock, named .state")
-            << "ruby.state" << flash + QByteArray(16, '\x01') << ".sav";
-    }
-    void batterySavesAreExplained()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, file);
-        QFETCH(QString, extension);
-        const QString path = m_dir.filePath(name);
-        StateFixture::writeFile(path, file);
-        const statefile::OpenedState opened = statefile::openState(path);
-        QVERIFY(!opened.result.ok);
-        QCOMPARE(opened.result.message,
-                 QStringLiteral("Ce fichier est une sauvegarde de la cartouche (%1), pas un état d'émulateur. Chargez "
-                                "le jeu dans l'émulateur, créez un état (par exemple Maj+F1 dans mGBA, F2 dans "
-                                "RetroArch) puis ouvrez ce fichier d'état.\r\n\r\nFichier\u00A0: %2")
-                     .arg(extension, path));
-    }
-
     // Nothing bigger than any state is read: a sparse file of 64 MiB and one byte is refused by
     // its size alone.
     void fileBiggerThanAnyStateIsNotRead()
@@ -393,8 +392,8 @@ private Q_SLOTS:
         const statefile::OpenedState opened = statefile::openState(path);
         QVERIFY(!opened.result.ok);
         QCOMPARE(opened.result.message,
-                 QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier dépasse la taille maximale acceptée (64 Mo)."
-                                "\r\n\r\nFichier\u00A0: %1")
+                 QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale acceptée (64 Mo)."
+                                "\n\nFichier\u00A0: %1")
                      .arg(path));
     }
 
@@ -447,7 +446,7 @@ private Q_SLOTS:
         const statefile::Result result = StateContainer::open(file, container, layout);
         QVERIFY(!result.ok);
         QCOMPARE(result.message,
-                 QStringLiteral("Sauvegarde invalide\u00A0!\r\n%1\u00A0: rien n'a été chargé.").arg(reason));
+                 QStringLiteral("Sauvegarde invalide\u00A0!\n%1\u00A0: rien n'a été chargé.").arg(reason));
         QVERIFY(layout.isEmpty());
     }
 
@@ -459,9 +458,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("layout");
         QTest::addColumn<QString>("message"); // empty: accepted
         const QString notTheGame = QStringLiteral(
-            "Sauvegarde invalide\u00A0!\r\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir\u00A0!");
+            "Sauvegarde invalide\u00A0!\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir\u00A0!");
         const QString incomplete = QStringLiteral(
-            "Sauvegarde invalide\u00A0!\r\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
+            "Sauvegarde invalide\u00A0!\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
             "n'a été chargé.");
         const QByteArray ruby = StateFixture().bytes;
         QTest::newRow("up to the last field") << ruby.left(265707) << QString();
@@ -488,8 +487,8 @@ private Q_SLOTS:
         const statefile::OpenedState refused = statefile::openState(path);
         QVERIFY(!refused.result.ok);
         QCOMPARE(refused.result.message,
-                 QStringLiteral("Sauvegarde invalide\u00A0!\r\nL'état est incomplet (100000 octets au lieu d'au moins "
-                                "265707)\u00A0: rien n'a été chargé.\r\n\r\nFichier\u00A0: %1")
+                 QStringLiteral("Sauvegarde invalide\u00A0!\nL'état est incomplet (100000 octets au lieu d'au moins "
+                                "265707)\u00A0: rien n'a été chargé.\n\nFichier\u00A0: %1")
                      .arg(path));
         QVERIFY(refused.layout.isEmpty());
 
@@ -522,6 +521,10 @@ private Q_SLOTS:
         QTest::newRow("state0") << "ruby.state0" << none;
         QTest::newRow("state1000") << "ruby.state1000" << none;
         QTest::newRow("thumbnail") << "ruby.state.png" << none;
+        const int battery = int(statefile::Emulator::Battery);
+        QTest::newRow("sav") << "Pokemon Ruby.sav" << battery;
+        QTest::newRow("SRM") << "Pokemon - Ruby.SRM" << battery;
+        QTest::newRow("sav backup") << "ruby.sav.bak" << none;
     }
     void extensionsNameTheirEmulator()
     {
@@ -537,21 +540,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message"); // before the file's name; empty: opened
         QTest::newRow("RetroArch") << "/j/ruby.state2" << QString();
         QTest::newRow("Delta, no extension") << "/j.x/3F2A9C10" << QString();
-        QTest::newRow("battery save") << "/j/ruby.sav"
-                                      << "Ce fichier est une sauvegarde de la cartouche (.sav), pas un état "
-                                         "d'émulateur. Chargez le jeu dans l'émulateur, créez un état (par exemple "
-                                         "Maj+F1 dans mGBA, F2 dans RetroArch) puis ouvrez ce fichier d'état.";
+        QTest::newRow("battery save") << "/j/ruby.sav" << QString();
         QTest::newRow("thumbnail") << "/j/ruby.state.png"
-                                   << "Sauvegarde invalide\u00A0!\r\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 "
-                                      "(mGBA), *.state, *.state1 à *.state999 ou *.state.auto (RetroArch), ou un état "
-                                      "Delta sans extension";
+                                   << "Sauvegarde invalide\u00A0!\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 "
+                                      "(mGBA), *.state, *.state1 à *.state999 ou *.state.auto (RetroArch), un état "
+                                      "Delta sans extension, ou une sauvegarde du jeu *.sav ou *.srm";
     }
     void openNamesAreCheckedFirst()
     {
         QFETCH(QString, name);
         QFETCH(QString, message);
         const QString expected =
-            message.isEmpty() ? QString() : message + QStringLiteral("\r\n\r\nFichier\u00A0: %1").arg(name);
+            message.isEmpty() ? QString() : message + QStringLiteral("\n\nFichier\u00A0: %1").arg(name);
         QCOMPARE(statefile::openNameRefusal(name), expected);
     }
 
@@ -566,7 +566,7 @@ private Q_SLOTS:
         const int vbam = int(statefile::Emulator::VbaM), mgba = int(statefile::Emulator::Mgba),
                   retroArch = int(statefile::Emulator::RetroArch);
         const QString refused =
-            QStringLiteral("Enregistrement impossible\u00A0!\r\nCet état vient de %1\u00A0: il ne peut "
+            QStringLiteral("Enregistrement impossible\u00A0!\nCet état vient de %1\u00A0: il ne peut "
                            "être enregistré que sous %2, pas sous %3.");
         const QString raNames = QStringLiteral("*.state, *.state1 à *.state999 ou *.state.auto");
         QTest::newRow("RetroArch to .sgm")
@@ -582,12 +582,28 @@ private Q_SLOTS:
         QTest::newRow("RetroArch to another slot") << retroArch << "r.state7" << QString() << QString();
         QTest::newRow("RetroArch to .bin")
             << retroArch << "r.bin" << QString()
-            << "Avertissement\u00A0:\r\n\r\nLes états RetroArch ont pour extension\r\n\"state\", \"state1\" à "
-               "\"state999\" ou \"state.auto\", vous devrez peut-être\r\nrenommer la sauvegarde ultérieurement...";
+            << "Avertissement\u00A0:\n\nLes états RetroArch ont pour extension\n\"state\", \"state1\" à "
+               "\"state999\" ou \"state.auto\", vous devrez peut-être\nrenommer la sauvegarde ultérieurement...";
         QTest::newRow("Delta to no extension") << vbam << "3F2A9C10" << QString() << QString();
+        const int battery = int(statefile::Emulator::Battery);
+        QTest::newRow("battery save to .srm") << battery << "r.srm" << QString() << QString();
+        QTest::newRow("battery save to .sgm")
+            << battery << "r.sgm"
+            << "Enregistrement impossible\u00A0!\nCe fichier est une sauvegarde du jeu\u00A0: elle ne peut être "
+               "enregistrée que sous *.sav ou *.srm, pas sous *.sgm (état VBA-M)."
+            << QString();
+        QTest::newRow("mGBA to .sav")
+            << mgba << "r.sav"
+            << "Enregistrement impossible\u00A0!\nCet état vient de mGBA\u00A0: il ne peut être enregistré que sous "
+               "*.ss0 à *.ss9, pas sous *.sav ou *.srm, les noms des sauvegardes du jeu."
+            << QString();
+        QTest::newRow("battery save to no extension")
+            << battery << "3F2A9C10" << QString()
+            << "Avertissement\u00A0:\n\nLes sauvegardes du jeu ont pour extension\n\"sav\" ou \"srm\", vous devrez "
+               "peut-être\nrenommer la sauvegarde ultérieurement...";
         QTest::newRow("VBA-M to .bin") << vbam << "r.bin" << QString()
-                                       << "Avertissement\u00A0:\r\n\r\nLes fichiers de sauvegardes GBA ont "
-                                          "généralement\r\npour extension \"sgm\", vous devrez peut-être\r\nrenommer "
+                                       << "Avertissement\u00A0:\n\nLes fichiers de sauvegardes GBA ont "
+                                          "généralement\npour extension \"sgm\", vous devrez peut-être\nrenommer "
                                           "la sauvegarde ultérieurement...";
     }
     void saveAsKeepsTheEmulator()

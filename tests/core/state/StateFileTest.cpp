@@ -85,17 +85,16 @@ private Q_SLOTS:
         badData[12] = static_cast<char>(0xFF);
         badData[13] = static_cast<char>(0xFF);
         const QString corrupt =
-            QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier compressé est endommagé ou incomplet\u00A0: "
+            QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier compressé est endommagé ou incomplet\u00A0: "
                            "rien n'a été chargé.");
         QTest::newRow("truncated") << good.left(good.size() / 2) << statefile::kMaxInflatedSize << corrupt;
         QTest::newRow("no trailer") << good.left(good.size() - 8) << statefile::kMaxInflatedSize << corrupt;
         QTest::newRow("bad CRC") << badCrc << statefile::kMaxInflatedSize << corrupt;
         QTest::newRow("bad data") << badData << statefile::kMaxInflatedSize << corrupt;
         QTest::newRow("magic only") << QByteArray::fromHex("1f8b") << statefile::kMaxInflatedSize << corrupt;
-        QTest::newRow("inflates past the bound")
-            << good << qint64(100000)
-            << QStringLiteral("Sauvegarde invalide\u00A0!\r\nLe fichier décompressé "
-                              "dépasse la taille maximale acceptée (0 Mo).");
+        QTest::newRow("inflates past the bound") << good << qint64(100000)
+                                                 << QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier décompressé "
+                                                                   "dépasse la taille maximale acceptée (0 Mo).");
     }
     void refusedInputs()
     {
@@ -200,7 +199,8 @@ private Q_SLOTS:
         QTest::newRow("RetroArch slot") << QStringLiteral("/a/Pokemon - Ruby.State12") << true;
         QTest::newRow("RetroArch slot 1000") << QStringLiteral("/a/ruby.state1000") << false;
         QTest::newRow("RetroArch thumbnail") << QStringLiteral("/a/ruby.state1.png") << false;
-        QTest::newRow("battery save") << QStringLiteral("/a/ruby.sav") << false;
+        QTest::newRow("battery save") << QStringLiteral("/a/ruby.sav") << true;
+        QTest::newRow("RetroArch's battery save") << QStringLiteral("/a/Pokemon - Ruby.SRM") << true;
     }
     void extensions()
     {
