@@ -40,19 +40,13 @@ void setKind(QMessageBox &box, Dialogs::Kind kind)
     }
 }
 
-QString withNewLines(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
 } // namespace
 
-void Dialogs::message(Kind kind, const QString &rawText, Button button)
+void Dialogs::message(Kind kind, const QString &text, Button button)
 {
     QMessageBox box(m_parent);
     setKind(box, kind);
-    box.setText(withNewLines(rawText));
+    box.setText(text);
     switch (button) {
     case Button::Ok:
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -117,7 +111,7 @@ bool Dialogs::ask(Kind kind, const QString &text)
 {
     QMessageBox box(m_parent);
     setKind(box, kind);
-    box.setText(withNewLines(text));
+    box.setText(text);
     QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(no);
@@ -128,10 +122,8 @@ bool Dialogs::ask(Kind kind, const QString &text)
 
 QString Dialogs::getText(const QString &caption, const QString &prompt, const QString &initial)
 {
-    QString text = prompt;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     bool ok = false;
-    const QString answer = QInputDialog::getText(m_parent, caption, text, QLineEdit::Normal, initial, &ok);
+    const QString answer = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, initial, &ok);
     return ok ? answer : initial;
 }
 
@@ -140,7 +132,7 @@ int Dialogs::chooseItem(const QString &caption, const QString &prompt, const QSt
     QInputDialog dialog(m_parent);
     dialog.setObjectName(QStringLiteral("chooseItem"));
     dialog.setWindowTitle(caption);
-    dialog.setLabelText(withNewLines(prompt));
+    dialog.setLabelText(prompt);
     dialog.setComboBoxItems(items);
     // A list to pick from, never a text to type.
     dialog.setComboBoxEditable(false);
