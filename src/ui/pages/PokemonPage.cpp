@@ -303,7 +303,7 @@ void PokemonPage::PokemonGenreEditChange()
             m_unownLetter = chosen >= 0 && chosen < items.size() ? items.at(chosen) : QStringLiteral("A");
         }
         // With no value for the traits shown, the species comes with the value it had.
-        specieschange::giveSpecies(party, national, shownTraits(), personality::clockSeededSource());
+        traitkeeping::giveSpecies(party, national, shownTraits(), personality::clockSeededSource());
         // A Pokémon given to an empty party slot joins the party: it closes up and counts it.
         const storage::Place place = m_picker->place();
         if (!wasEmpty || !place.isParty()) {
@@ -380,9 +380,9 @@ void PokemonPage::PokemonShineyClick(bool checked)
     traitChanged();
 }
 
-specieschange::Traits PokemonPage::shownTraits() const
+traitkeeping::Traits PokemonPage::shownTraits() const
 {
-    specieschange::Traits traits;
+    traitkeeping::Traits traits;
     traits.nature = m_identity->PokemonNatureEdit->currentIndex();
     traits.female = m_stats->PokemonSexeEdit->currentIndex() == 1;
     traits.shiny = m_identity->PokemonShiney->isChecked();
@@ -397,14 +397,14 @@ void PokemonPage::traitChanged()
         return;
     editor().guard([&] {
         PartyRecord party = m_record->read();
-        const specieschange::Traits wanted = shownTraits();
+        const traitkeeping::Traits wanted = shownTraits();
         // A re-pick of the entry shown changes nothing.
-        specieschange::Traits has = specieschange::traitsOf(party);
+        traitkeeping::Traits has = traitkeeping::traitsOf(party);
         has.unownLetter = wanted.unownLetter;
         if (wanted == has || !m_record->mayWrite(party))
             return;
         const std::optional<quint32> found =
-            personality::search(specieschange::keeping(party, wanted), personality::clockSeededSource());
+            personality::search(traitkeeping::keeping(party, wanted), personality::clockSeededSource());
         if (!found) {
             // Nothing fits: the record keeps its value and the page shows what it holds.
             showRecord(party);

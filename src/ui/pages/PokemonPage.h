@@ -2,7 +2,7 @@
 
 #include "core/pokemon/PartyRecord.h"
 #include "core/pokemon/PcStorage.h"
-#include "core/pokemon/SpeciesChange.h"
+#include "core/pokemon/TraitKeeping.h"
 #include "ui/binding/Page.h"
 
 #include <QHash>
@@ -77,7 +77,7 @@ private:
     // shown shows beyond its bound fields.
     void stateChanged(qint64 offset, qint64 length);
     // The traits the page shows, which a personality value drawn for the record is to keep.
-    specieschange::Traits shownTraits() const;
+    traitkeeping::Traits shownTraits() const;
     void traitChanged();
     // Asks for a new name and stores it in the record's field of length bytes, in the name's
     // character set.

@@ -2,8 +2,8 @@
 
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/PcStorage.h"
-#include "core/pokemon/SpeciesChange.h"
 #include "core/pokemon/Stats.h"
+#include "core/pokemon/TraitKeeping.h"
 #include "core/state/GameText.h"
 #include "ui/binding/Binder.h"
 #include "ui/binding/Controls.h"
@@ -286,7 +286,7 @@ void PokemonIdentityGroup::show(const PartyRecord &party)
     // A species number beyond the tables selects nothing.
     const int national = party.national().value_or(-1);
     PokemonGenreEdit->setCurrentIndex(national);
-    const specieschange::Traits traits = specieschange::traitsOf(party);
+    const traitkeeping::Traits traits = traitkeeping::traitsOf(party);
     PokemonNatureEdit->setCurrentIndex(traits.nature);
     PokemonShiney->setChecked(traits.shiny);
     {

@@ -1,8 +1,8 @@
 #include "ui/pages/pokemon/PokemonStatsGroup.h"
 
 #include "core/data/Vocabulary.h"
-#include "core/pokemon/SpeciesChange.h"
 #include "core/pokemon/Stats.h"
+#include "core/pokemon/TraitKeeping.h"
 #include "core/state/Pictures.h"
 #include "ui/binding/Binder.h"
 #include "ui/binding/Controls.h"
@@ -258,7 +258,7 @@ void PokemonStatsGroup::bind(PokemonRecordBinding &record)
 
 void PokemonStatsGroup::show(const PartyRecord &party)
 {
-    PokemonSexeEdit->setCurrentIndex(specieschange::traitsOf(party).female ? 1 : 0);
+    PokemonSexeEdit->setCurrentIndex(traitkeeping::traitsOf(party).female ? 1 : 0);
 
     if (party.national().value_or(0) <= 0) {
         // No species, no base stats to compute them from.

@@ -8,7 +8,7 @@
 // What a Pokémon gets when the player gives it another species: the species, then a personality
 // value drawn again so that it keeps the traits the player sees (nature, gender, shininess and,
 // for Unown, the letter asked for).
-namespace orvelink::specieschange {
+namespace orvelink::traitkeeping {
 
 // The traits that follow from a record's personality value, as the player sees them.
 struct Traits
@@ -31,4 +31,4 @@ personality::Request keeping(const PartyRecord &record, const Traits &traits);
 // and false is returned: the species is given all the same.
 bool giveSpecies(PartyRecord &record, int national, const Traits &traits, const personality::RandomSource &random);
 
-} // namespace orvelink::specieschange
+} // namespace orvelink::traitkeeping

@@ -1,4 +1,4 @@
-#include "core/pokemon/SpeciesChange.h"
+#include "core/pokemon/TraitKeeping.h"
 
 #include <QTest>
 
@@ -6,8 +6,8 @@
 
 using orvelink::PartyRecord;
 namespace personality = orvelink::personality;
-namespace specieschange = orvelink::specieschange;
-using specieschange::Traits;
+namespace traitkeeping = orvelink::traitkeeping;
+using traitkeeping::Traits;
 
 Q_DECLARE_METATYPE(Traits)
 
@@ -54,7 +54,7 @@ Traits traits(int nature, bool female, bool shiny, QChar letter = {})
 
 } // namespace
 
-class SpeciesChangeTest : public QObject
+class TraitKeepingTest : public QObject
 {
     Q_OBJECT
 
@@ -65,7 +65,7 @@ private Q_SLOTS:
     void traitsAsShown();
 };
 
-void SpeciesChangeTest::givenSpeciesKeepsTheTraitsShown_data()
+void TraitKeepingTest::givenSpeciesKeepsTheTraitsShown_data()
 {
     QTest::addColumn<quint32>("pid"); // before
     QTest::addColumn<int>("national");
@@ -95,7 +95,7 @@ void SpeciesChangeTest::givenSpeciesKeepsTheTraitsShown_data()
         << 0x12345678u << 106 << traits(0, true, false) << QList<quint32>{} << 106 << 0x12345678u << false;
 }
 
-void SpeciesChangeTest::givenSpeciesKeepsTheTraitsShown()
+void TraitKeepingTest::givenSpeciesKeepsTheTraitsShown()
 {
     QFETCH(quint32, pid);
     QFETCH(int, national);
@@ -108,7 +108,7 @@ void SpeciesChangeTest::givenSpeciesKeepsTheTraitsShown()
     const PartyRecord before = patterned(pid);
     PartyRecord record = before;
     Draws random{draws};
-    QCOMPARE(specieschange::giveSpecies(record, national, shown, random.source()), drawn);
+    QCOMPARE(traitkeeping::giveSpecies(record, national, shown, random.source()), drawn);
     QVERIFY(!random.overdrawn);
     QCOMPARE(random.used, draws.size());
 
@@ -129,7 +129,7 @@ void SpeciesChangeTest::givenSpeciesKeepsTheTraitsShown()
     QCOMPARE(now.toHex(' '), kept.toHex(' '));
 }
 
-void SpeciesChangeTest::traitsAsShown_data()
+void TraitKeepingTest::traitsAsShown_data()
 {
     QTest::addColumn<int>("species"); // internal number
     QTest::addColumn<Traits>("traits");
@@ -143,14 +143,14 @@ void SpeciesChangeTest::traitsAsShown_data()
     QTest::newRow("unknown number") << 260 << traits(9, true, true);
 }
 
-void SpeciesChangeTest::traitsAsShown()
+void TraitKeepingTest::traitsAsShown()
 {
     QFETCH(int, species);
     QFETCH(Traits, traits);
     PartyRecord record = patterned(0x01010101);
     record.setSpecies(quint16(species));
-    QCOMPARE(specieschange::traitsOf(record), traits);
+    QCOMPARE(traitkeeping::traitsOf(record), traits);
 }
 
-QTEST_APPLESS_MAIN(SpeciesChangeTest)
-#include "SpeciesChangeTest.moc"
+QTEST_APPLESS_MAIN(TraitKeepingTest)
+#include "TraitKeepingTest.moc"

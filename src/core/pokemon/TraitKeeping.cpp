@@ -1,8 +1,8 @@
-#include "core/pokemon/SpeciesChange.h"
+#include "core/pokemon/TraitKeeping.h"
 
 #include "core/data/Vocabulary.h"
 
-namespace orvelink::specieschange {
+namespace orvelink::traitkeeping {
 
 namespace {
 
@@ -48,4 +48,4 @@ bool giveSpecies(PartyRecord &record, int national, const Traits &traits, const 
     return found.has_value();
 }
 
-} // namespace orvelink::specieschange
+} // namespace orvelink::traitkeeping
