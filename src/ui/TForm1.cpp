@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 
+#include "ui/binding/Binder.h"
 #include "ui/binding/Controls.h"
 #include "ui/binding/Page.h"
 #include "ui/commands/FileCommands.h"
@@ -243,7 +244,7 @@ void TForm1::preparePage(QWidget *page)
             Tabs->setCurrentWidget(Pokemon);
         });
     }
-    enableControls(page, m_editable);
+    enablePage(page);
     if (m_session.isOpen())
         m_editor.guard([page] { static_cast<Page *>(page)->load(); });
 }
@@ -271,7 +272,16 @@ void TForm1::CanBeEdited(bool enable)
 {
     m_editable = enable;
     for (QWidget *page : Tabs->builtPages())
-        enableControls(page, enable);
+        enablePage(page);
+}
+
+void TForm1::enablePage(QWidget *page)
+{
+    enableControls(page, m_editable);
+    if (!m_editable)
+        return;
+    for (Binder *binder : page->findChildren<Binder *>())
+        binder->enableKept([this](Region region) { return m_session.keeps(region); });
 }
 
 void TForm1::setSaveCommandsEnabled(bool enabled)

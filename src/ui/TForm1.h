@@ -76,7 +76,7 @@ public Q_SLOTS:
     void FormHelp(int helpNumber);
 
     // Shows the current save path, shortened to fit, in the status bar.
-    void UpSavePath() { m_status->showPath(m_session.path()); }
+    void UpSavePath() { m_status->showPath(m_session.path(), m_session.describeFile()); }
     // Another copy of the program was started: this window comes to the front and opens the
     // file it was given (none: only the front), asking first about unsaved edits as a drop does.
     void takeHandedFile(const QString &fileName);
@@ -94,6 +94,9 @@ private:
     void preparePage(QWidget *page);
     template <typename Window> Window *sideWindow(Window *&window);
     void setSaveCommandsEnabled(bool enabled);
+    // Enables a page's controls for what is open: none without a file, and none bound to what the
+    // file does not keep.
+    void enablePage(QWidget *page);
     // Every page shows the state just opened; the first page comes to the front, unless the
     // file was read again.
     void showOpenedState(bool reverted);

@@ -109,7 +109,8 @@ private Q_SLOTS:
         QCOMPARE(form.Credits1->shortcut(), QKeySequence(QStringLiteral("Alt+C")));
         QVERIFY(!form.editor().session.isOpen());
         // With nothing open, the status bar says how to open a state, whole in the window's width.
-        const QString hint = QStringLiteral("Ouvrez un état de sauvegarde (Ctrl+O) ou déposez-le sur la fenêtre");
+        const QString hint =
+            QStringLiteral("Ouvrez un état ou une sauvegarde du jeu (Ctrl+O), ou déposez le fichier sur la fenêtre");
         QCOMPARE(form.StatusBar1->text(), hint);
         QVERIFY(QFontMetrics(form.StatusBar1->font()).horizontalAdvance(hint) <= form.width() - 10);
         // Once a file is open, its path takes the place.
@@ -572,15 +573,34 @@ private Q_SLOTS:
         QCOMPARE(ui.form->editor().session.isModified(), !agrees);
     }
 
-    // The real save dialog opens in the current state's folder with its name filled in.
-    void saveAsDialogStartsOnTheCurrentFile()
+    // The real file dialogs: the open one offers states and the game's saves and adds no suffix
+    // (a Delta state has no extension); the save one starts on the current file, in its form.
+    void fileDialogsOfferEachForm_data()
     {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<int>("emulator");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("filter"); // one of the filters offered
+        QTest::newRow("open") << true << 0 << QString() << QStringLiteral("Sauvegardes du jeu (*.sav *.srm)");
+        QTest::newRow("save as, VBA-M") << false << int(statefile::Emulator::VbaM) << QStringLiteral("sgm")
+                                        << QStringLiteral("États VBA-M (*.sgm)");
+        QTest::newRow("save as, battery save") << false << int(statefile::Emulator::Battery) << QStringLiteral("sav")
+                                               << QStringLiteral("Sauvegardes du jeu (*.sav *.srm)");
+    }
+    void fileDialogsOfferEachForm()
+    {
+        QFETCH(bool, open);
+        QFETCH(int, emulator);
+        QFETCH(QString, suffix);
+        QFETCH(QString, filter);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("rubis.sgm"));
         StateFixture::writeFile(path, "x");
         Dialogs dialogs;
         QString shownFolder;
         QStringList shownFiles;
+        QString shownSuffix = QStringLiteral("(none shown)");
+        QStringList shownFilters;
         // Whatever comes up is closed, so a failing check cannot leave the test waiting.
         QTimer closer;
         closer.setInterval(20);
@@ -591,13 +611,21 @@ private Q_SLOTS:
             if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
                 shownFolder = dialog->directory().absolutePath();
                 shownFiles = dialog->selectedFiles();
+                shownSuffix = dialog->defaultSuffix();
+                shownFilters = dialog->nameFilters();
             }
             modal->reject();
         });
         closer.start();
-        QCOMPARE(dialogs.saveStateFile(path, statefile::Emulator::VbaM), QString());
-        QCOMPARE(shownFolder, QFileInfo(dir.path()).canonicalFilePath());
-        QCOMPARE(shownFiles, QStringList{QFileInfo(path).canonicalFilePath()});
+        if (open) {
+            QCOMPARE(dialogs.openStateFile(), QString());
+        } else {
+            QCOMPARE(dialogs.saveStateFile(path, statefile::Emulator(emulator)), QString());
+            QCOMPARE(shownFolder, QFileInfo(dir.path()).canonicalFilePath());
+            QCOMPARE(shownFiles, QStringList{QFileInfo(path).canonicalFilePath()});
+        }
+        QCOMPARE(shownSuffix, suffix);
+        QVERIFY2(shownFilters.contains(filter), qPrintable(shownFilters.join(QStringLiteral(" | "))));
     }
 
     void statusBarShortensLongPaths()

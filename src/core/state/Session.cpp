@@ -241,6 +241,68 @@ bool Session::refusesTarget(const QString &target, QString &message) const
     return false;
 }
 
+QString Session::describeFile() const
+{
+    if (!isOpen())
+        return {};
+    using statefile::StateContainer;
+    const QByteArray header = m_state.bytes().mid(statefile::layout::kHeaderOffset, statefile::layout::kHeaderSize);
+    const QString game =
+        header.startsWith("POKEMON SAPP") ? QStringLiteral("Pokémon Saphir") : QStringLiteral("Pokémon Rubis");
+    QString language;
+    switch (header.size() == statefile::layout::kHeaderSize ? header.back() : 0) {
+    case 'J':
+        language = QStringLiteral("version japonaise");
+        break;
+    case 'E':
+        language = QStringLiteral("version anglaise");
+        break;
+    case 'F':
+        language = QStringLiteral("version française");
+        break;
+    case 'D':
+        language = QStringLiteral("version allemande");
+        break;
+    case 'I':
+        language = QStringLiteral("version italienne");
+        break;
+    case 'S':
+        language = QStringLiteral("version espagnole");
+        break;
+    default:
+        break;
+    }
+    QString file;
+    switch (m_container.form()) {
+    case StateContainer::Form::VbaM:
+        file = QStringLiteral("état VBA-M");
+        break;
+    case StateContainer::Form::MgbaRaw:
+    case StateContainer::Form::MgbaPng:
+        file = QStringLiteral("état mGBA");
+        break;
+    case StateContainer::Form::RetroArch: {
+        using statefile::retroarch::Core;
+        const Core core = m_container.core();
+        file = QStringLiteral("état RetroArch, cœur %1")
+                   .arg(core == Core::Mgba   ? QStringLiteral("mGBA")
+                        : core == Core::VbaM ? QStringLiteral("VBA-M")
+                        : core == Core::Gpsp ? QStringLiteral("gpSP")
+                                             : QStringLiteral("VBA-Next"));
+        break;
+    }
+    case StateContainer::Form::Battery:
+        // The file does not name its game: say where the editor took it from.
+        file = m_container.battery().ownPokemon > 0
+                   ? QStringLiteral("sauvegarde du jeu (jeu et langue d'après vos Pokémon)")
+                   : QStringLiteral("sauvegarde du jeu (jeu et langue inconnus\u00A0: Rubis, alphabet occidental)");
+        if (m_container.battery().ownPokemon == 0)
+            language.clear();
+        break;
+    }
+    return (language.isEmpty() ? game : game + QStringLiteral(", ") + language) + QStringLiteral(" · ") + file;
+}
+
 QString Session::saveAsRefusal(const QString &target) const
 {
     QString message;

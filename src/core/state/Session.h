@@ -44,6 +44,12 @@ public:
     bool isOpen() const { return m_state.isOpen(); }
     const QString &path() const { return m_path; }
     statefile::Emulator emulator() const { return m_container.emulator(); }
+    // Whether the open file keeps a region of the game's memory (a battery save does not keep
+    // what only lives in the running game); what it does not keep is never written.
+    bool keeps(Region region) const { return m_container.keeps(region); }
+    // What is open, for the player: the game, its language and the kind of file
+    // ("Pokémon Rubis, version française · sauvegarde du jeu"). Empty when nothing is open.
+    QString describeFile() const;
     // Unsaved edits: the state is not as its file holds it (undoing back to the save clears it).
     bool isModified() const { return !m_history.isAtSavedPoint(); }
 

@@ -176,6 +176,26 @@ void Binder::bindName(QLineEdit *edit, QPushButton *button, const Field &field, 
 }
 
 // Showing runs no handler: each control is set with its signals blocked.
+void Binder::enableKept(const std::function<bool(Region)> &keeps)
+{
+    static const char *const kOwnToolTip = "ownToolTip";
+    for (const Binding &binding : m_bindings) {
+        if (!binding.access.field)
+            continue;
+        QWidget *control = binding.control;
+        const bool kept = keeps(binding.access.field->region);
+        if (!control->property(kOwnToolTip).isValid())
+            control->setProperty(kOwnToolTip, control->toolTip());
+        if (kept) {
+            control->setToolTip(control->property(kOwnToolTip).toString());
+            continue;
+        }
+        control->setEnabled(false);
+        control->setToolTip(QStringLiteral("Une sauvegarde du jeu ne garde pas cette valeur\u00A0: seul le jeu en "
+                                           "marche la tient, le temps d'une visite.\nOuvrez un état pour la changer."));
+    }
+}
+
 void Binder::show()
 {
     for (const Binding &binding : m_bindings) {

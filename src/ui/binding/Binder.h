@@ -61,6 +61,11 @@ public:
     void bindName(QLineEdit *edit, QPushButton *button, const Field &field, const QString &caption,
                   const QString &prompt);
 
+    // Disables the controls bound to a region the open file does not keep (a battery save keeps
+    // nothing of what only the running game holds), their tooltip saying why; the others get their
+    // own tooltip back. Called once the controls are enabled for an open file.
+    void enableKept(const std::function<bool(Region)> &keeps);
+
     // Every control shows what the state holds, without any handler acting.
     void show();
     // The controls whose value a change of layout bytes may have changed.

@@ -14,9 +14,13 @@ const QString kMgbaFilter = QStringLiteral("États mGBA (*.ss0 *.ss1 *.ss2 *.ss3
 // RetroArch numbers its slots from 1 to 999 and keeps an automatic one; Delta's states have no
 // extension, so only "every file" shows them.
 const QString kRetroArchFilter = QStringLiteral("États RetroArch (*.state *.state? *.state?? *.state??? *.state.auto)");
-const QString kOpenFilter = QStringLiteral("Sauvegardes GBA (*.sgm *.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 "
-                                           "*.ss8 *.ss9 *.state *.state? *.state?? *.state??? *.state.auto);;") +
-                            kVbaFilter + QStringLiteral(";;") + kMgbaFilter + QStringLiteral(";;") + kRetroArchFilter +
+// The game's own save, as every emulator keeps it beside the game (RetroArch as .srm).
+const QString kBatteryFilter = QStringLiteral("Sauvegardes du jeu (*.sav *.srm)");
+const QString kOpenFilter = QStringLiteral("États et sauvegardes du jeu (*.sgm *.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 "
+                                           "*.ss6 *.ss7 *.ss8 *.ss9 *.state *.state? *.state?? *.state??? "
+                                           "*.state.auto *.sav *.srm);;") +
+                            kBatteryFilter + QStringLiteral(";;") + kVbaFilter + QStringLiteral(";;") + kMgbaFilter +
+                            QStringLiteral(";;") + kRetroArchFilter +
                             QStringLiteral(";;États Delta et tous les fichiers (*)");
 } // namespace
 
@@ -149,8 +153,8 @@ QString Dialogs::openStateFile()
 {
     QFileDialog dialog(m_parent, QStringLiteral("Ouvrir une sauvegarde..."), QString(), kOpenFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // No suffix added: Delta's states have no extension, and the file chosen is the one opened.
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("sgm"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -162,6 +166,7 @@ QString Dialogs::saveStateFile(const QString &currentPath, statefile::Emulator e
     QFileDialog dialog(m_parent, QStringLiteral("Enregistrer la sauvegarde sous..."), QString(),
                        emulator == Emulator::Mgba        ? kMgbaFilter
                        : emulator == Emulator::RetroArch ? kRetroArchFilter
+                       : emulator == Emulator::Battery   ? kBatteryFilter
                                                          : kVbaFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // In the current save's folder, its name ready to change.
@@ -173,6 +178,7 @@ QString Dialogs::saveStateFile(const QString &currentPath, statefile::Emulator e
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(emulator == Emulator::Mgba        ? QStringLiteral("ss0")
                             : emulator == Emulator::RetroArch ? QStringLiteral("state")
+                            : emulator == Emulator::Battery   ? QStringLiteral("sav")
                                                               : QStringLiteral("sgm"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kHeight = 19;
 constexpr int kSavedNoticeMs = 4000;
-const QString kOpenHint = QStringLiteral("Ouvrez un état de sauvegarde (Ctrl+O) ou déposez-le sur la fenêtre");
+const QString kOpenHint =
+    QStringLiteral("Ouvrez un état ou une sauvegarde du jeu (Ctrl+O), ou déposez le fichier sur la fenêtre");
 
 } // namespace
 
@@ -33,9 +34,10 @@ StatusLine::StatusLine(QMainWindow *window)
     window->installEventFilter(this);
 }
 
-void StatusLine::showPath(const QString &path)
+void StatusLine::showPath(const QString &path, const QString &description)
 {
     m_path = path;
+    m_description = description;
     m_savedNotice->stop();
     show();
 }
@@ -56,14 +58,16 @@ void StatusLine::showWarning(const QString &text)
 
 void StatusLine::show()
 {
-    m_label->setToolTip({});
     // With no file open, the line says how to open one.
     if (m_path.isEmpty()) {
+        m_label->setToolTip({});
         m_label->setText(kOpenHint);
         return;
     }
+    const QString whole = QDir::toNativeSeparators(m_path);
+    m_label->setToolTip(m_description.isEmpty() ? whole : whole + QLatin1Char('\n') + m_description);
     const int room = qMax(m_window->statusBar()->width(), m_window->width()) - 10;
-    m_label->setText(shortenedPath(QDir::toNativeSeparators(m_path), QFontMetrics(m_label->font()), room));
+    m_label->setText(shortenedPath(whole, QFontMetrics(m_label->font()), room));
 }
 
 bool StatusLine::eventFilter(QObject *watched, QEvent *event)

@@ -22,8 +22,8 @@ public:
     QLabel *label() const { return m_label; }
 
     // Shows path (how to open a file for an empty one) unless the saved notice is up; shown again at every
-    // change of the window's width.
-    void showPath(const QString &path);
+    // change of the window's width. Its tooltip gives the whole path and what the file is.
+    void showPath(const QString &path, const QString &description = {});
     // "Sauvegarde enregistrée à HH:mm", then the path again.
     void showSaved();
     // A warning the player must see without being stopped (the journal could not be written),
@@ -40,6 +40,7 @@ private:
     QLabel *m_label;
     QTimer *m_savedNotice;
     QString m_path;
+    QString m_description;
 };
 
 // The path in a room of width pixels: cut at the front after the root ("/.../Saves/ruby.sgm").
