@@ -56,13 +56,14 @@ install(DIRECTORY ${ORVELINK_DATA_DIR} DESTINATION ${ORVELINK_INSTALL_DATADIR})
 # A demonstration state beside the program (in the data folder of an install), for trying the
 # editor at once.
 set(ORVELINK_DEMO_STATE ${ORVELINK_RUNTIME_DIR}/demo-rubis.sgm)
+set(ORVELINK_DEMO_SAVE ${ORVELINK_RUNTIME_DIR}/demo-rubis.sav)
 add_custom_command(
-  OUTPUT ${ORVELINK_DEMO_STATE}
+  OUTPUT ${ORVELINK_DEMO_STATE} ${ORVELINK_DEMO_SAVE}
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:orvelink_demogen> ${ORVELINK_DEMO_STATE}
+          $<TARGET_FILE:orvelink_demogen> ${ORVELINK_DEMO_STATE} ${ORVELINK_DEMO_SAVE}
   DEPENDS orvelink_demogen
-  COMMENT "Writing the demonstration state demo-rubis.sgm"
+  COMMENT "Writing the demonstration state demo-rubis.sgm and its battery save demo-rubis.sav"
   VERBATIM)
-add_custom_target(orvelink_demo ALL DEPENDS ${ORVELINK_DEMO_STATE})
+add_custom_target(orvelink_demo ALL DEPENDS ${ORVELINK_DEMO_STATE} ${ORVELINK_DEMO_SAVE})
 add_dependencies(orvelink orvelink_demo)
-install(FILES ${ORVELINK_DEMO_STATE} DESTINATION ${ORVELINK_INSTALL_DATADIR})
+install(FILES ${ORVELINK_DEMO_STATE} ${ORVELINK_DEMO_SAVE} DESTINATION ${ORVELINK_INSTALL_DATADIR})

@@ -64,6 +64,7 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
 
     m_status = new StatusLine(this);
     StatusBar1 = m_status->label();
+    connect(m_undo, &UndoCommands::done, m_status, &StatusLine::showNotice);
     m_files = new FileCommands(m_editor, this, m_status, m_recentFiles);
     connect(m_files, &FileCommands::opened, this, &TForm1::showOpenedState);
     connect(m_files, &FileCommands::busy, this, [this](bool busy) {

@@ -9,7 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -50,6 +53,49 @@ int runCrashingEditor(int argc, char *argv[])
     return 1;
 }
 
+// What every named control of every page shows: its value and whether it takes edits.
+QMap<QString, QString> shownByTheWindow(UiHarness &ui)
+{
+    QMap<QString, QString> shown;
+    ui.form->Tabs->buildAll();
+    for (QWidget *w : ui.form->Tabs->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        // The decoration to put on the selected lines is the player's choice, not the state's.
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || name == QStringLiteral("DecosEdit"))
+            continue;
+        QString value;
+        if (auto *spin = qobject_cast<QSpinBox *>(w))
+            value = spin->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            value = combo->currentText();
+        else if (auto *check = qobject_cast<QCheckBox *>(w))
+            value = check->isChecked() ? QStringLiteral("ticked") : QStringLiteral("clear");
+        else if (auto *line = qobject_cast<QLineEdit *>(w))
+            value = line->text();
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            value = label->text();
+        else if (auto *list = qobject_cast<QListWidget *>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                value += list->item(i)->text() + QLatin1Char('|');
+        } else
+            continue;
+        shown.insert(name, value + (w->isEnabled() ? QString() : QStringLiteral(" (greyed)")));
+    }
+    return shown;
+}
+
+// The controls that show something else in the two.
+QString differences(const QMap<QString, QString> &expected, const QMap<QString, QString> &actual)
+{
+    QStringList lines;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        if (actual.value(it.key()) != it.value())
+            lines.append(
+                QStringLiteral("%1: shows \"%2\", not \"%3\"").arg(it.key(), actual.value(it.key()), it.value()));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -59,8 +105,9 @@ class UndoUiTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Each kind of edit is one step: undone, the state is as it was and the file unmarked;
-    // redone, as the edit left it; the menu names what it undoes.
+    // Each kind of edit is one step: undone, the state is as it was, every control shows it again
+    // and the file is unmarked; redone, as the edit left it; the menu and the status line name
+    // what it undoes.
     void everyEditUndoesAndRedoes_data()
     {
         QTest::addColumn<Edit>("edit");
@@ -82,6 +129,25 @@ private Q_SLOTS:
             row->setFocus();
             chooseEntry(row, 5);
         }) << "objet du sac";
+        QTest::newRow("bag quantity") << Edit([](UiHarness &ui) {
+            ui.form->Tabs->setCurrentIndex(1);
+            typeInto(named<QSpinBox>(ui, "ItemsNum01"), QStringLiteral("7"));
+        }) << "quantité d'objets";
+        QTest::newRow("decorations") << Edit([](UiHarness &ui) {
+            ui.form->Tabs->setCurrentIndex(6);
+            auto *lines = named<QListWidget>(ui, "DecosGame");
+            lines->item(2)->setSelected(true);
+            auto *decoration = named<QComboBox>(ui, "DecosEdit");
+            decoration->setFocus();
+            chooseEntry(decoration, 3);
+        }) << "décorations";
+        QTest::newRow("defeated trainers") << Edit([](UiHarness &ui) {
+            ui.form->Tabs->setCurrentIndex(7);
+            named<QListWidget>(ui, "DrsDispos")->item(4)->setSelected(true);
+            auto *add = named<QPushButton>(ui, "DrsAdd");
+            add->setFocus();
+            add->click();
+        }) << "dresseurs battus";
         QTest::newRow("species with what it recomputes") << Edit([](UiHarness &ui) {
             auto *species = named<QComboBox>(ui, "PokemonGenreEdit");
             ui.form->Tabs->setCurrentIndex(2);
@@ -118,7 +184,11 @@ private Q_SLOTS:
         QFETCH(Edit, edit);
         QFETCH(QString, name);
         UiHarness ui;
-        ui.open(StateFixture().putNumber(kMoney, 3, 500));
+        // Money, and five Potions in the first pocket.
+        ui.open(StateFixture()
+                    .putNumber(kMoney, 3, 500)
+                    .putNumber(offsets::kItemsRow1, 2, 13)
+                    .putNumber(offsets::kItemsRow1 + 2, 2, 5));
         TForm1 &form = *ui.form;
         // Shown and active, as the player has it: a click gives the control the focus.
         form.show();
@@ -126,23 +196,84 @@ private Q_SLOTS:
         const QString unmarked = form.windowTitle();
         QVERIFY(!form.Annuler1->isEnabled());
         const QByteArray before = ui.stateBytes();
+        const QMap<QString, QString> shownBefore = shownByTheWindow(ui);
         edit(ui);
         const QByteArray after = ui.stateBytes();
+        const QMap<QString, QString> shownAfter = shownByTheWindow(ui);
         QVERIFY(after != before);
         QVERIFY(form.windowTitle().endsWith(QStringLiteral(" *")));
         QCOMPARE(form.Annuler1->text(), QStringLiteral("&Annuler\u00A0: ") + name);
 
         form.Annuler1->trigger();
         QCOMPARE(ui.stateBytes(), before);
+        const QString undone = differences(shownBefore, shownByTheWindow(ui));
+        QVERIFY2(undone.isEmpty(), qPrintable(undone));
         QCOMPARE(form.windowTitle(), unmarked);
         QVERIFY(!form.Annuler1->isEnabled());
         QCOMPARE(form.Retablir1->text(), QStringLiteral("&Rétablir\u00A0: ") + name);
+        QCOMPARE(form.StatusBar1->text(), QStringLiteral("Annulé\u00A0: ") + name);
 
         form.Retablir1->trigger();
         QCOMPARE(ui.stateBytes(), after);
+        const QString redone = differences(shownAfter, shownByTheWindow(ui));
+        QVERIFY2(redone.isEmpty(), qPrintable(redone));
+        QCOMPARE(form.StatusBar1->text(), QStringLiteral("Rétabli\u00A0: ") + name);
         QVERIFY(form.windowTitle().endsWith(QStringLiteral(" *")));
         QVERIFY(!form.Retablir1->isEnabled());
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
+    }
+
+    // A number typed key after key, as a player types it (each key in its own turn of the event
+    // loop), is one step until the box is left; the level, which gives the experience, is
+    // stored once, when the number is complete.
+    void typedNumberIsOneStep_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("held"); // nothing stored before the box is left
+        QTest::addColumn<QString>("name");
+        QTest::newRow("money") << 0 << "PersoArgentEdit" << false << "Argent";
+        QTest::newRow("bag quantity") << 1 << "ItemsNum01" << false << "quantité d'objets";
+        QTest::newRow("level") << 2 << "PokemonLevelEdit" << true << "niveau";
+    }
+    void typedNumberIsOneStep()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        QFETCH(bool, held);
+        QFETCH(QString, name);
+        UiHarness ui;
+        ui.open(StateFixture().putNumber(offsets::kItemsRow1, 2, 13).putNumber(offsets::kItemsRow1 + 2, 2, 5));
+        TForm1 &form = *ui.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // A level 10 Pokémon in the party.
+        const QString path = ui.dir.filePath(QStringLiteral("in.pk3"));
+        StateFixture::writeFile(path, StateFixture::handMadePk3());
+        ui.dialogs->pk3OpenAnswer = path;
+        form.Tabs->setCurrentIndex(2);
+        ui.control<QPushButton>(QStringLiteral("PokemonImportBtn"))->click();
+        QTest::qWait(10);
+
+        form.Tabs->setCurrentIndex(page);
+        auto *spin = ui.control<QSpinBox>(box);
+        spin->setFocus();
+        QTRY_VERIFY(spin->hasFocus());
+        const QByteArray before = ui.stateBytes();
+        spin->selectAll();
+        for (const char key : {'1', '2'}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QTest::qWait(20);
+            if (held)
+                QVERIFY2(ui.stateBytes() == before, "stored before the number was complete");
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(ui.stateBytes() != before);
+        QCOMPARE(spin->value(), 12);
+        QCOMPARE(form.Annuler1->text(), QStringLiteral("&Annuler\u00A0: ") + name);
+        form.Annuler1->trigger();
+        QVERIFY2(ui.stateBytes() == before, "one undo does not undo the whole number");
+        QVERIFY(spin->value() != 12);
     }
 
     // Undo shows the page and the control the edit was made with; opening clears the history.

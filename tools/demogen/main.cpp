@@ -1,10 +1,12 @@
 // Writes a demonstration state file: a French Ruby game in mid-adventure, with a trainer, a
 // party of six, filled pockets, badges, Pokédex entries, decorations, defeated trainers and a
-// Feebas identifier, so that a newcomer can try every page at once.
-//   orvelink_demogen <output.sgm>
+// Feebas identifier, so that a newcomer can try every page at once; with a second name, the same
+// game as its battery save.
+//   orvelink_demogen <output.sgm> [output.sav]
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/PartyRecord.h"
 #include "core/pokemon/PcStorage.h"
+#include "core/state/BatterySave.h"
 #include "core/state/GameState.h"
 #include "core/state/GameText.h"
 #include "core/state/StateFile.h"
@@ -404,8 +406,8 @@ void writeGame(GameState &state)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.sgm>\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s <output.sgm> [output.sav]\n", argv[0]);
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
@@ -436,12 +438,25 @@ int main(int argc, char *argv[])
         }
         writeGame(state);
 
-        const QByteArray compressed = statefile::deflateBytes(state.bytes());
-        QDir().mkpath(QFileInfo(output).absolutePath());
-        QFile out(output);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(compressed) != compressed.size() ||
-            !out.flush())
-            fail(QStringLiteral("cannot write %1").arg(output));
+        const auto writeOut = [](const QString &name, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(name).absolutePath());
+            QFile out(name);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() ||
+                !out.flush())
+                fail(QStringLiteral("cannot write %1").arg(name));
+        };
+        writeOut(output, statefile::deflateBytes(state.bytes()));
+        if (argc == 3) {
+            // A cartridge saved once: the game in its first slot, the rest of the flash erased.
+            QByteArray flash(statefile::battery::kFlashSize, '\xFF');
+            statefile::battery::Loaded never;
+            never.slot = 1;
+            never.counter = 0xFFFFFFFF; // so that the game's first save (counter 0) lands in slot 0
+            never.letter = kLanguage;
+            if (!statefile::battery::write(flash, never, state.bytes()))
+                fail(QStringLiteral("cannot make the battery save"));
+            writeOut(QString::fromLocal8Bit(argv[2]), flash);
+        }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

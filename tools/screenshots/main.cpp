@@ -1,8 +1,9 @@
 // Saves pictures of the main window and its side windows, with a state file loaded when one is
 // given: the eight pages at the designed size and maximised, the about, credits and help
 // assistant windows, and with a state holding them, the preview of an Unown and of a Spinda,
-// the special ribbons dialog and the choice of the Unown form.
-//   orvelink_screenshots <output dir> [state.sgm]
+// the special ribbons dialog and the choice of the Unown form, and the tooltip of each control
+// the open file keeps greyed (a battery save's Safari Zone counters).
+//   orvelink_screenshots <output dir> [state.sgm | save.sav]
 #include "ui/TForm1.h"
 #include "ui/commands/Dialogs.h"
 #include "ui/commands/FileCommands.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdio>
 #include <functional>
@@ -105,6 +107,28 @@ void savePages(TForm1 &form, const QString &prefix)
     }
 }
 
+// Each control greyed with a tooltip that says why, its tooltip shown as the mouse brings it.
+void saveGreyedToolTips(TForm1 &form)
+{
+    form.Tabs->buildAll();
+    for (int i = 0; i < form.Tabs->count(); ++i) {
+        for (QWidget *control : form.Tabs->widget(i)->findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty() || control->isEnabled() || control->toolTip().isEmpty() ||
+                !control->parentWidget()->isEnabled())
+                continue;
+            form.Tabs->setCurrentIndex(i);
+            QTest::qWait(100);
+            const QPoint at = control->mapToGlobal(control->rect().center());
+            QToolTip::showText(at, control->toolTip(), control);
+            QTest::qWait(400);
+            const QRect around = form.frameGeometry().adjusted(0, 0, 200, 80);
+            save(form.screen()->grabWindow(0, around.x(), around.y(), around.width(), around.height()),
+                 QStringLiteral("tooltip-%1").arg(control->objectName()));
+            QToolTip::hideText();
+        }
+    }
+}
+
 void saveWindow(QWidget *window, const QString &name, const std::function<void()> &open)
 {
     open();
@@ -172,6 +196,8 @@ int main(int argc, char *argv[])
     }
     const QRect designed = form.geometry();
     savePages(form, QString());
+    if (!state.isEmpty())
+        saveGreyedToolTips(form);
 
     // Maximised; without a window manager to do it, as large as the screen's work area.
     form.showMaximized();

@@ -5,8 +5,6 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-#include <tuple>
-
 namespace orvelink {
 
 EditHistory::EditHistory(GameState &state, QObject *parent) : QObject(parent), m_state(state)
@@ -27,11 +25,16 @@ void EditHistory::beginStep(const QString &name, const QString &where, const QSt
     m_turnStep = false;
     m_current = -1;
     m_next = Step{name, where, joinKey, {}};
-    // Typing on in the same control, with nothing else done since and not past a save.
-    if (!m_sealed && !joinKey.isEmpty() && canUndo() && !canRedo() && m_saved != m_applied &&
-        m_steps.back().joinKey == joinKey)
+    if (joinsLastStep(joinKey))
         m_current = m_applied - 1;
     m_sealed = false;
+}
+
+bool EditHistory::joinsLastStep(const QString &joinKey) const
+{
+    // Typing on in the same control, with nothing else done since and not past a save.
+    return !m_sealed && !joinKey.isEmpty() && canUndo() && !canRedo() && m_saved != m_applied &&
+           m_steps.back().joinKey == joinKey;
 }
 
 void EditHistory::endStep()
@@ -46,8 +49,9 @@ void EditHistory::endTurnStep()
     if (!m_turnStep)
         return;
     m_turnStep = false;
+    // Typing on in the control that made it may join it; anything else starts a new step.
+    m_sealed = m_current < 0 || m_steps[std::size_t(m_current)].joinKey.isEmpty();
     m_current = -1;
-    m_sealed = true;
 }
 
 void EditHistory::record(qint64 offset, const QByteArray &before, const QByteArray &after)
@@ -59,8 +63,14 @@ void EditHistory::record(qint64 offset, const QByteArray &before, const QByteArr
         m_turnStep = true;
         m_current = -1;
         m_next = Step{};
-        if (m_namer)
-            std::tie(m_next.name, m_next.where) = m_namer();
+        if (m_namer) {
+            const TurnStep named = m_namer();
+            m_next.name = named.name;
+            m_next.where = named.where;
+            m_next.joinKey = named.joinKey;
+        }
+        if (joinsLastStep(m_next.joinKey))
+            m_current = m_applied - 1;
         QTimer::singleShot(0, this, &EditHistory::endTurnStep);
     }
     if (m_current < 0) {

@@ -33,8 +33,15 @@ public:
     void endStep();
     // The next step never joins the last one (the player left the control).
     void seal() { m_sealed = true; }
-    // Names a step made of writes outside beginStep() (name, where), when it starts.
-    void setTurnStepNamer(std::function<std::pair<QString, QString>()> namer) { m_namer = std::move(namer); }
+    // What a step made of writes outside beginStep() is, asked when it starts: its name, the
+    // control that made it and, for typing on in one control, the key that joins it to the last.
+    struct TurnStep
+    {
+        QString name;
+        QString where;
+        QString joinKey;
+    };
+    void setTurnStepNamer(std::function<TurnStep()> namer) { m_namer = std::move(namer); }
 
     bool canUndo() const { return m_applied > 0; }
     bool canRedo() const { return m_applied < static_cast<int>(m_steps.size()); }
@@ -108,7 +115,8 @@ private:
     bool m_sealed = true;
     bool m_applying = false;
     bool m_turnStep = false;
-    std::function<std::pair<QString, QString>()> m_namer; // writes outside beginStep(), one step until the turn ends
+    bool joinsLastStep(const QString &joinKey) const;
+    std::function<TurnStep()> m_namer; // writes outside beginStep(), one step until the turn ends
 };
 
 // The writes of one action, as one step, for the length of a scope.

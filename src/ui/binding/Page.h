@@ -1,8 +1,13 @@
 #pragma once
 
+#include "ui/widgets/PageBook.h"
+
 #include <QList>
+#include <QScopedValueRollback>
 #include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 namespace orvelink {
 
@@ -37,18 +42,17 @@ public:
     }
 
     // Puts the keyboard on the page's first control that takes it.
-    void focusFirstControl()
-    {
-        for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-            if (isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
-                w->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-        }
-    }
+    void focusFirstControl() { PageBook::focusFirstControl(this); }
 
 protected:
     Editor &editor() const { return m_editor; }
+
+    // What a page shows by its own hand (not through a binder) is shown again when the state
+    // changes under it from elsewhere: an undo, a redo, another page. touches() says whether a
+    // change of layout bytes [offset, offset + length) may alter it; the page's own writes,
+    // marked with ownWrite(), are shown already.
+    void reshowOn(std::function<bool(qint64 offset, qint64 length)> touches, std::function<void()> reshow);
+    [[nodiscard]] QScopedValueRollback<bool> ownWrite() { return QScopedValueRollback<bool>(m_ownWrite, true); }
 
     // Makes Tab walk the controls in the given order. Creation order stays as it is: it is what
     // numbers the controls for context help.
@@ -64,6 +68,7 @@ protected:
 
 private:
     Editor &m_editor;
+    bool m_ownWrite = false;
 };
 
 } // namespace orvelink

@@ -2,6 +2,7 @@
 
 #include "ui/binding/Editor.h"
 #include "ui/widgets/RecentFilesMenu.h"
+#include "ui/widgets/SpinEdit.h"
 #include "ui/widgets/StatusLine.h"
 
 #include <QDir>
@@ -155,6 +156,7 @@ bool FileCommands::mayClose()
         m_closeWhenDone = true;
         return false;
     }
+    SpinEdit::finishTyping();
     const Session &session = m_editor.session;
     if (!session.isModified() || session.path().isEmpty())
         return true;
@@ -172,6 +174,7 @@ bool FileCommands::mayClose()
 
 void FileCommands::settleUnsavedEdits(Then then)
 {
+    SpinEdit::finishTyping();
     const Session &session = m_editor.session;
     if (!session.isModified() || session.path().isEmpty()) {
         then();
@@ -352,6 +355,8 @@ void FileCommands::saveAs(const QString &fileName)
 
 void FileCommands::saveTo(const QString &target, bool asSaveAs, Then then)
 {
+    // A number still being typed is part of what the player saves.
+    SpinEdit::finishTyping();
     Session::SaveJob job;
     const statefile::Result ready = m_editor.session.prepareSave(target, asSaveAs, job);
     if (!ready.ok) {

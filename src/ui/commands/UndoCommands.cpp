@@ -3,7 +3,9 @@
 #include "ui/binding/Controls.h"
 #include "ui/binding/Page.h"
 #include "ui/widgets/PageBook.h"
+#include "ui/widgets/SpinEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,13 +21,17 @@ UndoCommands::UndoCommands(EditHistory &history, QAction *undo, QAction *redo, P
     connect(&m_history, &EditHistory::changed, this, &UndoCommands::updateActions);
     updateActions();
 
-    // An edit no step was opened for (a page's own handler) is named after the control in use.
+    // An edit no step was opened for (a page's own handler) is named after the control the
+    // player acted on last; typing on in one box adds to its step until the box is left.
     QWidget *window = book->window();
-    m_history.setTurnStepNamer([window] {
-        QWidget *control = declaredControlOf(QApplication::focusWidget());
+    m_history.setTurnStepNamer([this, window] {
+        QWidget *acted = m_lastActedOn ? m_lastActedOn.data() : QApplication::focusWidget();
+        QWidget *control = declaredControlOf(acted);
         if (!control || control->window() != window)
-            return std::pair<QString, QString>{QStringLiteral("modification"), QString()};
-        return std::pair<QString, QString>{editNameAround(control), control->objectName()};
+            return EditHistory::TurnStep{QStringLiteral("modification"), {}, {}};
+        const bool typing = m_lastWasKey && qobject_cast<QAbstractSpinBox *>(control);
+        return EditHistory::TurnStep{editNameAround(control), control->objectName(),
+                                     typing ? control->objectName() : QString()};
     });
     qApp->installEventFilter(this);
 }
@@ -42,14 +48,22 @@ void UndoCommands::updateActions()
 
 void UndoCommands::undo()
 {
-    if (m_history.canUndo())
-        show(m_history.undo());
+    SpinEdit::finishTyping();
+    if (!m_history.canUndo())
+        return;
+    const QString name = m_history.undoName();
+    show(m_history.undo());
+    Q_EMIT done(QStringLiteral("Annulé\u00A0: %1").arg(name));
 }
 
 void UndoCommands::redo()
 {
-    if (m_history.canRedo())
-        show(m_history.redo());
+    SpinEdit::finishTyping();
+    if (!m_history.canRedo())
+        return;
+    const QString name = m_history.redoName();
+    show(m_history.redo());
+    Q_EMIT done(QStringLiteral("Rétabli\u00A0: %1").arg(name));
 }
 
 void UndoCommands::show(const EditHistory::Undone &undone)
@@ -78,6 +92,24 @@ void UndoCommands::show(const EditHistory::Undone &undone)
 
 bool UndoCommands::eventFilter(QObject *watched, QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_book->window()) {
+            m_lastActedOn = static_cast<QWidget *>(watched);
+            m_lastWasKey = event->type() == QEvent::KeyPress;
+        }
+        break;
+    case QEvent::FocusOut:
+        // Leaving a box ends what typing adds to its step.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_book->window())
+            m_history.seal();
+        break;
+    default:
+        break;
+    }
     // Ctrl+Z and its kin undo the player's edits, not the typing of the box in use: the boxes'
     // own undo would come back as one more edit.
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&

@@ -3,6 +3,7 @@
 #include "core/state/EditHistory.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 
@@ -23,6 +24,10 @@ public:
     void undo();
     void redo();
 
+Q_SIGNALS:
+    // What was undone or done again, for the status line ("Annulé\u00A0: Argent").
+    void done(const QString &what);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -34,6 +39,8 @@ private:
     QAction *m_undo;
     QAction *m_redo;
     PageBook *m_book;
+    QPointer<QWidget> m_lastActedOn; // what the player's last key, click or wheel went to
+    bool m_lastWasKey = false;
 };
 
 } // namespace orvelink

@@ -116,6 +116,20 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     topRow->setMaximumWidth(kDesignedArea.width());
 
     connect(ItemsMenuEdit, &QComboBox::activated, this, &BagPage::ItemsMenuEditChange);
+    // The pocket shown again when its slots change from elsewhere (an undo, a redo).
+    reshowOn(
+        [this](qint64 offset, qint64 length) {
+            for (int k = 0; m_page >= 0 && k < kRows; ++k) {
+                if (this->editor().state.touches(fields::itemSlot(m_page, k), offset, length))
+                    return true;
+            }
+            return false;
+        },
+        [this] {
+            const int page = m_page;
+            m_page = -1;
+            ItemsMenuEditChange(page);
+        });
     m_itemShown.fill(0);
     showBagPicture();
 
@@ -181,6 +195,7 @@ void BagPage::ItemsMenuEditChange(int index)
 {
     if (index == m_page || !editor().state.isOpen() || !bag::Pocket::isValid(index))
         return;
+    const auto own = ownWrite(); // a pocket is stored in the form it is shown
     editor().guard([&] {
         const bag::Pocket pocket(editor().state, index);
         const bag::Shown shown = pocket.show();
@@ -215,6 +230,7 @@ void BagPage::ItemsEditChange(int b, int index)
     const std::optional<int> code = vocab::itemNumber(ItemsEdit[k]->itemText(index));
     if (!code)
         return;
+    const auto own = ownWrite();
     const bool stored = editor().guard([&] {
         const bag::Pocket pocket(editor().state, m_page);
         if (b == m_count + 1 && *code != 0) {
@@ -256,6 +272,7 @@ void BagPage::ItemsNumChange(int r, const QString &text)
         value = 1;
         setQuantityShown(r, value);
     }
+    const auto own = ownWrite();
     editor().guard([&] { bag::Pocket(editor().state, m_page).setQuantity(r, value); });
 }
 

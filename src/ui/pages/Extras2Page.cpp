@@ -186,6 +186,21 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     connect(DecosGame, &QListWidget::itemSelectionChanged, this, &Extras2Page::DecosGameClick);
     connect(DecosGame, &QListWidget::clicked, this, &Extras2Page::DecosGameClick);
     connect(DecosEdit, &QComboBox::activated, this, &Extras2Page::DecosEditChange);
+    // The lines' names again, the player's selection kept, when the slots change from elsewhere.
+    reshowOn(
+        [&state = editor.state](qint64 offset, qint64 length) {
+            // The slots lie one byte each, one after the other.
+            const Field first = fields::decoration(1);
+            return state.touches(Field{first.region, first.offset, decorations::kSlots, FieldKind::Record}, offset,
+                                 length);
+        },
+        [this] {
+            const QStringList lines = decorations::readLines(this->editor().state);
+            for (int line = 0; line < DecosGame->count() && line < lines.size(); ++line)
+                DecosGame->item(line)->setText(lines.at(line));
+            // The choice no longer says what the selected lines hold.
+            DecosGameClick();
+        });
 
     for (std::size_t i = 0; i < m_balls.size(); ++i)
         m_balls[i] = pictures::load(QStringLiteral(":/pictures/ball%1.gif").arg(i, 2, 10, QLatin1Char('0'))).image;
@@ -269,6 +284,7 @@ void Extras2Page::DecosEditChange(int index)
     if (!editor().state.isOpen() || index < 0)
         return;
     const QString name = DecosEdit->itemText(index);
+    const auto own = ownWrite();
     editor().guard([&] {
         for (int line = 0; line < DecosGame->count(); ++line) {
             QListWidgetItem *item = DecosGame->item(line);

@@ -103,6 +103,16 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
     connect(DexEusAdd, &QPushButton::clicked, this, &PokedexPage::DexEusAddClick);
     connect(DexEusRem, &QPushButton::clicked, this, &PokedexPage::DexEusRemClick);
     connect(DexNational, &QCheckBox::toggled, this, &PokedexPage::DexNationalClick);
+    reshowOn(
+        [&state = editor.state](qint64 offset, qint64 length) {
+            for (const Field &field : {fields::DexOwned, fields::DexSeen, fields::DexSeen2, fields::DexSeen3,
+                                       fields::DexNationalMagic, fields::DexNationalFlag, fields::DexNationalVar}) {
+                if (state.touches(field, offset, length))
+                    return true;
+            }
+            return false;
+        },
+        [this] { load(); });
 
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(this, {
@@ -191,6 +201,7 @@ void PokedexPage::ChangeDex()
 {
     if (!editor().state.isOpen())
         return;
+    const auto own = ownWrite();
     editor().guard([&] { pokedex::write(editor().state, speciesIn(DexVus), speciesIn(DexEus)); });
 }
 
@@ -198,6 +209,7 @@ void PokedexPage::DexNationalClick(bool checked)
 {
     if (!editor().state.isOpen())
         return;
+    const auto own = ownWrite();
     const bool stored = editor().guard([&] { pokedex::setNational(editor().state, checked); });
     if (!stored) {
         // The box keeps showing what the file holds.

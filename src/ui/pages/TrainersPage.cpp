@@ -74,6 +74,9 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
 
     connect(DrsAdd, &QPushButton::clicked, this, &TrainersPage::DrsAddClick);
     connect(DrsRem, &QPushButton::clicked, this, &TrainersPage::DrsRemClick);
+    reshowOn([&state = editor.state](qint64 offset,
+                                     qint64 length) { return state.touches(fields::DefeatedTrainers, offset, length); },
+             [this] { load(); });
 
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(this, {
@@ -137,6 +140,7 @@ void TrainersPage::ChangeDrs()
 {
     if (!editor().state.isOpen())
         return;
+    const auto own = ownWrite();
     editor().guard([&] { defeated::writeNames(editor().state, defeatedNames()); });
 }
 

@@ -1,5 +1,7 @@
 #include "ui/widgets/PageBook.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -11,6 +13,64 @@ PageBook::PageBook(QWidget *parent) : QTabWidget(parent)
     // Nine captions side by side in the window's designed width.
     setUsesScrollButtons(false);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { page(index); });
+    qApp->installEventFilter(this);
+}
+
+bool PageBook::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) || !watched->isWidgetType())
+        return false;
+    auto *target = static_cast<QWidget *>(watched);
+    if (target->window() != window() || !isEnabled())
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (!(key->modifiers() & Qt::ControlModifier) || (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        step = (key->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+        break;
+    case Qt::Key_Backtab:
+        step = -1;
+        break;
+    case Qt::Key_PageDown:
+        step = (key->modifiers() & Qt::ShiftModifier) ? 0 : 1;
+        break;
+    case Qt::Key_PageUp:
+        step = (key->modifiers() & Qt::ShiftModifier) ? 0 : -1;
+        break;
+    default:
+        break;
+    }
+    if (step == 0)
+        return false;
+    // Taken as a shortcut, so no control gets the press at all.
+    if (event->type() == QEvent::KeyPress)
+        turn(step);
+    return true;
+}
+
+void PageBook::turn(int step)
+{
+    if (count() == 0)
+        return;
+    setCurrentIndex((currentIndex() + step + count()) % count());
+    focusFirstControl(currentWidget());
+}
+
+void PageBook::focusFirstControl(QWidget *page)
+{
+    if (!page)
+        return;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    // A page with nothing to type into (no file open) keeps the keyboard on its tab.
+    page->setFocus(Qt::TabFocusReason);
 }
 
 void PageBook::addPage(const QString &caption, std::function<QWidget *(QWidget *book)> make)

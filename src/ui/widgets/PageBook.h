@@ -31,11 +31,21 @@ public:
     // Builds every page (what shows every control at once: tests, screenshots).
     void buildAll();
 
+    // Puts the keyboard on the first control under page that takes it.
+    static void focusFirstControl(QWidget *page);
+
+protected:
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages from wherever the
+    // keyboard is in the window, before a list or a box can take them.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 Q_SIGNALS:
     // A page was just built and took its tab's place.
     void pageBuilt(QWidget *page);
 
 private:
+    void turn(int step);
+
     struct Slot
     {
         QWidget *page = nullptr;

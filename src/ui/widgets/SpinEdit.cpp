@@ -2,7 +2,9 @@
 
 #include "core/state/FieldError.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace orvelink {
@@ -30,6 +32,25 @@ SpinEdit::SpinEdit(QWidget *parent) : QSpinBox(parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::editorTextChanged);
     // The base class also changes the text with the editor's signals blocked (a new range).
     connect(this, &QSpinBox::valueChanged, this, [this] { m_accepted = lineEdit()->text(); });
+    connect(this, &QAbstractSpinBox::editingFinished, this, &SpinEdit::handOverTyping);
+}
+
+void SpinEdit::finishTyping()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto *spin = qobject_cast<SpinEdit *>(w)) {
+            spin->handOverTyping();
+            return;
+        }
+    }
+}
+
+void SpinEdit::handOverTyping()
+{
+    if (!m_typingHeld)
+        return;
+    m_typingHeld = false;
+    Q_EMIT shownTextChanged(lineEdit()->text());
 }
 
 SpinEdit::SpinEdit(const QString &name, int maximum, int step, int maxLength, QWidget *parent) : SpinEdit(parent)
@@ -51,6 +72,11 @@ void SpinEdit::editorTextChanged(const QString &text)
     const QString refusal = refusalOf(text);
     if (refusal.isEmpty()) {
         m_accepted = text;
+        if (m_holdsTyping && !m_programSets && lineEdit()->hasFocus()) {
+            m_typingHeld = true;
+            return;
+        }
+        m_typingHeld = false;
         Q_EMIT shownTextChanged(text);
         return;
     }
@@ -79,6 +105,7 @@ QString SpinEdit::refusalOf(const QString &text) const
 
 void SpinEdit::setValue(int value)
 {
+    const QScopedValueRollback<bool> program(m_programSets, true);
     const QString before = lineEdit()->text();
     QSpinBox::setValue(value);
     // An emptied box shows its value again when the program sets it, even if unchanged.
@@ -95,11 +122,13 @@ void SpinEdit::stepBy(int steps)
 {
     // The base class refreshes its editor with the editor's signals blocked, so a step would
     // change the shown value without telling the handlers and the edit would never be stored.
+    const QScopedValueRollback<bool> program(m_programSets, true);
     const QString before = lineEdit()->text();
     QSpinBox::stepBy(steps);
     const QString shown = lineEdit()->text();
     if (shown != before) {
         m_accepted = shown;
+        m_typingHeld = false;
         Q_EMIT shownTextChanged(shown);
     }
 }

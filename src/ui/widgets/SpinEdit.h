@@ -25,6 +25,13 @@ public:
     // rather than limited to the range.
     void setRefusesBeyondRange(bool refuses) { m_refusesBeyondRange = refuses; }
 
+    // For a value others are worked out from (a level gives the experience): what the player
+    // types reaches the handlers once, when the number is complete (Enter, leaving the box, or
+    // finishTyping() before a command), so that typing "12" never makes it 1 on the way.
+    void setHoldsTyping(bool holds) { m_holdsTyping = holds; }
+    // Hands the number typed into the box in use, if one is held, to its handlers.
+    static void finishTyping();
+
     // Shows value (limited to the range) as the text, as a program assignment does.
     void setValue(int value);
 
@@ -47,10 +54,14 @@ protected:
 
 private:
     void editorTextChanged(const QString &text);
+    void handOverTyping();
     QString refusalOf(const QString &text) const; // empty when text may be shown
 
     int m_maxLength = 0;
     bool m_refusesBeyondRange = false;
+    bool m_holdsTyping = false;
+    bool m_typingHeld = false; // typed text not handed over yet
+    bool m_programSets = false;
     QString m_accepted; // the text last shown, put back after a refusal
 };
 

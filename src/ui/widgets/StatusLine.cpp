@@ -44,8 +44,13 @@ void StatusLine::showPath(const QString &path, const QString &description)
 
 void StatusLine::showSaved()
 {
-    m_label->setText(
+    showNotice(
         QStringLiteral("Sauvegarde enregistrée à %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+}
+
+void StatusLine::showNotice(const QString &text)
+{
+    m_label->setText(text);
     m_savedNotice->start();
 }
 

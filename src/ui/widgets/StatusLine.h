@@ -26,6 +26,8 @@ public:
     void showPath(const QString &path, const QString &description = {});
     // "Sauvegarde enregistrée à HH:mm", then the path again.
     void showSaved();
+    // A short notice (what was undone), then the path again.
+    void showNotice(const QString &text);
     // A warning the player must see without being stopped (the journal could not be written),
     // kept until the path is shown again.
     void showWarning(const QString &text);

@@ -139,6 +139,8 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonAbilityName->setMinimumWidth(widest + PokemonAbilityName->indent() + 1);
     PokemonLevelEdit = new SpinEdit(QStringLiteral("PokemonLevelEdit"), 100, 1, 3, this);
     PokemonLevelEdit->setMinimum(1);
+    // The experience follows the level: only the complete number typed is stored.
+    PokemonLevelEdit->setHoldsTyping(true);
     // Both levels read "N." on the page: what a screen reader says tells them apart.
     PokemonLevelEdit->setAccessibleName(QStringLiteral("Niveau"));
     PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience\u00A0; un nouveau niveau "
