@@ -2,18 +2,22 @@
 
 #include "ui/commands/FileCommands.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
 
 void typeInto(QSpinBox *spin, const QString &text)
 {
@@ -60,6 +64,79 @@ void selectEntries(QListWidget *list, const QStringList &texts)
                  qPrintable(QStringLiteral("%1: no more entries %2").arg(list->objectName(), text)));
         (*next)->setSelected(true);
     }
+}
+
+QString captionOf(QWidget *control)
+{
+    const auto clean = [](QString text) {
+        text.remove(QLatin1Char('&'));
+        text = text.trimmed();
+        while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0x00A0)) || text.endsWith(QLatin1Char(' ')) ||
+               text.endsWith(QLatin1Char('~')))
+            text.chop(1);
+        return text;
+    };
+    // Cut at what explains it: "Île du Sud activée (Passe Eon requis)." names "Île du Sud activée".
+    const auto name = [&clean](QString text) {
+        const qsizetype aside = text.indexOf(QStringLiteral(" ("));
+        if (aside > 0)
+            text.truncate(aside);
+        text = clean(text);
+        while (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        return text;
+    };
+    if (!control->accessibleName().isEmpty())
+        return clean(control->accessibleName());
+    if (auto *box = qobject_cast<QAbstractButton *>(control); box && !qobject_cast<QPushButton *>(control))
+        return name(box->text());
+    QWidget *named = control;
+    // A name's "..." button is captioned by its name box, which stands just left of it.
+    if (qobject_cast<QPushButton *>(control)) {
+        QWidget *nearest = nullptr;
+        for (auto *edit : control->window()->findChildren<QLineEdit *>()) {
+            if (!edit->isVisibleTo(control->window()) || edit->parentWidget() != control->parentWidget())
+                continue;
+            const QRect r = edit->geometry();
+            if (qAbs(r.center().y() - control->geometry().center().y()) <= 4 && r.right() <= control->x() &&
+                (!nearest || r.right() > nearest->geometry().right()))
+                nearest = edit;
+        }
+        if (nearest)
+            named = nearest;
+    }
+    QWidget *window = named->window();
+    for (auto *label : window->findChildren<QLabel *>()) {
+        if (label->buddy() == named)
+            return name(label->text());
+    }
+    const QRect at(named->mapTo(window, QPoint(0, 0)), named->size());
+    QLabel *best = nullptr;
+    int bestRight = INT_MIN;
+    for (auto *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect r(label->mapTo(window, QPoint(0, 0)), label->size());
+        const bool sameLine = r.center().y() >= at.top() && r.center().y() <= at.bottom();
+        if (sameLine && r.right() <= at.left() + 2 && r.right() > bestRight) {
+            // Nothing else stands between the label and the control.
+            bool between = false;
+            for (QWidget *other : window->findChildren<QWidget *>()) {
+                if (other == named || other == label || !other->isVisibleTo(window) || other->isAncestorOf(named) ||
+                    named->isAncestorOf(other) || other->isAncestorOf(label) || qobject_cast<QLabel *>(other))
+                    continue;
+                const QRect o(other->mapTo(window, QPoint(0, 0)), other->size());
+                if (o.left() >= r.right() && o.right() <= at.left() && o.center().y() >= at.top() &&
+                    o.center().y() <= at.bottom())
+                    between = true;
+            }
+            if (!between) {
+                best = label;
+                bestRight = r.right();
+            }
+        }
+    }
+    return best ? name(best->text()) : QString();
 }
 
 QWidget *modalHolding(const QWidget *window)

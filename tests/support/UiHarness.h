@@ -133,6 +133,12 @@ void chooseEntry(QComboBox *box, const QString &text);
 // selects two entries that read it); an entry missing fails the test.
 void selectEntries(QListWidget *list, const QStringList &texts);
 
+// A control's caption, as a player or a screen reader takes it: its accessible name, else a
+// check box's own text, the label it is the buddy of, or the label just left of it on its line
+// (of a name's button: of its name box); without "&", the closing ":" or "." and what follows
+// " (". Empty when nothing names it.
+QString captionOf(QWidget *control);
+
 // The modal window that holds window (takes its mouse and keys), or null when the player can use it.
 QWidget *modalHolding(const QWidget *window);
 

@@ -188,9 +188,13 @@ class BindingsUiTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // ... and its step is named after its caption, as the window shows it.
     void everyBoundControlWritesExactlyItsField()
     {
         UiHarness ui;
+        ui.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ui.form.get()));
+        QStringList misnamed;
         // Party slot 1, shown first: PID and OT ID 0 (the data stored plain, in growth, attacks,
         // EVs, miscellaneous order), a Pikachu with 1000 experience and its checksum.
         StateFixture fixture;
@@ -238,6 +242,10 @@ private Q_SLOTS:
                         changed = changes(before, after);
                     }
                     QVERIFY2(!changed.isEmpty(), qPrintable(what + QStringLiteral(": nothing was stored")));
+                    const QString caption = captionOf(binding.control);
+                    const QString step = ui.form->editor().session.history().undoName();
+                    if (attempt == 0 && !caption.isEmpty() && !step.contains(caption, Qt::CaseInsensitive))
+                        misnamed.append(QStringLiteral("%1: \"%2\", captioned \"%3\"").arg(name, step, caption));
                     QVERIFY2(within(changed, place.bits),
                              qPrintable(what + QStringLiteral(": changed ") + describe(changed) +
                                         QStringLiteral(", expected within ") + describe(place.bits)));
@@ -245,6 +253,11 @@ private Q_SLOTS:
                 walked.append(name);
             }
         }
+        for (const QString &line : misnamed)
+            qWarning("%s", qPrintable(line));
+        QVERIFY2(misnamed.isEmpty(), qPrintable(QStringLiteral("%1 steps not named after their control's caption, "
+                                                               "listed above")
+                                                    .arg(misnamed.size())));
         // A row no control is bound to is a binding that went missing.
         for (auto row = expected.begin(); row != expected.end(); ++row)
             QVERIFY2(walked.contains(row.key()),

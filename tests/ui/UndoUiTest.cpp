@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::newRow("list choice") << Edit([](UiHarness &ui) {
             chooseEntry(named<QComboBox>(ui, "PersoTypeEdit"), 1);
         }) << "sexe du dresseur";
-        QTest::newRow("tick") << Edit([](UiHarness &ui) { named<QCheckBox>(ui, "Badge3chk")->click(); }) << "badge";
+        QTest::newRow("tick") << Edit([](UiHarness &ui) { named<QCheckBox>(ui, "Badge3chk")->click(); }) << "Badge 3";
         QTest::newRow("name") << Edit([](UiHarness &ui) {
             ui.dialogs->textAnswers = {QStringLiteral("SACHA")};
             named<QPushButton>(ui, "PersoNomBtn")->click();
@@ -177,7 +177,7 @@ private Q_SLOTS:
         }) << "import de Pokémon";
         QTest::newRow("Feebas identifier")
             << Edit([](UiHarness &ui) { typeInto(named<QSpinBox>(ui, "BarpauID"), QStringLiteral("77")); })
-            << "identifiant Barpau";
+            << "identifiant de l'emplacement de Barpau";
     }
     void everyEditUndoesAndRedoes()
     {

@@ -1,5 +1,6 @@
 #include "ui/binding/Controls.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 namespace orvelink {
@@ -19,6 +20,21 @@ QString nameInRow(const Declared &declared, int number)
     return name.replace(at, digits, QStringLiteral("%1").arg(number, int(digits), 10, QLatin1Char('0')));
 }
 
+// A check box's text as a name: no mnemonic, and without what explains it ("Île du Sud
+// activée (Passe Eon requis)." is "Île du Sud activée").
+QString captionOf(const QWidget *control)
+{
+    const auto *box = qobject_cast<const QAbstractButton *>(control);
+    QString text = box ? box->text() : control->accessibleName();
+    text.remove(QLatin1Char('&'));
+    const qsizetype aside = text.indexOf(QStringLiteral(" ("));
+    if (aside > 0)
+        text.truncate(aside);
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0x00A0)))
+        text.chop(1);
+    return text.trimmed();
+}
+
 } // namespace
 
 void declareControls(QWidget *root, std::initializer_list<Declared> table)
@@ -31,9 +47,23 @@ void declareControls(QWidget *root, std::initializer_list<Declared> table)
             if (!control)
                 continue;
             control->setProperty(kHelp, declared.help + k * declared.helpStep);
-            control->setProperty(kEdit, declared.edit ? QString::fromUtf8(declared.edit) : QString());
+            QString edit = declared.edit ? QString::fromUtf8(declared.edit) : QString();
+            // A box of a row is named after its own caption ("Badge 3", "vol vers Poivressel").
+            if (edit.contains(QLatin1String("%1")))
+                edit = edit.arg(captionOf(control));
+            control->setProperty(kEdit, edit);
             control->setProperty(kUse, int(declared.use));
         }
+    }
+}
+
+void nameForReaders(QWidget *root, std::initializer_list<std::pair<const char *, const char *>> names)
+{
+    for (const auto &[name, spoken] : names) {
+        QWidget *control = root->findChild<QWidget *>(QString::fromLatin1(name));
+        Q_ASSERT_X(control, "nameForReaders", name);
+        if (control)
+            control->setAccessibleName(QString::fromUtf8(spoken));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 
 class QWidget;
 
@@ -19,7 +20,8 @@ enum class Use : quint8 {
 // called in "Annuler" and "Rétablir", its context-help number and when the player may use it.
 // A row of controls ("PcSlot1" to "PcSlot30") is one declaration: '#' stands for the number of
 // each, as many digits as there are '#' ("Ville08"), and their help numbers follow each other
-// helpStep apart.
+// helpStep apart. An edit name holding "%1" takes the control's caption there (a check box's
+// text), so that each box of a row is named after itself.
 struct Declared
 {
     const char *name;
@@ -34,6 +36,10 @@ struct Declared
 // Gives each control of the table, found under root by its name, its declaration. A name the
 // page does not make is a mistake of the table (asserted in debug builds).
 void declareControls(QWidget *root, std::initializer_list<Declared> table);
+
+// Gives the controls found under root by their names what a screen reader says of them, where
+// their caption on screen is a sentence around them ("Vous disposez de ... $") or is shared.
+void nameForReaders(QWidget *root, std::initializer_list<std::pair<const char *, const char *>> names);
 
 // Whether a control was declared.
 bool isDeclared(const QWidget *control);

@@ -132,7 +132,6 @@ void FileCommands::workEnded()
     Q_EMIT busy(false);
 
     Then then = std::exchange(m_then, {});
-    Then waiting = std::exchange(m_waiting, {});
     // Closing was the player's last word: it comes before the command's own next step. After a
     // failed save the player stays, to see what failed and decide.
     if (std::exchange(m_closeWhenDone, false) && !m_saveFailed) {
@@ -141,13 +140,12 @@ void FileCommands::workEnded()
     }
     if (then)
         then();
-    if (m_busy) {
-        if (!m_waiting)
-            m_waiting = std::move(waiting);
-        return;
-    }
-    if (waiting)
+    // The requests that came meanwhile, each in turn, in the order they came.
+    while (!m_busy && !m_waiting.empty()) {
+        Then waiting = std::move(m_waiting.front());
+        m_waiting.pop_front();
         waiting();
+    }
 }
 
 bool FileCommands::mayClose()
@@ -208,7 +206,7 @@ void FileCommands::open(const QString &fileName)
 {
     // A file named while another is read or written comes after it, as one dropped does.
     if (m_busy) {
-        m_waiting = [this, fileName] { openDropped(fileName); };
+        m_waiting.push_back([this, fileName] { openDropped(fileName); });
         return;
     }
     read([fileName](const statefile::Progress &progress) { return Session::readState(fileName, progress); },
@@ -218,7 +216,7 @@ void FileCommands::open(const QString &fileName)
 void FileCommands::openDropped(const QString &fileName)
 {
     if (m_busy) {
-        m_waiting = [this, fileName] { openDropped(fileName); };
+        m_waiting.push_back([this, fileName] { openDropped(fileName); });
         return;
     }
     if (m_editor.session.ownsWorkFile())
@@ -236,7 +234,7 @@ void FileCommands::openRecent(int index)
 void FileCommands::openRecentFile(const QString &path)
 {
     if (m_busy) {
-        m_waiting = [this, path] { openRecentFile(path); };
+        m_waiting.push_back([this, path] { openRecentFile(path); });
         return;
     }
     if (!QFile::exists(path)) {

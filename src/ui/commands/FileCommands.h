@@ -6,6 +6,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <deque>
 #include <functional>
 
 class QMainWindow;
@@ -95,7 +96,7 @@ private:
     bool m_saveFailed = false;    // in the command under way
     bool m_closeWhenDone = false; // the window was closed while a command was under way
     Then m_then;                  // the command's next step, once the worker's has ended well
-    Then m_waiting;               // a request that came while the command was under way (the newest)
+    std::deque<Then> m_waiting;   // the requests that came while the command was under way
 };
 
 } // namespace orvelink

@@ -150,8 +150,8 @@ void SingleInstance::read(QLocalSocket *socket)
 
     Q_EMIT handedOver(QString());
     if (!file->isEmpty()) {
-        // The latest request wins over one still waiting.
-        m_pending = *file;
+        // Every file handed over is answered, in the order they came.
+        m_pending.append(*file);
         deliverPending();
     }
 }
@@ -162,13 +162,16 @@ void SingleInstance::deliverPending()
         m_pendingTimer->stop();
         return;
     }
-    // A question or a progress window is up (it runs its own event loop): the file waits.
+    // A question or a side window that holds the main one is up: the files wait.
     if (QApplication::activeModalWidget()) {
         m_pendingTimer->start();
         return;
     }
+    // One at a time: what the first one asks comes before the next is handed on.
     m_pendingTimer->stop();
-    const QString file = std::exchange(m_pending, QString());
+    const QString file = m_pending.takeFirst();
+    if (!m_pending.isEmpty())
+        QTimer::singleShot(0, this, &SingleInstance::deliverPending);
     Q_EMIT handedOver(file);
 }
 

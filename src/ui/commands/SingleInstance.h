@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 class QLocalSocket;
@@ -44,9 +45,10 @@ public:
     bool listen();
 
 Q_SIGNALS:
-    // A request was taken: file to open (absolute), or empty to come to the front only. A file
-    // comes while no modal window of this copy is up, so it never opens in the middle of a
-    // question; the window is asked to come to the front at once with an empty file.
+    // A request was taken: file to open (absolute), or empty to come to the front only. Files
+    // come one at a time, in the order they were handed over, while no modal window of this
+    // copy is up, so none opens in the middle of a question and none is dropped; the window is
+    // asked to come to the front at once with an empty file.
     void handedOver(const QString &file);
 
 private:
@@ -57,7 +59,7 @@ private:
     QString m_folder;
     QLocalServer *m_server = nullptr;
     QTimer *m_pendingTimer = nullptr;
-    QString m_pending; // a file waiting for the modal window to go
+    QStringList m_pending; // files waiting for the modal window to go, oldest first
 };
 
 } // namespace orvelink

@@ -204,17 +204,20 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     m_binder->bind(Lv100rec, m_binder->field(fields::TowerLv100Record));
 
     // What each control is: the name of its edits, its help number, when it may be used.
+    nameForReaders(
+        this,
+        {{"SafariPasEdit", "Pas du Parc Safari"}, {"LinkWin", "Victoires en link"}, {"LinkLoss", "Défaites en link"}});
     declareControls(this, {
-                              {"Badge#chk", 50, "badge", Use::WithState, 8, 1, 2},
-                              {"Ville##", 65, "destination de vol", Use::WithState, 9, 8},
-                              {"Ville##", 74, "destination de vol", Use::WithState, 8, 18},
-                              {"CasinoEdit", 82, "jetons du casino"},
-                              {"SuieEdit", 83, "suie"},
+                              {"Badge#chk", 50, "%1", Use::WithState, 8, 1, 2},
+                              {"Ville##", 65, "vol vers %1", Use::WithState, 9, 8},
+                              {"Ville##", 74, "vol vers %1", Use::WithState, 8, 18},
+                              {"CasinoEdit", 82, "argent du Casino"},
+                              {"SuieEdit", 83, "Sac à Suie"},
                               {"SafariPasEdit", 84, "pas du Parc Safari"},
                               {"SafariBallEdit", 85, "Safari Balls"},
                               {"LinkWin", 86, "victoires en link"},
                               {"LinkLoss", 87, "défaites en link"},
-                              {"TradeEdit", 88, "échanges"},
+                              {"TradeEdit", 88, "nombre d'échanges réalisés"},
                               {"Lv50pre", 89, "série N.50"},
                               {"Lv50rec", 90, "record N.50"},
                               {"Lv100pre", 91, "série N.100"},

@@ -116,7 +116,7 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
 
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(this, {
-                              {"BarpauID", 5, "identifiant Barpau", Use::Always},
+                              {"BarpauID", 5, "identifiant de l'emplacement de Barpau", Use::Always},
                               {"BarpauTile#", 6, nullptr, Use::WithState, 6},
                           });
 }

@@ -251,18 +251,45 @@ void PcBoxesPage::slotMenu(Place place, const QPoint &globalPos)
 {
     if (!editor().state.isOpen())
         return;
+    bool empty = true;
+    Place free{};
+    bool hasFree = false;
+    editor().guard([&] {
+        GameState &state = editor().state;
+        empty = storage::isEmpty(storage::read(state, place));
+        // Where "Déplacer" takes it: the party's next slot, or the box shown's first free place.
+        if (place.isParty()) {
+            for (int slot = 0; slot < fields::kBoxSlots && !hasFree && box() >= 0; ++slot) {
+                free = Place::inBox(box(), slot);
+                hasFree = storage::isEmpty(storage::read(state, free));
+            }
+        } else {
+            const int count = storage::partyCount(state);
+            free = Place::party(qMin(count, fields::kPartySlots - 1));
+            hasFree = count < fields::kPartySlots;
+        }
+    });
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PcSlotMenu"));
+    QAction *openAction = menu.addAction(QStringLiteral("Ouvrir dans l'éditeur"));
+    QAction *moveAction =
+        menu.addAction(place.isParty() ? QStringLiteral("Déplacer vers la boîte %1").arg(PcBoxEdit->currentText())
+                                       : QStringLiteral("Déplacer vers l'équipe"));
+    menu.addSeparator();
     QAction *exportAction = menu.addAction(QStringLiteral("Exporter (.pk3)..."));
     QAction *importAction = menu.addAction(QStringLiteral("Importer (.pk3)..."));
     menu.addSeparator();
     QAction *releaseAction = menu.addAction(QStringLiteral("Relâcher"));
-    bool empty = true;
-    editor().guard([&] { empty = storage::isEmpty(storage::read(editor().state, place)); });
+    openAction->setEnabled(!empty);
+    moveAction->setEnabled(!empty && hasFree);
     exportAction->setEnabled(!empty);
     releaseAction->setEnabled(!empty);
     QAction *chosen = menu.exec(globalPos);
-    if (chosen == exportAction)
+    if (chosen == openAction)
+        Q_EMIT openRequested(place);
+    else if (chosen == moveAction)
+        slotactions::move(editor(), place, free, PcBoxEdit->objectName());
+    else if (chosen == exportAction)
         slotactions::exportFile(editor(), place);
     else if (chosen == importAction)
         slotactions::importFile(editor(), place, PcBoxEdit->objectName());

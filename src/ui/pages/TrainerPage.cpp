@@ -177,6 +177,15 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     });
 
     // What each control is: the name of its edits, its help number, when it may be used.
+    nameForReaders(this, {{"PersoNomBtn", "Nom du dresseur"},
+                          {"PersoTypeEdit", "Sexe du dresseur"},
+                          {"PersoIDEdit", "ID"},
+                          {"PersoSIDEdit", "ID secret"},
+                          {"PersoArgentEdit", "Argent"},
+                          {"PersoHorlogeHrsEdit", "Horloge (heures)"},
+                          {"PersoHorlogeMinsEdit", "Horloge (minutes)"},
+                          {"PersoTempsHrsEdit", "Temps de jeu (heures)"},
+                          {"PersoTempsMinsEdit", "Temps de jeu (minutes)"}});
     declareControls(this, {
                               {"PersoNomEdit", 253, "nom du dresseur"},
                               {"PersoNomBtn", 254, "nom du dresseur"},

@@ -1,7 +1,11 @@
 #include "core/state/Session.h"
 #include "support/StateFixture.h"
+#include "support/UiHarness.h"
+#include "ui/commands/FileCommands.h"
 #include "ui/commands/SingleInstance.h"
+#include "ui/windows/TPreview.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -123,6 +127,47 @@ private Q_SLOTS:
         QCOMPARE(third.exitCode(), 0);
         QCOMPARE(first.process.state(), QProcess::Running);
         QCOMPARE(home.recentFiles(), QStringList{QFileInfo(state).absoluteFilePath()});
+    }
+
+    // Files handed over while a side window holds the main one wait; once it closes, each is
+    // opened in turn, none dropped, and every copy that handed one got its answer at once.
+    void filesHandedOverDuringThePreviewAreAllOpened()
+    {
+        UiHarness ui;
+        ui.open(StateFixture());
+        ui.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ui.form.get()));
+        SingleInstance instance(ui.dir.filePath(QStringLiteral("running")));
+        QObject::connect(&instance, &SingleInstance::handedOver, ui.form.get(), &TForm1::takeHandedFile);
+        QVERIFY(instance.listen());
+        ui.form->preview()->showFor(TPreview::kUnown, 0);
+        QTRY_VERIFY(QApplication::activeModalWidget() == ui.form->preview());
+
+        QStringList handed;
+        for (int k = 1; k <= 3; ++k)
+            handed.append(StateFixture()
+                              .putNumber(188835, 3, quint32(100 * k))
+                              .writeStateFile(ui.dir.path(), QStringLiteral("rubis%1.sgm").arg(k)));
+        for (const QString &file : handed) {
+            QLocalSocket copy;
+            copy.connectToServer(SingleInstance::serverName(ui.dir.filePath(QStringLiteral("running"))));
+            QVERIFY(copy.waitForConnected(1000));
+            copy.write(SingleInstance::request(file));
+            QTRY_VERIFY2(copy.bytesAvailable() > 0 || copy.state() != QLocalSocket::ConnectedState,
+                         "the copy got no answer");
+            QCOMPARE(copy.read(1).size(), 1);
+        }
+        QTest::qWait(300);
+        QVERIFY(ui.form->editor().session.path() != handed.last());
+
+        QStringList opened;
+        QObject::connect(ui.form->findChild<FileCommands *>(), &FileCommands::opened, ui.form.get(),
+                         [&] { opened.append(ui.form->editor().session.path()); });
+        ui.form->preview()->close();
+        QTRY_COMPARE(opened.size(), handed.size());
+        for (int k = 0; k < handed.size(); ++k)
+            QCOMPARE(QFileInfo(opened.at(k)).fileName(), QFileInfo(handed.at(k)).fileName());
+        QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
     }
 
     // What the running copy takes from a caller: one absolute path in UTF-8 of the length it

@@ -6,8 +6,13 @@
 #include "ui/pages/pokemon/PokemonSlotButton.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSpinBox>
+#include <QTimer>
 
 using namespace orvelink;
 
@@ -111,6 +116,62 @@ private Q_SLOTS:
         QCOMPARE(source->currentIndex(), 3);
         QCOMPARE(ui.control<QComboBox>(QStringLiteral("PokemonPosEdit"))->currentIndex(), 4);
         QCOMPARE(ui.control<QSpinBox>(QStringLiteral("PokemonExpEdit"))->value(), 1000);
+    }
+
+    // A box place's menu offers what a double-click and a drop do: open it on the Pokémon page
+    // and move it to the party; a party place's moves it to the box shown.
+    void slotMenuOpensAndMoves()
+    {
+        StateFixture fixture;
+        fixture.putByte(kStorage, 2);
+        fixture.put(kBox3Slot5, boxRecord(25, 1000));
+        fixture.put(kParty, boxRecord(26, 8000) + QByteArray(20, '\0')).putByte(kPartyCount, 1);
+        UiHarness ui;
+        ui.open(fixture);
+        ui.form->Tabs->setCurrentIndex(3);
+        ui.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ui.form.get()));
+        // Picks the entry of the menu that comes up, and keeps what it offered.
+        QStringList offered;
+        const auto choose = [&](PokemonSlotButton *button, const QString &entry) {
+            offered.clear();
+            QTimer::singleShot(100, [&, entry] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                QAction *picked = nullptr;
+                for (QAction *action : menu->actions()) {
+                    if (!action->isSeparator())
+                        offered.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)")));
+                    if (action->text() == entry)
+                        picked = action;
+                }
+                if (picked && picked->isEnabled())
+                    menu->setActiveAction(picked);
+                QTest::keyClick(menu, picked && picked->isEnabled() ? Qt::Key_Return : Qt::Key_Escape);
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(button, &event);
+        };
+
+        auto *slot5 = ui.control<PokemonSlotButton>(QStringLiteral("PcSlot5"));
+        choose(slot5, QStringLiteral("Déplacer vers l'équipe"));
+        QCOMPARE(offered, (QStringList{QStringLiteral("Ouvrir dans l'éditeur"),
+                                       QStringLiteral("Déplacer vers l'équipe"), QStringLiteral("Exporter (.pk3)..."),
+                                       QStringLiteral("Importer (.pk3)..."), QStringLiteral("Relâcher")}));
+        QCOMPARE(int(ui.stateBytes().at(kPartyCount)), 2);
+        QCOMPARE(ui.stateBytes().mid(kBox3Slot5, 80), QByteArray(80, '\0'));
+
+        // Back from the party to the box shown, in its first free place.
+        choose(ui.control<PokemonSlotButton>(QStringLiteral("PcPartySlot2")),
+               QStringLiteral("Déplacer vers la boîte %1").arg(ui.control<QComboBox>("PcBoxEdit")->currentText()));
+        QCOMPARE(int(ui.stateBytes().at(kPartyCount)), 1);
+        QCOMPARE(ui.stateBytes().mid(kStorage + 4 + 80 * 60, 80).mid(32, 2).toHex(), QByteArray("1900"));
+
+        choose(ui.control<PokemonSlotButton>(QStringLiteral("PcSlot1")), QStringLiteral("Ouvrir dans l'éditeur"));
+        QCOMPARE(ui.form->Tabs->currentWidget()->objectName(), QStringLiteral("PagePokemon"));
+        QCOMPARE(ui.control<QComboBox>(QStringLiteral("PokemonGenreEdit"))->currentIndex(), 25);
+        QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
     }
 };
 

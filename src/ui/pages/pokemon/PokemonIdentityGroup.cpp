@@ -229,6 +229,8 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         button->setFixedHeight(rowHeight);
 
     // What each control is: the name of its edits, its help number, when it may be used.
+    nameForReaders(this, {{"PokemonDrSIDEdit", "ID secret du dresseur d'origine"},
+                          {"PokemonDrSexeEdit", "Sexe du dresseur d'origine"}});
     declareControls(this, {
                               {"PokemonPosEdit", 114, "position"},
                               {"PokemonName", 116, "surnom"},
@@ -245,7 +247,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
                               {"PokemonNatureEdit", 131, "nature"},
                               {"PokemonInfosLvlEdit", 132, "niveau de capture"},
                               {"PokemonInfosLieuEdit", 133, "lieu de capture"},
-                              {"PokemonInfosBallEdit", 134, "Poké Ball"},
+                              {"PokemonInfosBallEdit", 134, "PokéBall de capture"},
                               {"PokemonOriginLabel", 311, nullptr},
                               {"PokemonNameBtn", 117, "surnom"},
                               {"PokemonDrNameBtn", 119, "nom du dresseur d'origine"},

@@ -104,12 +104,12 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
                               {"PokemonAtk#Edit", 186, "capacité", Use::WithState, 4, 1, 3},
                               {"PokemonPP#Edit", 187, "PP", Use::WithState, 4, 1, 3},
                               {"PokemonPPsPlus#", 188, "PP Plus", Use::WithState, 4, 1, 3},
-                              {"ConcoursSgFdEdit", 200, "Lustre"},
+                              {"ConcoursSgFdEdit", 200, "Sang-Froid"},
                               {"ConcoursBeauteEdit", 201, "Beauté"},
                               {"ConcoursGraceEdit", 202, "Grâce"},
                               {"ConcoursIntelEdit", 203, "Intelligence"},
                               {"ConcoursRobusEdit", 204, "Robustesse"},
-                              {"ConcoursSensEdit", 205, "Sang-froid"},
+                              {"ConcoursSensEdit", 205, "Sensibilité"},
                           });
 }
 

@@ -194,6 +194,14 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     }
 
     // What each control is: the name of its edits, its help number, when it may be used.
+    nameForReaders(this, {{"PokemonStatsPVsEdit", "DV de PV"},
+                          {"PokemonStatsAtkEdit", "DV d'Attaque"},
+                          {"PokemonStatsDefEdit", "DV de Défense"},
+                          {"PokemonStatsAtkSpEdit", "DV d'Attaque Spéciale"},
+                          {"PokemonStatsDefSpEdit", "DV de Défense Spéciale"},
+                          {"PokemonStatsVitEdit", "DV de Vitesse"},
+                          {"PokemonItemEdit", "Objet tenu"},
+                          {"RubansLvlEdit", "Ruban de concours"}});
     declareControls(this, {
                               {"PokemonHappyEdit", 136, "bonheur"},
                               {"PokemonSexeEdit", 137, "sexe"},
