@@ -146,13 +146,14 @@ void savePreview(TForm1 &form, int national, const QString &name)
 // it as an egg, and hatches it again.
 void saveNewPokemon(TForm1 &form)
 {
+    constexpr int kLastBox = 14; // after the party
     auto *source = control<QComboBox>(form, QStringLiteral("PokemonSourceEdit"));
     auto *position = control<QComboBox>(form, QStringLiteral("PokemonPosEdit"));
     auto *species = control<QComboBox>(form, QStringLiteral("PokemonGenreEdit"));
     auto *egg = control<QCheckBox>(form, QStringLiteral("PokemonOeuf"));
-    if (!source || !position || !species || !egg || source->findText(QStringLiteral("Boîte 14")) < 0)
+    if (!source || !position || !species || !egg || source->count() <= kLastBox)
         return;
-    choose(source, source->findText(QStringLiteral("Boîte 14")));
+    choose(source, kLastBox);
     if (slotOf(position, species, 0) < 0) {
         std::fprintf(stderr, "no empty place in box 14 for a new Pokémon\n");
         return;
