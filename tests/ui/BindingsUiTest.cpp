@@ -108,9 +108,11 @@ QHash<QString, Place> places()
     for (int i = 0; i < 4; ++i)
         p[QStringLiteral("PokemonPPsPlus%1").arg(i + 1)] = {bitRange(40, 2 * i, 2) + bytes(52 + i, 1), true};
     p[QStringLiteral("PokemonHappyEdit")] = {bytes(41, 1), true};
-    // Attacks at 44: four moves, then their PP; a new move comes with its PP.
+    // Attacks at 44: four moves, then their PP; a new move comes with its base PP, its place's PP
+    // Ups cleared.
     for (int i = 0; i < 4; ++i) {
-        p[QStringLiteral("PokemonAtk%1Edit").arg(i + 1)] = {bytes(44 + 2 * i, 2) + bytes(52 + i, 1), true};
+        p[QStringLiteral("PokemonAtk%1Edit").arg(i + 1)] = {
+            bytes(44 + 2 * i, 2) + bytes(52 + i, 1) + bitRange(40, 2 * i, 2), true};
         p[QStringLiteral("PokemonPP%1Edit").arg(i + 1)] = {bytes(52 + i, 1), true};
     }
     // EVs and condition at 56.
@@ -139,7 +141,11 @@ QHash<QString, Place> places()
     p[QStringLiteral("PokemonStatsVitEdit")] = {bitRange(72, 15, 5), true};
     p[QStringLiteral("PokemonStatsAtkSpEdit")] = {bitRange(72, 20, 5), true};
     p[QStringLiteral("PokemonStatsDefSpEdit")] = {bitRange(72, 25, 5), true};
-    p[QStringLiteral("PokemonOeuf")] = {bitRange(72, 30, 1), true};
+    // The egg bit, with the header's copy (19 bit 2) and what laying or hatching sets: nickname,
+    // language, friendship, met level and ball, and the PP a hatched Pokémon gets back.
+    p[QStringLiteral("PokemonOeuf")] = {bitRange(72, 30, 1) + bytes(8, 11) + QList<Bits>{{19, 0x04}} + bytes(41, 1) +
+                                            bitRange(70, 0, 7) + bitRange(70, 11, 4) + bytes(52, 4),
+                                        true};
     p[QStringLiteral("PokemonAbility")] = {bitRange(72, 31, 1), true};
     p[QStringLiteral("RubansLvlEdit")] = {bitRange(76, 0, 3), true}; // the Cool category, shown first
     for (int k = 0; k < 12; ++k)

@@ -248,7 +248,9 @@ private Q_SLOTS:
         egg->click();
         resizeTo({});
         const QStringList clipped = clippedTexts(page);
-        egg->click(); // the other tests see the Pokémon as it was
+        // The other tests see the Pokémon as it was: laid, then hatched, it would have the
+        // species' name for a nickname.
+        ui->form->Annuler1->trigger();
         QVERIFY(!egg->isChecked());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n  "))));
     }

@@ -166,6 +166,32 @@ void savePreview(TForm1 &form, int national, const QString &name)
     saveWindow(form.preview(), name, [picture] { QTest::mouseDClick(picture, Qt::LeftButton); });
 }
 
+// A species given to the first empty place of box 14 makes a new Pokémon; its egg box then lays
+// it as an egg, and hatches it again.
+void saveNewPokemon(TForm1 &form)
+{
+    constexpr int kLastBox = 14; // after the party
+    auto *source = control<QComboBox>(form, QStringLiteral("PokemonSourceEdit"));
+    auto *position = control<QComboBox>(form, QStringLiteral("PokemonPosEdit"));
+    auto *species = control<QComboBox>(form, QStringLiteral("PokemonGenreEdit"));
+    auto *egg = control<QCheckBox>(form, QStringLiteral("PokemonOeuf"));
+    if (!source || !position || !species || !egg || source->count() <= kLastBox)
+        return;
+    choose(source, kLastBox);
+    if (slotOf(position, species, 0) < 0) {
+        std::fprintf(stderr, "no empty place in box 14 for a new Pokémon\n");
+        return;
+    }
+    choose(species, 258); // Mudkip
+    save(form.grab(), QStringLiteral("pokemon-new"));
+    egg->click();
+    QTest::qWait(50);
+    save(form.grab(), QStringLiteral("pokemon-egg"));
+    egg->click();
+    QTest::qWait(50);
+    save(form.grab(), QStringLiteral("pokemon-hatched"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -225,6 +251,8 @@ int main(int argc, char *argv[])
         QTest::qWait(100);
         savePreview(form, orvelink::TPreview::kUnown, QStringLiteral("preview-unown"));
         savePreview(form, orvelink::TPreview::kSpinda, QStringLiteral("preview-spinda"));
+
+        saveNewPokemon(form);
 
         // Ticking a special ribbon opens the choice of its description.
         if (auto *ribbon = control<QCheckBox>(form, QStringLiteral("Rubans06chk"))) {

@@ -52,8 +52,20 @@ std::optional<int> maxPp(int move, int ppUps)
 void learn(PartyRecord &record, int place, int move)
 {
     record.setMove(place, quint16(move));
-    if (const std::optional<int> most = maxPp(move, record.ppBonus(place)))
-        record.setPp(place, quint8(*most));
+    record.setPpBonus(place, 0);
+    // A move beyond the table has no known PP: the place keeps what it holds.
+    if (const std::optional<int> base = basePp(move))
+        record.setPp(place, quint8(*base));
+}
+
+void restorePp(PartyRecord &record)
+{
+    for (int place = 0; place < PartyRecord::kMoveCount; ++place) {
+        if (record.move(place) == 0)
+            continue;
+        if (const std::optional<int> most = maxPp(record.move(place), record.ppBonus(place)))
+            record.setPp(place, quint8(*most));
+    }
 }
 
 void setPpUps(PartyRecord &record, int place, int ppUps)

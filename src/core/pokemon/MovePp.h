@@ -18,9 +18,13 @@ std::optional<int> basePp(int move);
 // Nothing for a move beyond the table; PP Ups outside 0-3 count as the nearest of the two.
 std::optional<int> maxPp(int move, int ppUps);
 
-// Move `move` into the record's move place 0-3 with all the PP its PP Ups allow, as the game
-// gives a move just learnt.
+// Move `move` into the record's move place 0-3 as the game gives a move just learnt: the place's
+// PP Ups are cleared and the move comes with its base PP. An emptied place (move 0) keeps no
+// PP Ups and no PP.
 void learn(PartyRecord &record, int place, int move);
+// Every move's PP back to the most its PP Ups allow, as the game does when a Pokémon goes into
+// a box (BoxMonRestorePP) or hatches.
+void restorePp(PartyRecord &record);
 // The PP Ups of move place 0-3; fewer lower the most PP, and the PP left follow it down.
 void setPpUps(PartyRecord &record, int place, int ppUps);
 

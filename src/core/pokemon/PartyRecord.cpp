@@ -45,7 +45,10 @@ constexpr int kOtGenderShift = 15;
 constexpr int kEggShift = 30; // in kIvEggAbility
 constexpr int kAltAbilityShift = 31;
 constexpr int kFirstRibbonShift = 15; // in kRibbons, after the five 3-bit ranks
-constexpr int kFlagHasSpecies = 0x02; // in kFlags
+constexpr int kFlagBadEgg = 0x01;     // in kFlags
+constexpr int kFlagHasSpecies = 0x02;
+constexpr int kFlagEgg = 0x04;
+constexpr int kHp = PartyRecord::kPartyPart + 6; // in the party part, after status, level and mail
 
 static_assert(kGrowth == 0 && kAttacks == kSubSize && kEvsCondition == 2 * kSubSize && kMisc == 3 * kSubSize);
 
@@ -251,9 +254,9 @@ gametext::Charset PartyRecord::nicknameCharset() const
     return gametext::charsetOf(language());
 }
 
-gametext::Charset PartyRecord::otNameCharset() const
+gametext::Charset PartyRecord::otNameCharset(gametext::Charset cartridge) const
 {
-    return isEgg() ? gametext::Charset::Western : gametext::charsetOf(language());
+    return isEgg() ? cartridge : gametext::charsetOf(language());
 }
 
 bool PartyRecord::hasSpecies() const
@@ -264,6 +267,16 @@ bool PartyRecord::hasSpecies() const
 void PartyRecord::setHasSpecies(bool has)
 {
     m_bytes[kFlags] = quint8(has ? m_bytes[kFlags] | kFlagHasSpecies : m_bytes[kFlags] & ~kFlagHasSpecies);
+}
+
+bool PartyRecord::headerEgg() const
+{
+    return (m_bytes[kFlags] & kFlagEgg) != 0;
+}
+
+bool PartyRecord::badEggFlag() const
+{
+    return (m_bytes[kFlags] & kFlagBadEgg) != 0;
 }
 
 quint16 PartyRecord::checksum() const
@@ -290,6 +303,7 @@ void PartyRecord::setDataNumber(int at, int size, quint32 value)
 {
     setNumber(kData + at, size, value);
     setNumber(kChecksum, 2, dataChecksum());
+    m_bytes[kFlags] = quint8(m_bytes[kFlags] & ~kFlagBadEgg);
 }
 
 quint32 PartyRecord::dataBits(int at, int size, int shift, int width) const
@@ -515,6 +529,7 @@ bool PartyRecord::isEgg() const
 void PartyRecord::setEgg(bool egg)
 {
     setDataBits(kIvEggAbility, 4, kEggShift, 1, egg ? 1 : 0);
+    m_bytes[kFlags] = quint8(egg ? m_bytes[kFlags] | kFlagEgg : m_bytes[kFlags] & ~kFlagEgg);
 }
 
 bool PartyRecord::altAbility() const
@@ -550,6 +565,11 @@ void PartyRecord::setRibbon(int k, bool on)
 }
 
 // ---- Party part ----------------------------------------------------------------------------
+
+quint16 PartyRecord::hp() const
+{
+    return quint16(number(kHp, 2));
+}
 
 QByteArray PartyRecord::partyPart() const
 {

@@ -21,8 +21,9 @@ class GameState;
 // write of the state per edit, so the state never holds half a record (and a checksum that no
 // longer matches its data).
 //
-// A change of a data field refreshes the checksum; a new personality value or OT ID only
-// changes the key and the order, so the checksum is kept as it was stored.
+// A change of a data field refreshes the checksum and, the record being whole again, clears the
+// header's Bad Egg flag the game set when it found the checksum wrong; a new personality value or
+// OT ID only changes the key and the order, so the checksum is kept as it was stored.
 class PartyRecord
 {
 public:
@@ -94,11 +95,15 @@ public:
     void setLanguage(quint8 language);
     // The character sets of the names, from the language: the Japanese one for a record of a
     // Japanese game. Every egg has the Japanese language and nickname until it hatches, whatever
-    // game laid it; its OT name is in that game's own set, taken as the Western one.
+    // game laid it; its OT name is in the set of the cartridge that holds it.
     gametext::Charset nicknameCharset() const;
-    gametext::Charset otNameCharset() const;
+    gametext::Charset otNameCharset(gametext::Charset cartridge) const;
     bool hasSpecies() const;
     void setHasSpecies(bool has);
+    // The header's copy of the egg flag (isEgg), which the game keeps with the data's, and the
+    // Bad Egg flag (isBadEgg) it sets on a record whose checksum fails.
+    bool headerEgg() const;
+    bool badEggFlag() const;
     // The checksum the record holds: as stored, or refreshed by the last data change.
     quint16 checksum() const;
     // The checksum of the data as it is: the 16-bit sum of its 24 plain halfwords.
@@ -154,7 +159,7 @@ public:
     void setIv(Stat stat, int value);
     StatBlock ivs() const;
     bool isEgg() const;
-    void setEgg(bool egg);
+    void setEgg(bool egg);   // the data's flag and the header's, as the game sets them together
     bool altAbility() const; // the species' second ability
     void setAltAbility(bool alt);
     int contestRank(Condition category) const; // 0-7 for Cool ... Tough; Sheen has none
@@ -163,6 +168,7 @@ public:
     void setRibbon(int k, bool on);
 
     // ---- Party part, kept as stored ----
+    quint16 hp() const; // HP left
     QByteArray partyPart() const;
     void setPartyPart(const QByteArray &bytes); // kPartyPartSize bytes, cut or padded with zero
 

@@ -1,5 +1,6 @@
 #include "core/pokemon/PcStorage.h"
 
+#include "core/pokemon/MovePp.h"
 #include "core/pokemon/Pk3.h"
 #include "core/state/Fields.h"
 #include "core/state/GameState.h"
@@ -10,9 +11,14 @@ namespace orvelink::storage {
 
 namespace {
 
-bool fights(const PartyRecord &record)
+constexpr int kMailAt = PartyRecord::kPartyPart + 5; // after status and level
+constexpr char kNoMail = char(0xFF);                 // the game's MAIL_NONE
+
+// A Pokémon that can fight: a fainted one in the party cannot (the game's
+// CountAlivePartyMonsExceptOne); one joining from a box comes with its HP full.
+bool fights(const PartyRecord &record, bool inParty)
 {
-    return !isEmpty(record) && !isBad(record) && !record.isEgg();
+    return !isEmpty(record) && !isBad(record) && !record.isEgg() && (!inParty || record.hp() > 0);
 }
 
 // The record as it joins the party: its party part computed as the game does.
@@ -22,9 +28,27 @@ PartyRecord joining(PartyRecord record)
     return record;
 }
 
+// The record going into a box: its PP restored, as the game does on a deposit. A record whose
+// checksum fails is kept as it is.
+PartyRecord deposited(PartyRecord record)
+{
+    if (!isBad(record))
+        movepp::restorePp(record);
+    return record;
+}
+
+// A place freed as the game frees it (ZeroMonData): zeros, and in the party no mail (255).
+QByteArray freed(const Field &field)
+{
+    QByteArray bytes(field.width, '\0');
+    if (field.width == PartyRecord::kSize)
+        bytes[kMailAt] = char(kNoMail);
+    return bytes;
+}
+
 void clearPlace(GameState &state, Place place)
 {
-    state.setBytes(fieldOf(place), QByteArray(fieldOf(place).width, '\0'));
+    state.setBytes(fieldOf(place), freed(fieldOf(place)));
 }
 
 } // namespace
@@ -76,7 +100,7 @@ int settleParty(GameState &state, int shown)
     }
     for (int k = 0; k < fields::kPartySlots; ++k) {
         const Field slot = fields::partySlot(k);
-        state.setBytes(slot, k < int(kept.size()) ? kept[std::size_t(k)] : QByteArray(slot.width, '\0'));
+        state.setBytes(slot, k < int(kept.size()) ? kept[std::size_t(k)] : freed(slot));
     }
     state.setValue(fields::PartyCount, quint32(kept.size()));
     return shownAt;
@@ -84,15 +108,15 @@ int settleParty(GameState &state, int shown)
 
 QString lastFighterProblem(const GameState &state, Place leaving, const PartyRecord *arriving)
 {
-    if (!leaving.isParty() || !fights(read(state, leaving)))
+    if (!leaving.isParty() || !fights(read(state, leaving), true))
         return {};
-    if (arriving && fights(*arriving))
+    if (arriving && fights(*arriving, false))
         return {};
     for (int k = 0; k < fields::kPartySlots; ++k)
-        if (k != leaving.slot && fights(read(state, Place::party(k))))
+        if (k != leaving.slot && fights(read(state, Place::party(k)), true))
             return {};
-    return QStringLiteral("C'est le dernier Pokémon de l'équipe qui n'est pas un Œuf\u00A0: l'équipe doit en garder "
-                          "au moins un pour combattre.\nRien n'a été changé.");
+    return QStringLiteral("C'est le dernier Pokémon de l'équipe en état de combattre (ni Œuf, ni K.O.)\u00A0: "
+                          "l'équipe doit en garder au moins un pour combattre.\nRien n'a été changé.");
 }
 
 Moved move(GameState &state, Place from, Place to)
@@ -118,9 +142,12 @@ Moved move(GameState &state, Place from, Place to)
             return result;
     }
 
-    // Within the party the records keep their party part; one joining it gets it computed.
+    // Within the party the records keep their party part; one joining it gets it computed, and
+    // one leaving it for a box gets its PP back.
     const auto into = [](Place place, const PartyRecord &record, Place came) {
-        return place.isParty() && !came.isParty() ? joining(record) : record;
+        if (place.isParty() == came.isParty())
+            return record;
+        return place.isParty() ? joining(record) : deposited(record);
     };
     if (swap)
         write(state, from, into(from, there, to));

@@ -43,8 +43,8 @@ int partyCount(const GameState &state);
 // the record shown at `shown` (a party slot) now lies, or -1 when that slot is empty.
 int settleParty(GameState &state, int shown = -1);
 
-// Why a change would leave the party without a Pokémon that can fight (French, empty when it
-// would not): the game refuses to deposit or release the last one.
+// Why a change would leave the party without a Pokémon that can fight, neither an egg nor
+// fainted (French, empty when it would not): the game refuses to deposit or release the last one.
 QString lastFighterProblem(const GameState &state, Place leaving, const PartyRecord *arriving = nullptr);
 
 struct Moved
@@ -56,7 +56,8 @@ struct Moved
 
 // Moves the Pokémon at `from` to `to`, swapping with the one there. A Pokémon joining the party
 // gets its party part as the game computes it (level, stats, full HP, no status, no mail) and
-// takes the first free slot; one leaving it keeps its 80 bytes. The party is settled after.
+// takes the first free slot; one leaving it for a box keeps its 80 bytes with its PP restored,
+// as the game restores them. The party is settled after, its freed slots holding no mail.
 Moved move(GameState &state, Place from, Place to);
 
 // Puts a record at a place (an import): into the party it joins as by `move`. Returns where it
@@ -64,7 +65,7 @@ Moved move(GameState &state, Place from, Place to);
 Place put(GameState &state, Place place, const PartyRecord &record);
 
 // Empties a place (the game's release): refused, with the reason, for the party's last Pokémon
-// that is not an egg.
+// that can fight.
 QString release(GameState &state, Place place);
 
 // The wallpaper's name (0-15), in the editor's own French; empty beyond.

@@ -119,6 +119,9 @@ std::array<char16_t, 256> buildJapaneseTable()
         table[static_cast<std::size_t>(0xBB + i)] = static_cast<char16_t>(u'Ａ' + i);
         table[static_cast<std::size_t>(0xD5 + i)] = static_cast<char16_t>(u'ａ' + i);
     }
+    // The symbols both sets share at the end (the arrows repeat those of the Western set's
+    // 0x79-0x7C, which the Japanese set gives to kana), in their full-width forms where they have one.
+    run(0xEF, u"▶：ÄÖÜäöü↑↓←→＋");
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/PcStorage.h"
 #include "core/pokemon/Personality.h"
+#include "core/pokemon/RecordMaking.h"
 #include "core/pokemon/Stats.h"
 #include "core/state/Fields.h"
 #include "core/state/GameState.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr int kUnownNational = 201;
 constexpr int kSpindaNational = 327;
 constexpr int kEarnedRibbons = 5; // the single ribbons before the seven special ones
+constexpr int kNewLevel = 5;      // a new Pokémon's level when the page shows none
 
 } // namespace
 
@@ -198,7 +200,7 @@ void PokemonPage::PkDecrypt(storage::Place place)
 
 void PokemonPage::showRecord(const PartyRecord &party)
 {
-    m_identity->show(party);
+    m_identity->show(party, editor().state.charset());
     m_stats->show(party);
     m_moves->show(party);
 }
@@ -302,10 +304,20 @@ void PokemonPage::PokemonGenreEditChange()
                 QStringLiteral("Forme du Zarbi"), QStringLiteral("Choisissez la forme du Zarbi\u00A0:"), items, 0);
             m_unownLetter = chosen >= 0 && chosen < items.size() ? items.at(chosen) : QStringLiteral("A");
         }
-        // With no value for the traits shown, the species comes with the value it had.
-        traitkeeping::giveSpecies(party, national, shownTraits(), personality::clockSeededSource());
-        // A Pokémon given to an empty party slot joins the party: it closes up and counts it.
         const storage::Place place = m_picker->place();
+        if (wasEmpty) {
+            // An empty place gets a whole new Pokémon as the game makes one, at the level shown
+            // (5 when none is) and met at the location shown, which the player can change after.
+            const SpinEdit *levelBox = m_identity->PokemonLevelEdit;
+            const int level = levelBox->text().isEmpty() ? kNewLevel : levelBox->value();
+            const int location = qMax(0, m_identity->PokemonInfosLieuEdit->currentIndex());
+            party = making::newPokemon(national, level, location, m_record->origin(), personality::clockSeededSource(),
+                                       national == kUnownNational ? m_unownLetter.at(0) : QChar());
+        } else {
+            // With no value for the traits shown, the species comes with the value it had.
+            traitkeeping::giveSpecies(party, national, shownTraits(), personality::clockSeededSource());
+        }
+        // A Pokémon given to an empty party slot joins the party: it closes up and counts it.
         if (!wasEmpty || !place.isParty()) {
             m_record->write(party);
             return;
@@ -421,7 +433,7 @@ void PokemonPage::traitChanged()
 // ---- Names ---------------------------------------------------------------------------------
 
 void PokemonPage::nameButton(QLineEdit *edit, const QString &title, const QString &prompt, int length,
-                             gametext::Charset (PartyRecord::*charsetOf)() const,
+                             const std::function<gametext::Charset(const PartyRecord &)> &charsetOf,
                              void (PartyRecord::*store)(const QByteArray &))
 {
     if (!m_picker->hasPlace())
@@ -430,7 +442,7 @@ void PokemonPage::nameButton(QLineEdit *edit, const QString &title, const QStrin
     // as that game would write them: a Western byte for each character would turn them into
     // other kana.
     gametext::Charset charset = gametext::Charset::Western;
-    if (!editor().guard([&] { charset = (m_record->read().*charsetOf)(); }))
+    if (!editor().guard([&] { charset = charsetOf(m_record->read()); }))
         return;
     const int limit = gametext::nameLimit(length, charset);
     const QString current = edit->text();
@@ -459,9 +471,11 @@ void PokemonPage::PokemonNameBtnClick()
 
 void PokemonPage::PokemonDrNameBtnClick()
 {
-    nameButton(m_identity->PokemonDrName, QStringLiteral("Nom du dresseur d'origine"),
-               QStringLiteral("Quel nom voulez-vous donner au dresseur d'origine de ce Pokémon\u00A0?"),
-               PartyRecord::kOtNameLength, &PartyRecord::otNameCharset, &PartyRecord::setOtName);
+    nameButton(
+        m_identity->PokemonDrName, QStringLiteral("Nom du dresseur d'origine"),
+        QStringLiteral("Quel nom voulez-vous donner au dresseur d'origine de ce Pokémon\u00A0?"),
+        PartyRecord::kOtNameLength, [this](const PartyRecord &p) { return p.otNameCharset(editor().state.charset()); },
+        &PartyRecord::setOtName);
 }
 
 // ---- .pk3 files ---------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -82,7 +84,7 @@ private:
     // Asks for a new name and stores it in the record's field of length bytes, in the name's
     // character set.
     void nameButton(QLineEdit *edit, const QString &title, const QString &prompt, int length,
-                    gametext::Charset (PartyRecord::*charsetOf)() const,
+                    const std::function<gametext::Charset(const PartyRecord &)> &charsetOf,
                     void (PartyRecord::*store)(const QByteArray &));
 
     PokemonPartyStrip *m_strip = nullptr;

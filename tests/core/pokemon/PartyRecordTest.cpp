@@ -263,43 +263,54 @@ void PartyRecordTest::fieldWritesOnlyItsBytes_data()
     QTest::addColumn<QString>("changes"); // record offset = stored byte, in hex, besides the checksum
     QTest::addColumn<quint16>("checksum");
 
-    // Each plain change in a halfword moves the sum 17FFE8 by (new halfword − FFFF).
+    // Each plain change in a halfword moves the sum 17FFE8 by (new halfword − FFFF). The record
+    // whole again, the header's Bad Egg flag (19 bit 0) is cleared; the egg flag also clears the
+    // header's copy (19 bit 2).
     // Growth (A) at 68.
-    QTest::newRow("species") << "species" << QVariant(0xFFFFu) << QVariant(0x115u) << "68=00 69=01" << quint16(0x00FE);
-    QTest::newRow("heldItem") << "heldItem" << QVariant(0xFFFFu) << QVariant(1u) << "70=00 71=00" << quint16(0xFFEA);
+    QTest::newRow("species") << "species" << QVariant(0xFFFFu) << QVariant(0x115u) << "68=00 69=01 19=FE"
+                             << quint16(0x00FE);
+    QTest::newRow("heldItem") << "heldItem" << QVariant(0xFFFFu) << QVariant(1u) << "70=00 71=00 19=FE"
+                              << quint16(0xFFEA);
     QTest::newRow("experience") << "experience" << QVariant(0xFFFFFFFFu) << QVariant(0x12345u)
-                                << "72=50 73=23 74=00 75=00" << quint16(0x2330);
-    QTest::newRow("ppBonuses bits 6-7") << "ppBonus 4" << QVariant(3u) << QVariant(0u) << "76=2A" << quint16(0xFF28);
-    QTest::newRow("friendship") << "friendship" << QVariant(255u) << QVariant(70u) << "77=46" << quint16(0x46E8);
+                                << "72=50 73=23 74=00 75=00 19=FE" << quint16(0x2330);
+    QTest::newRow("ppBonuses bits 6-7") << "ppBonus 4" << QVariant(3u) << QVariant(0u) << "76=2A 19=FE"
+                                        << quint16(0xFF28);
+    QTest::newRow("friendship") << "friendship" << QVariant(255u) << QVariant(70u) << "77=46 19=FE" << quint16(0x46E8);
     // Attacks (B) at 56.
-    QTest::newRow("moves[1]") << "move 2" << QVariant(0xFFFFu) << QVariant(33u) << "58=20 59=00" << quint16(0x000A);
-    QTest::newRow("pp[2]") << "pp 3" << QVariant(255u) << QVariant(40u) << "66=29" << quint16(0xFF11);
+    QTest::newRow("moves[1]") << "move 2" << QVariant(0xFFFFu) << QVariant(33u) << "58=20 59=00 19=FE"
+                              << quint16(0x000A);
+    QTest::newRow("pp[2]") << "pp 3" << QVariant(255u) << QVariant(40u) << "66=29 19=FE" << quint16(0xFF11);
     // EVs and condition (C) at 44.
-    QTest::newRow("speedEV") << "ev speed" << QVariant(255u) << QVariant(9u) << "47=09" << quint16(0x09E8);
-    QTest::newRow("spDefenseEV") << "ev spDefense" << QVariant(255u) << QVariant(0u) << "49=00" << quint16(0x00E8);
-    QTest::newRow("beauty") << "beauty" << QVariant(255u) << QVariant(1u) << "51=01" << quint16(0x01E8);
-    QTest::newRow("cute") << "cute" << QVariant(255u) << QVariant(200u) << "52=DD" << quint16(0xFFB1);
-    QTest::newRow("sheen") << "sheen" << QVariant(255u) << QVariant(16u) << "55=10" << quint16(0x10E8);
+    QTest::newRow("speedEV") << "ev speed" << QVariant(255u) << QVariant(9u) << "47=09 19=FE" << quint16(0x09E8);
+    QTest::newRow("spDefenseEV") << "ev spDefense" << QVariant(255u) << QVariant(0u) << "49=00 19=FE"
+                                 << quint16(0x00E8);
+    QTest::newRow("beauty") << "beauty" << QVariant(255u) << QVariant(1u) << "51=01 19=FE" << quint16(0x01E8);
+    QTest::newRow("cute") << "cute" << QVariant(255u) << QVariant(200u) << "52=DD 19=FE" << quint16(0xFFB1);
+    QTest::newRow("sheen") << "sheen" << QVariant(255u) << QVariant(16u) << "55=10 19=FE" << quint16(0x10E8);
     // Miscellaneous (D) at 32.
-    QTest::newRow("pokerus") << "pokerus" << QVariant(255u) << QVariant(0x14u) << "32=01" << quint16(0xFEFD);
-    QTest::newRow("pokerus switch off") << "pokerus switch" << QVariant(1u) << QVariant(0u) << "32=15"
+    QTest::newRow("pokerus") << "pokerus" << QVariant(255u) << QVariant(0x14u) << "32=01 19=FE" << quint16(0xFEFD);
+    QTest::newRow("pokerus switch off") << "pokerus switch" << QVariant(1u) << QVariant(0u) << "32=15 19=FE"
                                         << quint16(0xFEE9);
-    QTest::newRow("metLocation") << "metLocation" << QVariant(255u) << QVariant(3u) << "33=03" << quint16(0x03E8);
-    QTest::newRow("metLevel bits 0-6") << "metLevel" << QVariant(127u) << QVariant(100u) << "34=E5" << quint16(0xFFCD);
-    QTest::newRow("metGame bits 7-10") << "metGame" << QVariant(15u) << QVariant(2u) << "34=7E 35=F9"
+    QTest::newRow("metLocation") << "metLocation" << QVariant(255u) << QVariant(3u) << "33=03 19=FE" << quint16(0x03E8);
+    QTest::newRow("metLevel bits 0-6") << "metLevel" << QVariant(127u) << QVariant(100u) << "34=E5 19=FE"
+                                       << quint16(0xFFCD);
+    QTest::newRow("metGame bits 7-10") << "metGame" << QVariant(15u) << QVariant(2u) << "34=7E 35=F9 19=FE"
                                        << quint16(0xF968);
-    QTest::newRow("pokeball bits 11-14") << "ball" << QVariant(15u) << QVariant(12u) << "35=E7" << quint16(0xE7E8);
-    QTest::newRow("otGender bit 15") << "otGender" << QVariant(1u) << QVariant(0u) << "35=7F" << quint16(0x7FE8);
-    QTest::newRow("hpIV") << "iv hp" << QVariant(31u) << QVariant(0u) << "36=F5" << quint16(0xFFC9);
+    QTest::newRow("pokeball bits 11-14") << "ball" << QVariant(15u) << QVariant(12u) << "35=E7 19=FE"
+                                         << quint16(0xE7E8);
+    QTest::newRow("otGender bit 15") << "otGender" << QVariant(1u) << QVariant(0u) << "35=7F 19=FE" << quint16(0x7FE8);
+    QTest::newRow("hpIV") << "iv hp" << QVariant(31u) << QVariant(0u) << "36=F5 19=FE" << quint16(0xFFC9);
     QTest::newRow("speedIV across bytes")
-        << "iv speed" << QVariant(31u) << QVariant(0u) << "37=7F 38=F1" << quint16(0x7FD9);
-    QTest::newRow("spDefenseIV") << "iv spDefense" << QVariant(31u) << QVariant(10u) << "39=D5" << quint16(0xD5E8);
-    QTest::newRow("isEgg") << "isEgg" << QVariant(1u) << QVariant(0u) << "39=BF" << quint16(0xBFE8);
-    QTest::newRow("altAbility") << "altAbility" << QVariant(1u) << QVariant(0u) << "39=7F" << quint16(0x7FE8);
-    QTest::newRow("coolRibbon") << "cool rank" << QVariant(7u) << QVariant(4u) << "40=E9" << quint16(0xFFE5);
-    QTest::newRow("toughRibbon") << "tough rank" << QVariant(7u) << QVariant(0u) << "41=8F" << quint16(0x8FE8);
-    QTest::newRow("championRibbon") << "championRibbon" << QVariant(1u) << QVariant(0u) << "41=7F" << quint16(0x7FE8);
-    QTest::newRow("giftRibbon7") << "giftRibbon7" << QVariant(1u) << QVariant(0u) << "43=FB" << quint16(0xFBE8);
+        << "iv speed" << QVariant(31u) << QVariant(0u) << "37=7F 38=F1 19=FE" << quint16(0x7FD9);
+    QTest::newRow("spDefenseIV") << "iv spDefense" << QVariant(31u) << QVariant(10u) << "39=D5 19=FE"
+                                 << quint16(0xD5E8);
+    QTest::newRow("isEgg") << "isEgg" << QVariant(1u) << QVariant(0u) << "39=BF 19=FA" << quint16(0xBFE8);
+    QTest::newRow("altAbility") << "altAbility" << QVariant(1u) << QVariant(0u) << "39=7F 19=FE" << quint16(0x7FE8);
+    QTest::newRow("coolRibbon") << "cool rank" << QVariant(7u) << QVariant(4u) << "40=E9 19=FE" << quint16(0xFFE5);
+    QTest::newRow("toughRibbon") << "tough rank" << QVariant(7u) << QVariant(0u) << "41=8F 19=FE" << quint16(0x8FE8);
+    QTest::newRow("championRibbon") << "championRibbon" << QVariant(1u) << QVariant(0u) << "41=7F 19=FE"
+                                    << quint16(0x7FE8);
+    QTest::newRow("giftRibbon7") << "giftRibbon7" << QVariant(1u) << QVariant(0u) << "43=FB 19=FE" << quint16(0xFBE8);
     // The plain header and the party part: the stale checksum stays, as the data is unchanged.
     QTest::newRow("nickname") << "nickname" << bytesOf("ffffffffffffffffffff") << bytesOf("bbccffffffffffffffff")
                               << "08=BB 09=CC" << quint16(0xBEEF);

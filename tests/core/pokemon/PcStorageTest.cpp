@@ -18,15 +18,19 @@ constexpr qint64 kPartyCount = 17727; // gPlayerPartyCount of a French game, 16 
 constexpr qint64 kParty = 17743;
 constexpr qint64 kBox1 = 231039 + 4; // gPokemonStorage.boxes[0][0]
 constexpr int kEgg = -1;             // in a row: a Pikachu egg
+constexpr int kFainted = 26;         // in a row: a Raichu with no HP left
 
 // A stored record written by hand: personality value and OT ID 0, so the data lies plain in
 // growth, attacks, EVs, miscellaneous order; species at 32, the egg bit is bit 30 of the word at
 // 72, the checksum at 28 sums the halfwords. A nickname byte makes each record's bytes its own.
+// In the party, every Pokémon but the fainted one has 20 HP left (at 86).
 QByteArray storedRecord(int what, int size)
 {
     QByteArray bytes(size, '\0');
     if (what == 0)
         return bytes;
+    if (size == 100 && what != kFainted)
+        bytes[86] = 20;
     const int species = what == kEgg ? 25 : what;
     const int eggHalf = what == kEgg ? 0x4000 : 0;
     bytes[8] = char(0xBB + (species % 16));
@@ -74,14 +78,14 @@ private Q_SLOTS:
 
         const QList<int> none{0, 0};
         QTest::newRow("box to an empty party slot joins at the end")
-            << QList<int>{25, 26, 0, 0, 0, 0} << QList<int>{150, 0} << int(Op::Move) << Place::inBox(0, 0)
-            << Place::party(4) << QList<int>{25, 26, 150, 0, 0, 0} << none << 3 << false;
+            << QList<int>{25, 28, 0, 0, 0, 0} << QList<int>{150, 0} << int(Op::Move) << Place::inBox(0, 0)
+            << Place::party(4) << QList<int>{25, 28, 150, 0, 0, 0} << none << 3 << false;
         QTest::newRow("party to box closes the gap")
-            << QList<int>{25, 26, 27, 0, 0, 0} << none << int(Op::Move) << Place::party(0) << Place::inBox(0, 1)
-            << QList<int>{26, 27, 0, 0, 0, 0} << QList<int>{0, 25} << 2 << false;
+            << QList<int>{25, 28, 27, 0, 0, 0} << none << int(Op::Move) << Place::party(0) << Place::inBox(0, 1)
+            << QList<int>{28, 27, 0, 0, 0, 0} << QList<int>{0, 25} << 2 << false;
         QTest::newRow("party to an occupied box slot swaps")
-            << QList<int>{25, 26, 0, 0, 0, 0} << QList<int>{150, 0} << int(Op::Move) << Place::party(1)
-            << Place::inBox(0, 0) << QList<int>{25, 150, 0, 0, 0, 0} << QList<int>{26, 0} << 2 << false;
+            << QList<int>{25, 28, 0, 0, 0, 0} << QList<int>{150, 0} << int(Op::Move) << Place::party(1)
+            << Place::inBox(0, 0) << QList<int>{25, 150, 0, 0, 0, 0} << QList<int>{28, 0} << 2 << false;
         QTest::newRow("the last fighter cannot be deposited")
             << QList<int>{25, kEgg, 0, 0, 0, 0} << none << int(Op::Move) << Place::party(0) << Place::inBox(0, 0)
             << QList<int>{25, kEgg, 0, 0, 0, 0} << none << 2 << true;
@@ -94,14 +98,27 @@ private Q_SLOTS:
         QTest::newRow("an egg from the box cannot push the last fighter out")
             << QList<int>{25, 0, 0, 0, 0, 0} << QList<int>{kEgg, 0} << int(Op::Move) << Place::inBox(0, 0)
             << Place::party(0) << QList<int>{25, 0, 0, 0, 0, 0} << QList<int>{kEgg, 0} << 1 << true;
+        // The game counts only those that can fight: no egg, and HP left.
+        QTest::newRow("the last conscious one cannot be deposited")
+            << QList<int>{kFainted, 25, 0, 0, 0, 0} << none << int(Op::Move) << Place::party(1) << Place::inBox(0, 0)
+            << QList<int>{kFainted, 25, 0, 0, 0, 0} << none << 2 << true;
+        QTest::newRow("the last conscious one cannot be released")
+            << QList<int>{25, kFainted, 0, 0, 0, 0} << none << int(Op::Release) << Place::party(0) << Place()
+            << QList<int>{25, kFainted, 0, 0, 0, 0} << none << 2 << true;
+        QTest::newRow("a fainted one can be deposited")
+            << QList<int>{kFainted, 25, 0, 0, 0, 0} << none << int(Op::Move) << Place::party(0) << Place::inBox(0, 1)
+            << QList<int>{25, 0, 0, 0, 0, 0} << QList<int>{0, kFainted} << 1 << false;
+        QTest::newRow("the last conscious one may swap with a boxed one, which comes with full HP")
+            << QList<int>{kFainted, 25, 0, 0, 0, 0} << QList<int>{150, 0} << int(Op::Move) << Place::party(1)
+            << Place::inBox(0, 0) << QList<int>{kFainted, 150, 0, 0, 0, 0} << QList<int>{25, 0} << 2 << false;
         QTest::newRow("within the party, onto an empty slot")
-            << QList<int>{25, 26, 0, 0, 0, 0} << none << int(Op::Move) << Place::party(0) << Place::party(5)
-            << QList<int>{26, 25, 0, 0, 0, 0} << none << 2 << false;
+            << QList<int>{25, 28, 0, 0, 0, 0} << none << int(Op::Move) << Place::party(0) << Place::party(5)
+            << QList<int>{28, 25, 0, 0, 0, 0} << none << 2 << false;
         QTest::newRow("box to box moves only the box")
             << QList<int>{25, 0, 0, 0, 0, 0} << QList<int>{150, 0} << int(Op::Move) << Place::inBox(0, 0)
             << Place::inBox(0, 1) << QList<int>{25, 0, 0, 0, 0, 0} << QList<int>{0, 150} << 1 << false;
         QTest::newRow("release closes the gap")
-            << QList<int>{25, 26, 27, 0, 0, 0} << none << int(Op::Release) << Place::party(1) << Place()
+            << QList<int>{25, 28, 27, 0, 0, 0} << none << int(Op::Release) << Place::party(1) << Place()
             << QList<int>{25, 27, 0, 0, 0, 0} << none << 2 << false;
         QTest::newRow("the last fighter cannot be released")
             << QList<int>{kEgg, 25, 0, 0, 0, 0} << none << int(Op::Release) << Place::party(1) << Place()
@@ -162,6 +179,14 @@ private Q_SLOTS:
         QCOMPARE(species(state, true), partyAfter);
         QCOMPARE(species(state, false), boxAfter);
         QCOMPARE(int(quint8(state.bytes().at(kPartyCount))), countAfter);
+        // The slots past the count are empty as the game empties them: zeros, no mail (255).
+        if (!refused && (from.isParty() || (op == int(Op::Move) && to.isParty()))) {
+            for (int k = countAfter; k < 6; ++k) {
+                QByteArray freed(100, '\0');
+                freed[85] = char(0xFF);
+                QCOMPARE(state.bytes().mid(kParty + 100 * k, 100).toHex(), freed.toHex());
+            }
+        }
         if (op == int(Op::Move) && !refused) {
             // The Pokémon keeps its 80 bytes wherever it lands.
             const qint64 at = landed.isParty() ? kParty + 100 * landed.slot : kBox1 + 80 * landed.slot;
@@ -175,6 +200,58 @@ private Q_SLOTS:
                 QVERIFY(part[6] != 0);
                 QCOMPARE(part.mid(6, 2), part.mid(8, 2));
             }
+        }
+    }
+
+    // A Pokémon going into a box gets its PP back (BoxMonRestorePP), with what its PP Ups allow;
+    // one coming out of a box, or moving within the party, keeps them. A record whose checksum
+    // fails is kept as it is.
+    void depositRestoresPp_data()
+    {
+        QTest::addColumn<Place>("from");
+        QTest::addColumn<Place>("to");
+        QTest::addColumn<bool>("bad");
+        QTest::addColumn<int>("pp"); // Charge (35 PP) with 1 PP Up, 3 PP left; Séisme with none, 0 left
+        QTest::addColumn<int>("pp2");
+        QTest::newRow("deposit") << Place::party(0) << Place::inBox(0, 0) << false << 42 << 10;
+        QTest::newRow("within the party") << Place::party(0) << Place::party(1) << false << 3 << 0;
+        QTest::newRow("withdrawn") << Place::inBox(0, 1) << Place::party(2) << false << 3 << 0;
+        QTest::newRow("deposit of a damaged record") << Place::party(0) << Place::inBox(0, 0) << true << 3 << 0;
+    }
+    void depositRestoresPp()
+    {
+        QFETCH(Place, from);
+        QFETCH(Place, to);
+        QFETCH(bool, bad);
+        QFETCH(int, pp);
+        QFETCH(int, pp2);
+        // Charge (33) in place 1 with 1 PP Up and 3 PP left, Séisme (89) in place 2 with none left.
+        QByteArray moving = storedRecord(150, 100);
+        moving[40] = 0x01;
+        moving[44] = 33;
+        moving[46] = 89;
+        moving[52] = 3;
+        const int sum = 150 + 0x0001 + 33 + 89 + 3;
+        moving[28] = char(bad ? 0 : sum & 0xFF);
+        moving[29] = char(sum >> 8);
+        StateFixture fixture;
+        fixture.put(kParty, from.isParty() ? moving : storedRecord(25, 100));
+        fixture.put(kParty + 100, storedRecord(25, 100));
+        fixture.putByte(kPartyCount, 2);
+        if (!from.isParty())
+            fixture.put(kBox1 + 80, moving.left(80));
+        GameState state;
+        fixture.load(state);
+        const storage::Moved moved = storage::move(state, from, to);
+        QVERIFY(moved.moved);
+        const qint64 at = moved.landed.isParty() ? kParty + 100 * moved.landed.slot : kBox1 + 80 * moved.landed.slot;
+        const QByteArray landed = state.bytes().mid(at, 80);
+        QCOMPARE(int(quint8(landed.at(52))), pp);
+        QCOMPARE(int(quint8(landed.at(53))), pp2);
+        QCOMPARE(int(quint8(landed.at(40))), 0x01); // the PP Ups stay
+        if (pp != 3) {
+            const int restored = 150 + 0x0001 + 33 + 89 + (42 | 10 << 8);
+            QCOMPARE(int(quint8(landed.at(28))) | int(quint8(landed.at(29))) << 8, restored & 0xFFFF);
         }
     }
 

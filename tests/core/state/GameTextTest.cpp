@@ -88,8 +88,12 @@ private Q_SLOTS:
                                      << QStringLiteral("！？。ー・‥『』「」");
         QTest::newRow("signs and space") << bytes({0xB7, 0xB8, 0xB9, 0xBA, 0x00, 0xB5, 0xB6}) << 1
                                          << QStringLiteral("円．×／\u3000<male><femelle>");
+        // The end of the set, shared with the Western one: the character map's 0xEF-0xFB.
+        QTest::newRow("symbols 0xEF-0xFB")
+            << bytes({0xEF, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFB}) << 1
+            << QStringLiteral("▶：ÄÖÜäöü↑↓←→＋");
         QTest::newRow("bytes the Japanese set lacks")
-            << bytes({0xEF, 0xF1, 0xF7, 0x05}) << 1 << QStringLiteral("???お");
+            << bytes({0xFC, 0xFD, 0xFE, 0x05}) << 1 << QStringLiteral("???お");
         QTest::newRow("French record unchanged")
             << bytes({0xCD, 0xD5, 0xD7, 0xDC, 0xD5, 0x1B, 0xFF}) << 3 << QStringLiteral("Sachaé");
     }
@@ -118,6 +122,9 @@ private Q_SLOTS:
         QTest::newRow("ASCII widened") << QStringLiteral("Rd 1!") << QStringLiteral("Ｒｄ\u3000１！")
                                        << bytes({0xCC, 0xD8, 0x00, 0xA2, 0xAB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
                                        << QString();
+        QTest::newRow("symbols typed, ASCII widened")
+            << QStringLiteral("ア:Ä+↑") << QStringLiteral("ア：Ä＋↑")
+            << bytes({0x51, 0xF0, 0xF1, 0xFB, 0xF7, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}) << QString();
         QTest::newRow("gender tag kept") << QStringLiteral("ニドラン<MALE>") << QStringLiteral("ニドラン<male>")
                                          << bytes({0x66, 0x95, 0x77, 0x7E, 0xB5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
                                          << QString();

@@ -49,7 +49,9 @@ private Q_SLOTS:
         StateFixture fixture;
         fixture.putByte(kStorage, 2); // the game shows box 3 first
         fixture.put(kBox3Slot5, boxRecord(25, 1000));
-        fixture.put(kParty, boxRecord(26, 8000) + QByteArray(20, '\0')).putByte(kPartyCount, 1);
+        // In the party with 30 HP left (its party part's bytes 6-7): one that can fight.
+        fixture.put(kParty, boxRecord(26, 8000) + QByteArray(6, '\0') + QByteArray(1, char(30)) + QByteArray(13, '\0'))
+            .putByte(kPartyCount, 1);
         UiHarness ui;
         ui.open(fixture);
 

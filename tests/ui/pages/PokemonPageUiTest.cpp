@@ -2,6 +2,8 @@
 #include "support/UiHarness.h"
 
 #include "core/data/Vocabulary.h"
+#include "core/pokemon/PartyRecord.h"
+#include "ui/TForm1.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void repickOfTheEntryShownChangesNothing();
     void damagedBoxRecordIsWrittenOnlyWhenAllowed_data();
     void damagedBoxRecordIsWrittenOnlyWhenAllowed();
+    void newPokemonInAnEmptySlot();
+    void eggBoxLaysAndHatches();
 };
 
 // Before a file is open, no control of the page shows a value of its own: no entry chosen, no
@@ -153,8 +157,6 @@ void PokemonPageUiTest::handlerWritesOnlyItsField_data()
                                                 << "check:0" << 18 << 0xA5A5A500u;
     QTest::newRow("ability tick clears bit 31") << "PokemonAbility"
                                                 << "check:1" << 19 << 0x25A5A5A5u;
-    QTest::newRow("egg tick sets bit 30 only") << "PokemonOeuf"
-                                               << "check:1" << 19 << 0xE5A5A5A5u;
     QTest::newRow("held item Master Ball") << "PokemonItemEdit"
                                            << "combotext:Master Ball" << 9 << 0x0001A5A5u;
     QTest::newRow("PP Ups 4: 3") << "PokemonPPsPlus4"
@@ -233,8 +235,10 @@ void PokemonPageUiTest::ppFollowMoveAndPpUps_data()
 
     QTest::newRow("new move: its most PP") << 0 << 3 << "PokemonAtk1Edit"
                                            << "combotext:Séisme" << 89 << 10 << 10;
-    QTest::newRow("new move with 2 PP Ups: 15 + 6") << 2 << 3 << "PokemonAtk1Edit"
-                                                    << "combotext:Surf" << 57 << 21 << 21;
+    QTest::newRow("new move clears its 2 PP Ups: Surf's 15") << 2 << 3 << "PokemonAtk1Edit"
+                                                             << "combotext:Surf" << 57 << 15 << 15;
+    QTest::newRow("emptied, its PP Ups cleared") << 3 << 30 << "PokemonAtk1Edit"
+                                                 << "combotext:-- Aucune --" << 0 << 0 << 0;
     QTest::newRow("no move, no PP") << 0 << 30 << "PokemonAtk1Edit"
                                     << "combotext:-- Aucune --" << 0 << 0 << 0;
     QTest::newRow("PP Ups raise the most, not the PP") << 0 << 35 << "PokemonPPsPlus1"
@@ -496,6 +500,73 @@ void PokemonPageUiTest::nicknameButtonStoresNormalisedName()
     QCOMPARE(harness.dialogs->textCaptions.last(), QStringLiteral("Nom du dresseur d'origine"));
 }
 
+// A species chosen for an empty slot makes a whole Pokémon as the game would, at the level and
+// met location shown, which the page then shows; one undo takes it all back.
+void PokemonPageUiTest::newPokemonInAnEmptySlot()
+{
+    StateFixture fixture;                                                       // a French Ruby
+    fixture.put(offsets::kPlayerName, QByteArray::fromHex("cdd5d7dcd5ffffff")); // "Sacha"
+    fixture.putByte(offsets::kPlayerGender, 1).putNumber(offsets::kTrainerId, 4, 0x00070102);
+    UiHarness harness;
+    harness.open(fixture);
+    pick(harness.control<QComboBox>("PokemonInfosLieuEdit"), 3);
+    type(harness.control<QSpinBox>("PokemonLevelEdit"), QStringLiteral("20"));
+    const QByteArray before = harness.stateBytes();
+    pick(harness.control<QComboBox>("PokemonGenreEdit"), 25);
+
+    const QByteArray after = harness.stateBytes();
+    QCOMPARE(int(after.at(offsets::kPartyCount)), 1);
+    const orvelink::PartyRecord made = orvelink::PartyRecord::decode(after.mid(kSlot1, 100));
+    const QByteArray plain = made.plain();
+    QCOMPARE(plain.mid(4, 4).toHex(), QByteArray("02010700"));
+    QCOMPARE(plain.mid(8, 10).toHex(), QByteArray("cac3c5bbbdc2cfffffff")); // PIKACHU
+    QCOMPARE(int(plain.at(18)), 3);                                         // French
+    QCOMPARE(plain.mid(20, 7).toHex(), QByteArray("cdd5d7dcd5ffff"));
+    QCOMPARE(made.experience(), 8000u); // level 20, medium fast
+    QCOMPARE(int(plain.at(69)), 3);     // met location
+    QCOMPARE(quint8(plain.at(70)) | quint8(plain.at(71)) << 8, 20 | 2 << 7 | 4 << 11 | 1 << 15);
+    QCOMPARE(plain.mid(44, 8).toHex(), QByteArray("5600620068001500")); // 86, 98, 104, 21
+    QCOMPARE(plain.mid(52, 4).toHex(), QByteArray("141e0f14"));
+    QCOMPARE(made.checksum(), made.dataChecksum());
+    // The page shows it, every field still editable.
+    QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), QStringLiteral("PIKACHU"));
+    QCOMPARE(harness.control<QLineEdit>("PokemonDrName")->text(), QStringLiteral("Sacha"));
+    QCOMPARE(harness.control<QSpinBox>("PokemonLevelEdit")->value(), 20);
+    QCOMPARE(harness.control<QComboBox>("PokemonAtk4Edit")->currentText(), QStringLiteral("Souplesse"));
+    QVERIFY(harness.control<QComboBox>("PokemonInfosLieuEdit")->isEnabled());
+    QCOMPARE(harness.control<QComboBox>("PokemonInfosLieuEdit")->currentIndex(), 3);
+
+    harness.form->Annuler1->trigger();
+    QCOMPARE(harness.stateBytes(), before);
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
+// The egg box lays an egg as the game does (header bit, "タマゴ", Japanese, egg cycles) and
+// hatches it in the game's language.
+void PokemonPageUiTest::eggBoxLaysAndHatches()
+{
+    StateFixture fixture; // key 0: a Pikachu with its checksum, a header with the species flag
+    fixture.putNumber(kData, 2, 25).putNumber(kSlot1 + 28, 2, 25).putByte(kSlot1 + 19, 0x02);
+    UiHarness harness;
+    harness.open(fixture);
+    auto *egg = harness.control<QCheckBox>("PokemonOeuf");
+    egg->click();
+    QByteArray bytes = harness.stateBytes();
+    QCOMPARE(int(bytes.at(kSlot1 + 19)), 0x06);
+    QCOMPARE(bytes.mid(kSlot1 + 8, 4).toHex(), QByteArray("606f8bff"));
+    QCOMPARE(int(bytes.at(kSlot1 + 18)), 1);
+    QCOMPARE(int(bytes.at(kData + 9)), 10);
+    QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), QStringLiteral("タマゴ"));
+
+    egg->click();
+    bytes = harness.stateBytes();
+    QCOMPARE(int(bytes.at(kSlot1 + 19)), 0x02);
+    QCOMPARE(bytes.mid(kSlot1 + 8, 10).toHex(), QByteArray("cac3c5bbbdc2cfffffff"));
+    QCOMPARE(int(bytes.at(kSlot1 + 18)), 3);
+    QCOMPARE(harness.control<QLineEdit>("PokemonName")->text(), QStringLiteral("PIKACHU"));
+    QVERIFY(harness.dialogs->messages.isEmpty());
+}
+
 QTEST_MAIN(PokemonPageUiTest)
 #include "PokemonPageUiTest.moc"
 
@@ -663,9 +734,9 @@ void PokemonPageUiTest::abilityNamesShowTheChoice()
 // For an egg the friendship byte counts the cycles left before hatching, and says so.
 void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
 {
-    // Key 0: friendship 20, egg bit 30 of the IV word; slot 2 is no egg.
+    // Key 0: a Pikachu (10 egg cycles), friendship 20, egg bit 30 of the IV word; slot 2 is no egg.
     StateFixture fixture;
-    fixture.putNumber(kData + 9, 1, 20).putNumber(kData + 40, 4, 1u << 30);
+    fixture.putNumber(kData, 2, 25).putNumber(kData + 9, 1, 20).putNumber(kData + 40, 4, 1u << 30);
     UiHarness harness;
     harness.open(fixture);
     auto *stats = harness.control<QWidget>("PokemonStatsGroup");
@@ -689,13 +760,14 @@ void PokemonPageUiTest::eggFriendshipReadsAsHatchCycles()
     QCOMPARE(reads(), QStringLiteral("Éclosion dans 1 cycle"));
     QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 1);
 
-    // Hatched, the same byte is friendship again; and it stays untouched.
+    // Hatched, the same byte is friendship again: a hatched Pokémon's 120. Laid again, the
+    // species' egg cycles.
     harness.control<QCheckBox>("PokemonOeuf")->click();
-    QCOMPARE(reads(), QStringLiteral("Bonheur\u00A0: 1 "));
+    QCOMPARE(reads(), QStringLiteral("Bonheur\u00A0: 120 "));
     QVERIFY(!unit->isVisibleTo(stats));
-    QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 1);
+    QCOMPARE(int(quint8(harness.stateBytes()[kData + 9])), 120);
     harness.control<QCheckBox>("PokemonOeuf")->click();
-    QCOMPARE(reads(), QStringLiteral("Éclosion dans 1 cycle"));
+    QCOMPARE(reads(), QStringLiteral("Éclosion dans 10 cycles"));
 
     // Another slot that is no egg shows friendship.
     pick(harness.control<QComboBox>("PokemonPosEdit"), 1);

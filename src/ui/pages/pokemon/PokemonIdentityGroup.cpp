@@ -283,9 +283,9 @@ void PokemonIdentityGroup::bind(PokemonRecordBinding &record)
                            [](PartyRecord &p, int v) { p.setBall(v + 1); }));
 }
 
-void PokemonIdentityGroup::show(const PartyRecord &party)
+void PokemonIdentityGroup::show(const PartyRecord &party, gametext::Charset cartridge)
 {
-    showNames(party);
+    showNames(party, cartridge);
     showOrigin(party);
     // A species number beyond the tables selects nothing.
     const int national = party.national().value_or(-1);
@@ -357,7 +357,7 @@ void PokemonIdentityGroup::showAbilityEnabled()
     PokemonAbility->setEnabled(m_abilityWithEgg && !m_singleAbility);
 }
 
-void PokemonIdentityGroup::showNames(const PartyRecord &party)
+void PokemonIdentityGroup::showNames(const PartyRecord &party, gametext::Charset cartridge)
 {
     // A record of a Japanese game has its names in the Japanese set, whatever the game that holds it.
     auto showName = [](QLineEdit *edit, const QByteArray &stored, gametext::Charset charset) {
@@ -368,7 +368,7 @@ void PokemonIdentityGroup::showNames(const PartyRecord &party)
             edit->setText(text);
     };
     showName(PokemonName, party.nickname(), party.nicknameCharset());
-    showName(PokemonDrName, party.otName(), party.otNameCharset());
+    showName(PokemonDrName, party.otName(), party.otNameCharset(cartridge));
 }
 
 void PokemonIdentityGroup::showOrigin(const PartyRecord &party)

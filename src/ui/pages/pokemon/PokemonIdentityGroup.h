@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/state/GameText.h"
+
 #include <QGroupBox>
 
 class QCheckBox;
@@ -27,8 +29,9 @@ public:
     // Binds the controls that store a field of the record shown.
     void bind(PokemonRecordBinding &record);
     // What the record shows beyond its bound fields: names, origin, species, nature and shininess,
-    // the level its experience reaches and its abilities. Runs no handler.
-    void show(const PartyRecord &party);
+    // the level its experience reaches and its abilities; an egg's OT name is in the set of the
+    // cartridge. Runs no handler.
+    void show(const PartyRecord &party, gametext::Charset cartridge);
     // The species' picture; a null one shows none.
     void showPicture(const QImage &picture);
     // After a click on the egg box, the ability box can be changed only while the egg box is
@@ -59,7 +62,7 @@ public:
     QComboBox *PokemonInfosBallEdit = nullptr;
 
 private:
-    void showNames(const PartyRecord &party);
+    void showNames(const PartyRecord &party, gametext::Charset cartridge);
     // The language and game the Pokémon comes from, cleared for an empty place.
     void showOrigin(const PartyRecord &party);
     // The species' abilities with the Pokémon's own marked, and whether the box offers a choice.

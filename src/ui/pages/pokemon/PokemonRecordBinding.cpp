@@ -67,6 +67,11 @@ bool PokemonRecordBinding::mayWrite(const PartyRecord &record)
     return false;
 }
 
+making::Origin PokemonRecordBinding::origin() const
+{
+    return making::originOf(m_editor.state);
+}
+
 bool PokemonRecordBinding::touches(qint64 offset, qint64 length) const
 {
     return m_picker.hasPlace() && m_editor.state.touches(storage::fieldOf(m_picker.place()), offset, length);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pokemon/PartyRecord.h"
+#include "core/pokemon/RecordMaking.h"
 #include "ui/binding/Binder.h"
 
 #include <QByteArray>
@@ -58,6 +59,9 @@ public:
     // A box record whose checksum fails is written only once the player agrees; the party's
     // are written as they are.
     bool mayWrite(const PartyRecord &record);
+    // The game the open state comes from, with the player as trainer: what the records the game
+    // makes take. Throws FieldError.
+    making::Origin origin() const;
     // Whether a change of layout bytes [offset, offset + length) touches the record shown.
     bool touches(qint64 offset, qint64 length) const;
 

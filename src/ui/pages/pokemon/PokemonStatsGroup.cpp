@@ -229,7 +229,12 @@ void PokemonStatsGroup::bind(PokemonRecordBinding &record)
 {
     Binder &binder = record.binder();
     binder.bind(PokemonHappyEdit, record.recordField(&PartyRecord::friendship, &PartyRecord::setFriendship));
-    binder.bind(PokemonOeuf, record.recordField(&PartyRecord::isEgg, &PartyRecord::setEgg));
+    // Ticked, the record becomes an egg as the game lays one; unticked, it hatches in the game's
+    // language.
+    binder.bind(PokemonOeuf, record.recordField([](const PartyRecord &p) { return int(p.isEgg()); },
+                                                [&record](PartyRecord &p, int v) {
+                                                    making::setEgg(p, v != 0, record.origin().language);
+                                                }));
     // In the record's order of stats.
     const std::array<SpinEdit *, 6> ivBoxes{PokemonStatsPVsEdit, PokemonStatsAtkEdit,   PokemonStatsDefEdit,
                                             PokemonStatsVitEdit, PokemonStatsAtkSpEdit, PokemonStatsDefSpEdit};
