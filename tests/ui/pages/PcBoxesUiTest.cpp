@@ -127,7 +127,9 @@ private Q_SLOTS:
         StateFixture fixture;
         fixture.putByte(kStorage, 2);
         fixture.put(kBox3Slot5, boxRecord(25, 1000));
-        fixture.put(kParty, boxRecord(26, 8000) + QByteArray(20, '\0')).putByte(kPartyCount, 1);
+        // A party Pokémon that can fight (30 HP), so another may leave the party.
+        fixture.put(kParty, boxRecord(26, 8000) + QByteArray(6, '\0') + QByteArray(1, char(30)) + QByteArray(13, '\0'))
+            .putByte(kPartyCount, 1);
         UiHarness ui;
         ui.open(fixture);
         ui.form->Tabs->setCurrentIndex(3);
