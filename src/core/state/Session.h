@@ -44,6 +44,8 @@ public:
     bool isOpen() const { return m_state.isOpen(); }
     const QString &path() const { return m_path; }
     statefile::Emulator emulator() const { return m_container.emulator(); }
+    // The open file's form and the bytes it keeps (read-only: saves go through save()).
+    const statefile::StateContainer &container() const { return m_container; }
     // Unsaved edits: the state is not as its file holds it (undoing back to the save clears it).
     bool isModified() const { return !m_history.isAtSavedPoint(); }
 
