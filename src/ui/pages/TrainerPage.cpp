@@ -58,7 +58,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     group->setObjectName(QStringLiteral("PersoGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
-    pageLayout->addWidget(group, 1);
+    pageLayout->addWidget(group);
     // Enlarged, the pictures stay beside the fields they show rather than in a far corner.
     group->setMaximumWidth(kDesignedArea.width());
 
@@ -153,7 +153,9 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
         8, 1, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(9, 1);
+    // Enlarged, the options stay under the fields rather than at the page's foot.
     pageLayout->addWidget(buildOptions());
+    pageLayout->addStretch(1);
 
     showType(0);
 
