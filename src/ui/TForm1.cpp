@@ -7,10 +7,12 @@
 #include "ui/commands/UndoCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/pages/BagPage.h"
+#include "ui/pages/DaycarePage.h"
 #include "ui/pages/Extras2Page.h"
 #include "ui/pages/ExtrasPage.h"
 #include "ui/pages/FeebasPage.h"
 #include "ui/pages/PcBoxesPage.h"
+#include "ui/pages/PokeblocksPage.h"
 #include "ui/pages/PokedexPage.h"
 #include "ui/pages/PokemonPage.h"
 #include "ui/pages/TrainerPage.h"
@@ -22,6 +24,7 @@
 #include "ui/widgets/WindowPlace.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
+#include "ui/windows/TPantheon.h"
 #include "ui/windows/TPkWiz.h"
 #include "ui/windows/TPreview.h"
 #include "ui/windows/TSpRibbons.h"
@@ -127,6 +130,11 @@ TSpRibbons *TForm1::spRibbons()
     return sideWindow(m_spRibbons);
 }
 
+TPantheon *TForm1::pantheon()
+{
+    return sideWindow(m_pantheon);
+}
+
 void TForm1::setDialogs(std::unique_ptr<Dialogs> dialogs)
 {
     m_editor.dialogs = std::move(dialogs);
@@ -195,6 +203,12 @@ void TForm1::buildMenu()
     }
     bar->addMenu(Aide1);
 
+    // The Hall of Fame, before the last files opened.
+    Pantheon1 = new QAction(this);
+    Pantheon1->setObjectName(QStringLiteral("Pantheon1"));
+    Fichier1->insertAction(Fichier1->findChild<QAction *>(QStringLiteral("N2")), Pantheon1);
+    connect(Pantheon1, &QAction::triggered, this, &TForm1::Pantheon1Click);
+
     // The save-as action behind "Enregistrer Sous...", with its own dialog.
     FileSaveAs1 = new QAction(QStringLiteral("Enregistrer &sous..."), this);
     FileSaveAs1->setObjectName(QStringLiteral("FileSaveAs1"));
@@ -223,6 +237,8 @@ void TForm1::buildPages()
     add(&TForm1::Extras2, QStringLiteral("Extras (2) && Décos"));
     add(&TForm1::Dresseurs, QStringLiteral("Dresseurs"));
     add(&TForm1::Barpau, QStringLiteral("Barpau"));
+    add(&TForm1::Pension, QStringLiteral("Pension"));
+    add(&TForm1::Pokeblocs, QStringLiteral("Pokéblocs"));
     Tabs->finishTabs();
     connect(Tabs, &PageBook::pageBuilt, this, &TForm1::preparePage);
 }
@@ -244,6 +260,12 @@ void TForm1::preparePage(QWidget *page)
             Pokemon->showPlace(place);
             Tabs->setCurrentWidget(Pokemon);
         });
+    } else if (page == Pension) {
+        connect(Pension, &DaycarePage::openRequested, this, [this](storage::Place place) {
+            Tabs->page(2);
+            Pokemon->showPlace(place);
+            Tabs->setCurrentWidget(Pokemon);
+        });
     }
     enablePage(page);
     if (m_session.isOpen())
@@ -254,6 +276,7 @@ void TForm1::FormCreate()
 {
     updateTitle();
     UpSavePath();
+    updatePantheonEntry();
 
     // Nothing is editable until a state file is loaded (but what works without one).
     setSaveCommandsEnabled(false);
@@ -303,9 +326,36 @@ void TForm1::updateTitle()
     setWindowTitle(title);
 }
 
+void TForm1::updatePantheonEntry()
+{
+    const bool battery = m_session.isOpen() && m_session.emulator() == statefile::Emulator::Battery;
+    const bool state = m_session.isOpen() && !battery;
+    Pantheon1->setEnabled(battery);
+    Pantheon1->setText(state ? QStringLiteral("&Panthéon (absent d'une sauvegarde d'émulateur)")
+                             : QStringLiteral("&Panthéon..."));
+    const QString why =
+        state ? QStringLiteral("Le Panthéon n'est gardé que dans la sauvegarde du jeu (.sav), pas dans la mémoire "
+                               "qu'une sauvegarde d'émulateur enregistre.")
+        : battery ? QStringLiteral("Les équipes entrées au Panthéon, la plus récente d'abord.")
+                  : QStringLiteral("Ouvrez une sauvegarde du jeu (.sav) pour voir son Panthéon.");
+    Pantheon1->setStatusTip(why);
+    Pantheon1->setToolTip(why);
+}
+
+void TForm1::Pantheon1Click()
+{
+    if (Pantheon1->isEnabled()) {
+        pantheon()->show();
+        pantheon()->raise();
+    }
+}
+
 void TForm1::showOpenedState(bool reverted)
 {
     UpSavePath();
+    updatePantheonEntry();
+    if (m_pantheon && m_pantheon->isVisible())
+        m_pantheon->refresh();
     setSaveCommandsEnabled(true);
     CanBeEdited(true);
     for (QWidget *page : Tabs->builtPages())
@@ -350,7 +400,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     }
     windowplace::remember(this);
     FormClose();
-    for (QWidget *window : std::initializer_list<QWidget *>{m_about, m_pkWiz, m_spRibbons, m_preview, m_credits}) {
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_about, m_pkWiz, m_spRibbons, m_preview, m_credits, m_pantheon}) {
         if (window)
             window->hide();
     }

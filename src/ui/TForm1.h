@@ -18,15 +18,18 @@ namespace orvelink {
 
 class BagPage;
 class ContextHelp;
+class DaycarePage;
 class Extras2Page;
 class ExtrasPage;
 class FeebasPage;
 class PcBoxesPage;
+class PokeblocksPage;
 class PokedexPage;
 class PokemonPage;
 class RecentFilesMenu;
 class TCredits;
 class TForm2;
+class TPantheon;
 class TPkWiz;
 class TPreview;
 class TSpRibbons;
@@ -59,6 +62,7 @@ public:
     TCredits *credits();
     TPreview *preview();
     TSpRibbons *spRibbons();
+    TPantheon *pantheon();
 
 public Q_SLOTS:
     void Ouvrir1Click() { m_files->openChosen(); }
@@ -71,6 +75,7 @@ public Q_SLOTS:
     void AssistantdEdition1Click();
     void Apropos1Click();
     void Credits1Click();
+    void Pantheon1Click();
 
     // Context help: shows the entry of the control with this help number.
     void FormHelp(int helpNumber);
@@ -102,6 +107,8 @@ private:
     void showOpenedState(bool reverted);
     // The caption: the program, the open file's name and a mark while edits are unsaved.
     void updateTitle();
+    // "Panthéon" works with a battery save only, and says so otherwise.
+    void updatePantheonEntry();
 
     Session &m_session;
     Editor &m_editor;
@@ -124,6 +131,7 @@ public:
     QAction *Apropos1 = nullptr;
     QAction *Credits1 = nullptr;
     QAction *FileSaveAs1 = nullptr;
+    QAction *Pantheon1 = nullptr;
 
     TrainerPage *Perso = nullptr;
     BagPage *Items = nullptr;
@@ -134,6 +142,8 @@ public:
     Extras2Page *Extras2 = nullptr;
     TrainersPage *Dresseurs = nullptr;
     FeebasPage *Barpau = nullptr;
+    DaycarePage *Pension = nullptr;
+    PokeblocksPage *Pokeblocs = nullptr;
 
 private:
     bool m_editable = false; // whether the pages' controls take edits (a state is open)
@@ -150,6 +160,7 @@ private:
     TSpRibbons *m_spRibbons = nullptr;
     TPreview *m_preview = nullptr;
     TCredits *m_credits = nullptr;
+    TPantheon *m_pantheon = nullptr;
 };
 
 } // namespace orvelink

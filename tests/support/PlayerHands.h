@@ -87,7 +87,12 @@ public:
                 for (QListWidget *list : control->parentWidget()->findChildren<QListWidget *>())
                     if (list->isEnabled())
                         selectSomeRows(list);
-                m_dialogs.textAnswers = {QString::fromUtf16(kNames[m_random.bounded(int(std::size(kNames)))])};
+                // A player asked for a name types another one than the last they gave.
+                QString typed = m_lastName;
+                while (typed == m_lastName)
+                    typed = QString::fromUtf16(kNames[m_random.bounded(int(std::size(kNames)))]);
+                m_lastName = typed;
+                m_dialogs.textAnswers = {typed};
             }
             button->click();
             m_dialogs.textAnswers.clear();
@@ -129,4 +134,5 @@ private:
     TForm1 &m_form;
     FakeDialogs &m_dialogs;
     QRandomGenerator &m_random;
+    QString m_lastName;
 };

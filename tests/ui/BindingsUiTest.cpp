@@ -71,6 +71,26 @@ QHash<QString, Place> places()
     p[QStringLiteral("PersoHorlogeMinsEdit")] = {bytes(185630, 1)};
     p[QStringLiteral("PersoTempsHrsEdit")] = {bytes(185489, 2)};
     p[QStringLiteral("PersoTempsMinsEdit")] = {bytes(185491, 1)};
+    // The game's options: optionsButtonMode, then the word of bits at SaveBlock2 + 0x14
+    p[QStringLiteral("OptTouchesEdit")] = {bytes(185494, 1)};
+    p[QStringLiteral("OptVitesseEdit")] = {bitRange(185495, 0, 3)};
+    p[QStringLiteral("OptCadreEdit")] = {bitRange(185495, 3, 5)};
+    p[QStringLiteral("OptSonEdit")] = {bitRange(185496, 0, 1)};
+    p[QStringLiteral("OptStyleEdit")] = {bitRange(185496, 1, 1)};
+    p[QStringLiteral("OptAnimEdit")] = {bitRange(185496, 2, 1)};
+    // Pension: the day care's steps[2]; the roamer's active byte and sRoamerLocation
+    p[QStringLiteral("PensionPas1")] = {bytes(200127, 4)};
+    p[QStringLiteral("PensionPas2")] = {bytes(200131, 4)};
+    p[QStringLiteral("ErrantActifChk")] = {bytes(200298, 1)};
+    p[QStringLiteral("ErrantLieuEdit")] = {bytes(268513, 2)};
+    // Pokéblocs: the first place of the case (colour, five flavours, feel)
+    p[QStringLiteral("PokeblocCouleurEdit")] = {bytes(189707, 1)};
+    p[QStringLiteral("PokeblocEpiceEdit")] = {bytes(189708, 1)};
+    p[QStringLiteral("PokeblocSecEdit")] = {bytes(189709, 1)};
+    p[QStringLiteral("PokeblocSucreEdit")] = {bytes(189710, 1)};
+    p[QStringLiteral("PokeblocAmerEdit")] = {bytes(189711, 1)};
+    p[QStringLiteral("PokeblocAcideEdit")] = {bytes(189712, 1)};
+    p[QStringLiteral("PokeblocTextureEdit")] = {bytes(189713, 1)};
     // Extras: badges are bits 7 to 14 of the progress word
     p[QStringLiteral("Badge1chk")] = {{{192563, 0x80}}};
     for (int k = 2; k <= 8; ++k)

@@ -53,6 +53,7 @@ private Q_SLOTS:
             QStringLiteral("  Enregistrer &Sous... | Ctrl+Shift+S"),
             QStringLiteral("  -"),
             QStringLiteral("  &Dernière version | Ctrl+R"),
+            QStringLiteral("  &Panthéon... | "),
             QStringLiteral("  -"),
             QStringLiteral("  &Quitter | Ctrl+Q"),
             QStringLiteral("&Édition"),
@@ -89,11 +90,18 @@ private Q_SLOTS:
         UiHarness ui;
         TForm1 &form = *ui.form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Orvelink Editor v" ORVELINK_VERSION));
-        QCOMPARE(form.Tabs->count(), 9);
-        const QStringList captions{
-            QStringLiteral("Personnage"),          QStringLiteral("Inventaire"), QStringLiteral("Pokémon"),
-            QStringLiteral("Boîtes PC"),           QStringLiteral("Pokédex"),    QStringLiteral("Extras"),
-            QStringLiteral("Extras (2) && Décos"), QStringLiteral("Dresseurs"),  QStringLiteral("Barpau")};
+        QCOMPARE(form.Tabs->count(), 11);
+        const QStringList captions{QStringLiteral("Personnage"),
+                                   QStringLiteral("Inventaire"),
+                                   QStringLiteral("Pokémon"),
+                                   QStringLiteral("Boîtes PC"),
+                                   QStringLiteral("Pokédex"),
+                                   QStringLiteral("Extras"),
+                                   QStringLiteral("Extras (2) && Décos"),
+                                   QStringLiteral("Dresseurs"),
+                                   QStringLiteral("Barpau"),
+                                   QStringLiteral("Pension"),
+                                   QStringLiteral("Pokéblocs")};
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(form.Tabs->tabText(i), captions[i]);
         QCOMPARE(form.Tabs->currentIndex(), 2);

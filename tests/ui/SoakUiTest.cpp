@@ -49,6 +49,7 @@ std::vector<Range> ownedRanges()
         {185483, 185484},                                            // character type
         {185485, 185489},                                            // trainer ID, secret ID
         {185489, 185492},                                            // play time hours (2) and minutes (1)
+        {185494, 185497},                                            // the game's options
         {185501, 185502},                                            // Pokédex mode byte (national)
         {185515, 185564},                                            // Pokédex caught flags, 49 bytes
         {185567, 185616},                                            // Pokédex seen flags, first copy
@@ -59,6 +60,7 @@ std::vector<Range> ownedRanges()
         {188839, 188841},                                            // casino coins
         {188843, 188923},                                            // PC items, the 20 slots shown
         {189043, 189603}, // bag: items, key items, balls, TMs and HMs, berries (4 bytes a slot)
+        {189707, 190027}, // Pokéblock case, 40 places of 8 bytes
         {190027, 190076}, // Pokédex seen flags, second copy
         {192332, 192333}, // Latios/Latias switch
         {192467, 192554}, // defeated trainers, 696 bits
@@ -73,10 +75,13 @@ std::vector<Range> ownedRanges()
         {193203, 193205}, // link losses
         {197555, 197705}, // secret base decorations, 150 slots
         {199401, 199403}, // Feebas tile identifier
+        {199855, 200139}, // day care: its two Pokémon, their letters, steps and the egg
         {200227, 200234}, // special ribbon descriptions, 7 bytes
+        {200279, 200307}, // the roamer's record
         {202655, 202704}, // Pokédex seen flags, third copy
         {265703, 265704}, // Safari Zone balls
         {265705, 265707}, // Safari Zone steps
+        {268513, 268515}, // the roamer's place in the running game
     };
     std::sort(ranges.begin(), ranges.end(), [](const Range &a, const Range &b) { return a.begin < b.begin; });
     return ranges;

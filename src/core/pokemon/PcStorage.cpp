@@ -57,6 +57,8 @@ static_assert(fields::kBoxRecordSize == PartyRecord::kPartyPart);
 
 Field fieldOf(Place place)
 {
+    if (place.isDaycare())
+        return fields::daycareSlot(place.slot);
     return place.isParty() ? fields::partySlot(place.slot) : fields::boxSlot(place.box, place.slot);
 }
 

@@ -10,15 +10,20 @@
 // Pokémon that is not an egg in it, the party part computed when a Pokémon joins it.
 namespace orvelink::storage {
 
-// A party slot (box -1, slot 0-5) or a box slot (box 0-13, slot 0-29).
+// A party slot (box -1, slot 0-5), a box slot (box 0-13, slot 0-29) or a day-care place (box
+// kDaycare, slot 0-1), which keeps a box record as a box does.
 struct Place
 {
+    static constexpr int kDaycare = fields::kBoxCount;
+
     int box = -1;
     int slot = 0;
 
     static constexpr Place party(int slot) { return {-1, slot}; }
     static constexpr Place inBox(int box, int slot) { return {box, slot}; }
+    static constexpr Place daycare(int slot) { return {kDaycare, slot}; }
     constexpr bool isParty() const { return box < 0; }
+    constexpr bool isDaycare() const { return box == kDaycare; }
     bool operator==(const Place &) const = default;
 };
 

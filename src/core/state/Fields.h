@@ -20,8 +20,11 @@ enum class Region : quint8 {
     Party,      // gPlayerParty: six 100-byte records
     PcStorage,  // gPokemonStorage: current box, 14 boxes of 30 records, names, wallpapers
     Safari,     // gNumSafariBalls, then gSafariZoneStepCounter
+    // sRoamerLocation: the roamer's map group and number, which only the running game keeps
+    // (it draws them again at each warp); optional, so a layout need not reach it.
+    RoamerLocation,
 };
-inline constexpr int kRegionCount = int(Region::Safari) + 1;
+inline constexpr int kRegionCount = int(Region::RoamerLocation) + 1;
 
 // What a field holds, and so how a control shows it.
 enum class FieldKind : quint8 {
@@ -69,6 +72,7 @@ inline constexpr quint32 kVars = kSaveBlock1 + 0x1340;
 inline constexpr quint32 kGameStats = kSaveBlock1 + 0x1540;
 inline constexpr quint32 kPokemonStorage = 0x020300A0;
 inline constexpr quint32 kSafari = 0x02038808;
+inline constexpr quint32 kRoamerLocation = 0x02039302;
 // gPlayerParty by the language letter of the cartridge header.
 inline constexpr quint32 kPartyEnglish = 0x03004360;
 inline constexpr quint32 kPartyJapanese = 0x03004290;
@@ -94,6 +98,7 @@ inline constexpr int kPartySize = 600;
 inline constexpr int kPartyCountSize = 1; // a u8 (padded to four bytes by the linker)
 inline constexpr int kPokemonStorageSize = 0x83D0;
 inline constexpr int kSafariSize = 4;
+inline constexpr int kRoamerLocationSize = 2;
 } // namespace ram
 
 namespace fields {
@@ -260,6 +265,67 @@ constexpr Field boxWallpaper(int box) // wallpaper[box]: 0-15
 {
     return number(Region::PcStorage, 0x83C2 + box, 1, kWallpaperCount - 1);
 }
+
+// ---- Game options (SaveBlock2) ----
+// A number held in some bits of its bytes.
+constexpr Field bitNumber(Region region, int offset, int shift, int bits, int maximum)
+{
+    return {region, offset, 1, FieldKind::Number, 0, maximum, shift, bits};
+}
+inline constexpr Field OptionButtonMode = number(Region::SaveBlock2, 0x13, 1, 2);        // optionsButtonMode
+inline constexpr Field OptionTextSpeed = bitNumber(Region::SaveBlock2, 0x14, 0, 3, 2);   // optionsTextSpeed
+inline constexpr Field OptionFrame = bitNumber(Region::SaveBlock2, 0x14, 3, 5, 19);      // optionsWindowFrameType
+inline constexpr Field OptionSound = bitNumber(Region::SaveBlock2, 0x15, 0, 1, 1);       // optionsSound
+inline constexpr Field OptionBattleStyle = bitNumber(Region::SaveBlock2, 0x15, 1, 1, 1); // optionsBattleStyle
+inline constexpr Field OptionBattleScene = bitNumber(Region::SaveBlock2, 0x15, 2, 1, 1); // optionsBattleSceneOff
+
+// ---- Pokéblock case (SaveBlock1.pokeblocks: 40 of 8 bytes, the compiler pads the 7) ----
+inline constexpr int kPokeblockSlots = 40;
+inline constexpr int kPokeblockColours = 14; // PBLOCK_CLR_RED (1) ... PBLOCK_CLR_GOLD (14); 0: empty slot
+constexpr Field pokeblock(int slot)          // 0-39: color, spicy, dry, sweet, bitter, sour, feel
+{
+    return {Region::SaveBlock1, 0x7F8 + 8 * slot, 7, FieldKind::Record};
+}
+constexpr Field pokeblockColour(int slot)
+{
+    return number(Region::SaveBlock1, pokeblock(slot).offset, 1, kPokeblockColours);
+}
+constexpr Field pokeblockValue(int slot, int k) // k 0-4: spicy ... sour; 5: feel
+{
+    return number(Region::SaveBlock1, pokeblock(slot).offset + 1 + k, 1, 255);
+}
+
+// ---- Day care (SaveBlock1.daycare) ----
+inline constexpr int kDaycareSlots = 2;
+constexpr Field daycareSlot(int slot) // mons[slot]: a struct BoxPokemon
+{
+    return {Region::SaveBlock1, 0x2F9C + 80 * slot, 80, FieldKind::Record};
+}
+constexpr Field daycareMail(int slot) // misc.mail[slot]: a letter left with it, and the names
+{
+    return {Region::SaveBlock1, 0x303C + 56 * slot, 56, FieldKind::Record};
+}
+constexpr Field daycareMailItem(int slot) // misc.mail[slot].message.itemId: 0 when none
+{
+    return number(Region::SaveBlock1, daycareMail(slot).offset + 0x20, 2, 65535);
+}
+constexpr Field daycareSteps(int slot) // misc.countersEtc.steps[slot]: experience gained
+{
+    return {Region::SaveBlock1, 0x30AC + 4 * slot, 4, FieldKind::Number, 0, 0x7FFFFFFF};
+}
+inline constexpr Field DaycareEgg = number(Region::SaveBlock1, 0x30B4, 2, 65535);    // pendingEggPersonality
+inline constexpr Field DaycareEggCycle = number(Region::SaveBlock1, 0x30B6, 1, 255); // eggCycleStepsRemaining
+
+// ---- The roaming Latios or Latias (SaveBlock1.roamer) ----
+inline constexpr Field RoamerIvs = number(Region::SaveBlock1, 0x3144, 4, 0x7FFFFFFF);
+inline constexpr Field RoamerPersonality = {Region::SaveBlock1, 0x3148, 4, FieldKind::Record};
+inline constexpr Field RoamerSpecies = number(Region::SaveBlock1, 0x314C, 2, 65535); // internal number
+inline constexpr Field RoamerHp = number(Region::SaveBlock1, 0x314E, 2, 65535);
+inline constexpr Field RoamerLevel = number(Region::SaveBlock1, 0x3150, 1, 100);
+inline constexpr Field RoamerStatus = number(Region::SaveBlock1, 0x3151, 1, 255);
+inline constexpr Field RoamerActive = number(Region::SaveBlock1, 0x3157, 1, 1);
+// The map group in the low byte, the map number in the high one.
+inline constexpr Field RoamerLocation = number(Region::RoamerLocation, 0, 2, 65535);
 
 } // namespace fields
 } // namespace orvelink

@@ -44,6 +44,8 @@ int GameState::regionSize(Region region)
         return ram::kPokemonStorageSize;
     case Region::Safari:
         return ram::kSafariSize;
+    case Region::RoamerLocation:
+        return ram::kRoamerLocationSize;
     }
     return 0;
 }
@@ -65,6 +67,8 @@ void GameState::reset(QByteArray layoutBytes, char languageLetter)
     place(Region::Party, ram::partyAddress(languageLetter));
     place(Region::PcStorage, ram::kPokemonStorage);
     place(Region::Safari, ram::kSafari);
+    // Past the fields every page reads: a shorter layout still opens, the roamer's place unread.
+    starts[std::size_t(Region::RoamerLocation)] = layoutOffsetOf(ram::kRoamerLocation);
     // Checked once here, so that no read of a region can run past the state.
     if (layoutBytes.size() < end)
         throw FieldError::pastEnd();

@@ -50,6 +50,8 @@ public:
     // What is open, for the player: the game, its language and the kind of file
     // ("Pokémon Rubis, version française · sauvegarde du jeu"). Empty when nothing is open.
     QString describeFile() const;
+    // The open file's form and the bytes it keeps (read-only: saves go through save()).
+    const statefile::StateContainer &container() const { return m_container; }
     // Unsaved edits: the state is not as its file holds it (undoing back to the save clears it).
     bool isModified() const { return !m_history.isAtSavedPoint(); }
 

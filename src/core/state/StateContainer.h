@@ -111,7 +111,13 @@ public:
     // Whether the file keeps a region of the game's memory: a battery save keeps what the game
     // saves, not what only lives in the running game (the Safari Zone counters), which its
     // layout holds as zeros and its save never writes.
-    bool keeps(Region region) const { return m_form != Form::Battery || region != Region::Safari; }
+    bool keeps(Region region) const
+    {
+        return m_form != Form::Battery || (region != Region::Safari && region != Region::RoamerLocation);
+    }
+    // The file's bytes as opened (a battery save: the whole flash, its Hall of Fame too); empty
+    // for the forms that keep nothing of their file.
+    const QByteArray &fileBytes() const { return m_file; }
 
 private:
     Form m_form = Form::VbaM;

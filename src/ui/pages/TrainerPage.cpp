@@ -153,6 +153,9 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
         8, 1, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(9, 1);
+    // Enlarged, the options stay under the fields rather than at the page's foot.
+    pageLayout->addWidget(buildOptions());
+    pageLayout->addStretch(1);
 
     showType(0);
 
@@ -169,6 +172,12 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
                    m_binder->field(fields::ClockMinutes, trainer::clockMinutesShown, trainer::clockMinutesStored));
     m_binder->bind(PersoTempsHrsEdit, m_binder->field(fields::PlayHours));
     m_binder->bind(PersoTempsMinsEdit, m_binder->field(fields::PlayMinutes));
+    m_binder->bind(OptVitesseEdit, m_binder->field(fields::OptionTextSpeed));
+    m_binder->bind(OptAnimEdit, m_binder->field(fields::OptionBattleScene));
+    m_binder->bind(OptStyleEdit, m_binder->field(fields::OptionBattleStyle));
+    m_binder->bind(OptSonEdit, m_binder->field(fields::OptionSound));
+    m_binder->bind(OptTouchesEdit, m_binder->field(fields::OptionButtonMode));
+    m_binder->bind(OptCadreEdit, m_binder->field(fields::OptionFrame));
     // The pictures follow the type shown, whether the player picked it or the state holds it.
     connect(PersoTypeEdit, &QComboBox::activated, this, &TrainerPage::showType);
     connect(m_binder, &Binder::shown, this, [this](QWidget *control) {
@@ -197,7 +206,53 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
                               {"PersoHorlogeMinsEdit", 263, "horloge (minutes)"},
                               {"PersoTempsHrsEdit", 264, "temps de jeu (heures)"},
                               {"PersoTempsMinsEdit", 265, "temps de jeu (minutes)"},
+                              {"OptVitesseEdit", 340, "vitesse du texte"},
+                              {"OptAnimEdit", 341, "animation des combats"},
+                              {"OptStyleEdit", 342, "style de combat"},
+                              {"OptSonEdit", 343, "son"},
+                              {"OptTouchesEdit", 344, "mode des touches"},
+                              {"OptCadreEdit", 345, "cadre des fenêtres"},
                           });
+}
+
+QWidget *TrainerPage::buildOptions()
+{
+    auto *group = new QGroupBox(QStringLiteral("Options du jeu :"), this);
+    group->setObjectName(QStringLiteral("OptionsGroup"));
+    group->setMaximumWidth(kDesignedArea.width());
+    const auto combo = [group](const char *name, const QStringList &entries) {
+        auto *box = new QComboBox(group);
+        box->setObjectName(QString::fromLatin1(name));
+        box->addItems(entries);
+        return box;
+    };
+    // Each entry is the value the game stores, in the order its menu shows them.
+    OptVitesseEdit =
+        combo("OptVitesseEdit", {QStringLiteral("LENT"), QStringLiteral("MOYEN"), QStringLiteral("RAPIDE")});
+    OptAnimEdit = combo("OptAnimEdit", {QStringLiteral("OUI"), QStringLiteral("NON")});
+    OptStyleEdit = combo("OptStyleEdit", {QStringLiteral("CHOIX"), QStringLiteral("DÉFINI")});
+    OptSonEdit = combo("OptSonEdit", {QStringLiteral("MONO"), QStringLiteral("STÉRÉO")});
+    OptTouchesEdit = combo("OptTouchesEdit", {QStringLiteral("NORMAL"), QStringLiteral("LR"), QStringLiteral("L=A")});
+    QStringList frames;
+    for (int k = 1; k <= fields::OptionFrame.maximum + 1; ++k)
+        frames.append(QStringLiteral("TYPE %1").arg(k));
+    OptCadreEdit = combo("OptCadreEdit", frames);
+
+    auto *grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    const std::pair<const char *, QComboBox *> rows[] = {
+        {"VITESSE TEXTE", OptVitesseEdit}, {"ANIM. COMBAT", OptAnimEdit},
+        {"STYLE COMBAT", OptStyleEdit},    {"SON", OptSonEdit},
+        {"TOUCHES", OptTouchesEdit},       {"CADRE", OptCadreEdit},
+    };
+    for (int k = 0; k < 6; ++k) {
+        const int column = 2 * (k % 3);
+        grid->addWidget(new QLabel(QString::fromUtf8(rows[k].first) + QStringLiteral(" :"), group), k / 3, column);
+        grid->addWidget(rows[k].second, k / 3, column + 1);
+        grid->setColumnStretch(column + 1, 1);
+    }
+    return group;
 }
 
 void TrainerPage::load()

@@ -42,9 +42,17 @@ public:
     SpinEdit *PersoTempsHrsEdit = nullptr;
     SpinEdit *PersoTempsMinsEdit = nullptr;
     QLabel *PersoNote = nullptr;
+    // The game's options, as its options menu names them.
+    QComboBox *OptVitesseEdit = nullptr;
+    QComboBox *OptAnimEdit = nullptr;
+    QComboBox *OptStyleEdit = nullptr;
+    QComboBox *OptSonEdit = nullptr;
+    QComboBox *OptTouchesEdit = nullptr;
+    QComboBox *OptCadreEdit = nullptr;
 
 private:
     void showType(int index);
+    QWidget *buildOptions();
 
     Binder *m_binder = nullptr;
     std::array<QImage, 3> m_typeImages;   // PersoTypeImgList: boy, girl, mixed

@@ -181,7 +181,14 @@ void HelpFileTest::shippedFileCoversEveryControl()
         "LinkLoss", "TradeEdit", "Lv50pre", "Lv50rec", "Lv100pre", "Lv100rec", "PokeblocksEdit", "ContestEdit",
         "SouthEdit", "UltimeEdit", "IleMirageChk",
         // Décorations, dresseurs, Barpau
-        "DecosEdit", "DecosGame", "DrsDispos", "DrsEdit", "DrsAdd", "DrsRem", "BarpauID"};
+        "DecosEdit", "DecosGame", "DrsDispos", "DrsEdit", "DrsAdd", "DrsRem", "BarpauID",
+        // Options, pension, Pokéblocs, Panthéon
+        "OptVitesseEdit", "OptAnimEdit", "OptStyleEdit", "OptSonEdit", "OptTouchesEdit", "OptCadreEdit", "PensionPas1",
+        "PensionPas2", "PensionVoir1", "PensionVoir2", "PensionRetirer1", "PensionRetirer2", "PensionOeufBtn",
+        "PensionDeposerEdit", "PensionDeposerBtn", "ErrantSoignerBtn", "ErrantActifChk", "ErrantLieuEdit",
+        "PokeblocList", "PokeblocCouleurEdit", "PokeblocEpiceEdit", "PokeblocSecEdit", "PokeblocSucreEdit",
+        "PokeblocAmerEdit", "PokeblocAcideEdit", "PokeblocTextureEdit", "PokeblocAjouterBtn", "PokeblocSupprimerBtn",
+        "PantheonList", "PantheonFermer"};
     for (int n = 1; n <= 20; ++n)
         names << QStringLiteral("ItemsEdit%1").arg(n, 2, 10, QLatin1Char('0'))
               << QStringLiteral("ItemsNum%1").arg(n, 2, 10, QLatin1Char('0'));

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void nameButton_data();
     void nameButton();
     void nameBoxAsksOnADoubleClick();
+    void gameOptions_data();
+    void gameOptions();
 };
 
 void TrainerPageUiTest::startTexts()
@@ -209,6 +211,64 @@ void TrainerPageUiTest::nameBoxAsksOnADoubleClick()
     QCOMPARE(harness.dialogs->textCaptions, QStringList{QStringLiteral("Nom du dresseur")});
     QCOMPARE(box->text(), QStringLiteral("Régis"));
     QCOMPARE(harness.stateBytes().mid(kName, 7), QByteArray("\xCC\x1B\xDB\xDD\xE7\xFF\xFF", 7));
+}
+
+// SaveBlock2's options as the game keeps them: optionsButtonMode at 0x13, then a 16-bit word at
+// 0x14 of text speed (3 bits), window frame (5), sound, battle style, battle scene off and the
+// region map's zoom. The fixture holds LR, MOYEN, TYPE 4, MONO, CHOIX, OUI and the zoom on.
+void TrainerPageUiTest::gameOptions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QByteArray>("bytes"); // 0x13 to 0x15 after the choice
+    QTest::newRow("text speed") << "OptVitesseEdit"
+                                << "MOYEN"
+                                << "RAPIDE" << StateFixture::byteList({1, 0x1A, 0x08});
+    QTest::newRow("text speed slow") << "OptVitesseEdit"
+                                     << "MOYEN"
+                                     << "LENT" << StateFixture::byteList({1, 0x18, 0x08});
+    QTest::newRow("frame") << "OptCadreEdit"
+                           << "TYPE 4"
+                           << "TYPE 20" << StateFixture::byteList({1, 0x99, 0x08});
+    QTest::newRow("frame 1") << "OptCadreEdit"
+                             << "TYPE 4"
+                             << "TYPE 1" << StateFixture::byteList({1, 0x01, 0x08});
+    QTest::newRow("sound") << "OptSonEdit"
+                           << "MONO"
+                           << "STÉRÉO" << StateFixture::byteList({1, 0x19, 0x09});
+    QTest::newRow("battle style") << "OptStyleEdit"
+                                  << "CHOIX"
+                                  << "DÉFINI" << StateFixture::byteList({1, 0x19, 0x0A});
+    QTest::newRow("battle scene") << "OptAnimEdit"
+                                  << "OUI"
+                                  << "NON" << StateFixture::byteList({1, 0x19, 0x0C});
+    QTest::newRow("button mode L=A") << "OptTouchesEdit"
+                                     << "LR"
+                                     << "L=A" << StateFixture::byteList({2, 0x19, 0x08});
+    QTest::newRow("button mode normal") << "OptTouchesEdit"
+                                        << "LR"
+                                        << "NORMAL" << StateFixture::byteList({0, 0x19, 0x08});
+}
+
+void TrainerPageUiTest::gameOptions()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+    QFETCH(QString, chosen);
+    QFETCH(QByteArray, bytes);
+    constexpr qint64 kOptions = offsets::kPlayerName + 0x13;
+    StateFixture fixture = trainerFixture();
+    fixture.put(kOptions, StateFixture::byteList({1, 0x19, 0x08}));
+    UiHarness harness;
+    harness.open(fixture);
+    auto *box = harness.control<QComboBox>(control);
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->currentText(), shown);
+    chooseEntry(box, chosen);
+    QByteArray expected = fixture.bytes;
+    expected.replace(kOptions, 3, bytes);
+    QVERIFY(harness.stateBytes() == expected);
 }
 
 QTEST_MAIN(TrainerPageUiTest)

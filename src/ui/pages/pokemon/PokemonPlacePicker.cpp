@@ -31,6 +31,8 @@ PokemonPlacePicker::PokemonPlacePicker(Editor &editor, QComboBox *position, Poke
     PokemonSourceEdit->addItem(QStringLiteral("Équipe"));
     for (int b = 0; b < fields::kBoxCount; ++b)
         PokemonSourceEdit->addItem(QStringLiteral("Boîte %1").arg(b + 1));
+    // The day care keeps boxed Pokémon, after the last box (its places are box kDaycare's).
+    PokemonSourceEdit->addItem(QStringLiteral("Pension"));
     PokemonSourceEdit->setCurrentIndex(-1);
 
     connect(PokemonSourceEdit, &QComboBox::activated, this, &PokemonPlacePicker::PokemonSourceEditChange);
@@ -71,7 +73,9 @@ storage::Place PokemonPlacePicker::place() const
 void PokemonPlacePicker::showSource(int source)
 {
     PokemonSourceEdit->setCurrentIndex(source);
-    const int places = source <= 0 ? fields::kPartySlots : fields::kBoxSlots;
+    const int places = source <= 0                              ? fields::kPartySlots
+                       : source == storage::Place::kDaycare + 1 ? fields::kDaycareSlots
+                                                                : fields::kBoxSlots;
     const QSignalBlocker blocker(m_position);
     m_position->clear();
     for (int n = 1; n <= places; ++n)
@@ -111,6 +115,10 @@ std::optional<storage::Place> PokemonPlacePicker::placeHolding(qint64 offset, qi
     for (int k = 0; k < fields::kPartySlots; ++k) {
         if (state.touches(fields::partySlot(k), offset, length))
             return storage::Place::party(k);
+    }
+    for (int k = 0; k < fields::kDaycareSlots; ++k) {
+        if (state.touches(fields::daycareSlot(k), offset, length))
+            return storage::Place::daycare(k);
     }
     if (!state.touches(Region::PcStorage, offset, length))
         return std::nullopt;

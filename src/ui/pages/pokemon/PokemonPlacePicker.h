@@ -14,7 +14,7 @@ namespace orvelink {
 class Editor;
 class PokemonPartyStrip;
 
-// Which Pokémon the page shows: "Équipe" or a PC box in "PokemonSourceEdit", then its place in
+// Which Pokémon the page shows: "Équipe", a PC box or "Pension" in "PokemonSourceEdit", then its place in
 // "Position", or a party button of the strip. Showing a place only sets the lists and the strip;
 // the player's choice of another place is told by chosen(), and the page shows that place.
 class PokemonPlacePicker : public QObject
@@ -54,7 +54,7 @@ private:
     void choose(storage::Place place);
 
     Editor &m_editor;
-    QComboBox *PokemonSourceEdit = nullptr; // "Équipe", then the fourteen boxes
+    QComboBox *PokemonSourceEdit = nullptr; // "Équipe", the fourteen boxes, then "Pension"
     QComboBox *m_position = nullptr;
     PokemonPartyStrip *m_strip = nullptr;
     std::optional<storage::Place> m_shown;
