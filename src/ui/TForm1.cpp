@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTimer>
 
 #include <type_traits>
@@ -80,8 +81,11 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
     FormCreate();
     m_recentFiles->refresh();
 
-    // Larger than designed, the pages' long lists take the room.
-    windowplace::restore(this, Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height()));
+    // Larger than designed, the pages' long lists take the room. At its least, the window is as
+    // wide as every tab's caption needs: the pages added to the design's make the row longer.
+    QSize least = Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height());
+    least.setWidth(qMax(least.width(), Tabs->tabBar()->sizeHint().width() + 4));
+    windowplace::restore(this, least);
 
     if (!context.workFileProblem.isEmpty()) {
         Ouvrir1->setEnabled(false);

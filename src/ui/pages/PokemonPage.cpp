@@ -22,6 +22,7 @@
 #include "ui/pages/pokemon/PokemonStatsGroup.h"
 #include "ui/widgets/SpinEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -191,11 +192,31 @@ void PokemonPage::showPlace(storage::Place place)
 void PokemonPage::PkDecrypt(storage::Place place)
 {
     m_picker->showPlace(place);
+    showPlaceTitle(place);
     const PartyRecord party = m_record->read();
     showPicture(party.national().value_or(-1));
     m_stats->showFirstCategory();
     m_record->binder().show();
     showRecord(party);
+}
+
+void PokemonPage::showPlaceTitle(storage::Place place)
+{
+    // A Pokémon of a box or of the day care is said to be one in the group's title, and no
+    // party button keeps the keyboard as if it were the one shown.
+    if (m_partyTitle.isEmpty())
+        m_partyTitle = m_identity->title();
+    if (place.isParty()) {
+        m_identity->setTitle(m_partyTitle);
+        return;
+    }
+    const QString source = m_picker->sourceEdit()->currentText();
+    // "BOÎTE 3" as the game names a box, "Boîte SAFARI" for one the player named.
+    const bool named = place.isDaycare() || source.startsWith(QStringLiteral("boîte"), Qt::CaseInsensitive);
+    const QString where = named ? source : QStringLiteral("Boîte %1").arg(source);
+    m_identity->setTitle(QStringLiteral("%1, n°\u00A0%2\u00A0:").arg(where).arg(place.slot + 1));
+    if (QWidget *focus = QApplication::focusWidget(); focus && m_strip->isAncestorOf(focus))
+        m_identity->PokemonPosEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void PokemonPage::showRecord(const PartyRecord &party)

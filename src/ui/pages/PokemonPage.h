@@ -72,6 +72,7 @@ private:
     void PkDecrypt(storage::Place place);
     // What the groups show of a record beyond its bound fields.
     void showRecord(const PartyRecord &party);
+    void showPlaceTitle(storage::Place place);
     void showPicture(int national);
     // The strip's button of a party slot, from its record.
     void showInStrip(int slot, const PartyRecord &party);
@@ -100,6 +101,7 @@ private:
     // The strip's pictures by National number, each read from the data directory once: the strip
     // is redrawn after every edit of the shown Pokémon.
     QHash<int, QPixmap> m_stripPictures;
+    QString m_partyTitle; // the identity group's own title, for the party's Pokémon
 };
 
 } // namespace orvelink

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGroupBox>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTimer>
@@ -176,6 +177,15 @@ private Q_SLOTS:
         QCOMPARE(ui.form->Tabs->currentWidget()->objectName(), QStringLiteral("PagePokemon"));
         QCOMPARE(ui.control<QComboBox>(QStringLiteral("PokemonGenreEdit"))->currentIndex(), 25);
         QVERIFY2(ui.dialogs->messages.isEmpty(), qPrintable(ui.dialogs->lastText()));
+        // The page says it is a box's Pokémon, and no party button holds the keyboard.
+        QStringList titles;
+        for (const QGroupBox *group : ui.form->Tabs->currentWidget()->findChildren<QGroupBox *>())
+            titles.append(group->title());
+        const QString box = ui.control<QComboBox>(QStringLiteral("PokemonSourceEdit"))->currentText();
+        const QString expected = (box.startsWith(QStringLiteral("Boîte")) ? box : QStringLiteral("Boîte ") + box) +
+                                 QStringLiteral(", n°\u00A01\u00A0:");
+        QVERIFY2(titles.contains(expected), qPrintable(titles.join(QStringLiteral(" | "))));
+        QVERIFY(!qobject_cast<PokemonSlotButton *>(QApplication::focusWidget()));
     }
 };
 
