@@ -263,12 +263,14 @@ void TForm1::preparePage(QWidget *page)
             Tabs->page(2);
             Pokemon->showPlace(place);
             Tabs->setCurrentWidget(Pokemon);
+            Pokemon->focusPosition();
         });
     } else if (page == Pension) {
         connect(Pension, &DaycarePage::openRequested, this, [this](storage::Place place) {
             Tabs->page(2);
             Pokemon->showPlace(place);
             Tabs->setCurrentWidget(Pokemon);
+            Pokemon->focusPosition();
         });
     }
     enablePage(page);

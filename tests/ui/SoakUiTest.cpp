@@ -226,8 +226,11 @@ private Q_SLOTS:
             QVERIFY2(!modalHolding(&form),
                      qPrintable(what + QStringLiteral(": a side window still holds the main window")));
 
+            // Expected: no personality found, and a name cut to what the record's set holds (an
+            // egg's, or a Japanese record's, five characters).
             for (const FakeDialogs::Message &message : std::as_const(ui.dialogs->messages))
-                QVERIFY2(message.kind == Dialogs::Kind::Information && message.text == kNoPersonality,
+                QVERIFY2((message.kind == Dialogs::Kind::Information && message.text == kNoPersonality) ||
+                             message.text.startsWith(QStringLiteral("Le nom est limité à 5 caractères")),
                          qPrintable(what + QStringLiteral(": unexpected box: ") + message.text));
             ui.dialogs->messages.clear();
 

@@ -110,7 +110,9 @@ int settleParty(GameState &state, int shown)
 
 QString lastFighterProblem(const GameState &state, Place leaving, const PartyRecord *arriving)
 {
-    if (!leaving.isParty() || !fights(read(state, leaving), true))
+    // As the game's PC: whatever leaves (a fainted one, an egg), another in the party must be able
+    // to fight, or the party would be left with none.
+    if (!leaving.isParty() || isEmpty(read(state, leaving)))
         return {};
     if (arriving && fights(*arriving, false))
         return {};

@@ -219,6 +219,12 @@ void PokemonPage::showPlaceTitle(storage::Place place)
         m_identity->PokemonPosEdit->setFocus(Qt::OtherFocusReason);
 }
 
+void PokemonPage::focusPosition()
+{
+    if (m_identity->PokemonPosEdit->isEnabled())
+        m_identity->PokemonPosEdit->setFocus(Qt::OtherFocusReason);
+}
+
 void PokemonPage::showRecord(const PartyRecord &party)
 {
     m_identity->show(party, editor().state.charset());

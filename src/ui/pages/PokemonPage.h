@@ -32,6 +32,9 @@ class PokemonPage : public Page
     Q_OBJECT
 
 public:
+    // The keyboard on the place's "Position": a Pokémon opened from a box or the day care is no
+    // party button's.
+    void focusPosition();
     PokemonPage(Editor &editor, QWidget *parent = nullptr);
 
     void load() override;

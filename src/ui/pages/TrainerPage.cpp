@@ -194,7 +194,11 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
                           {"PersoHorlogeHrsEdit", "Horloge (heures)"},
                           {"PersoHorlogeMinsEdit", "Horloge (minutes)"},
                           {"PersoTempsHrsEdit", "Temps de jeu (heures)"},
-                          {"PersoTempsMinsEdit", "Temps de jeu (minutes)"}});
+                          {"PersoTempsMinsEdit", "Temps de jeu (minutes)"},
+                          // The game's own captions are in capitals.
+                          {"OptVitesseEdit", "Vitesse du texte"},
+                          {"OptAnimEdit", "Animation des combats"},
+                          {"OptStyleEdit", "Style de combat"}});
     declareControls(this, {
                               {"PersoNomEdit", 253, "nom du dresseur"},
                               {"PersoNomBtn", 254, "nom du dresseur"},

@@ -38,6 +38,8 @@ QByteArray record(int species, quint32 experience, int size, bool egg = false)
     for (int k = 32; k < 80; k += 2)
         sum += quint8(bytes[k]) | quint8(bytes[k + 1]) << 8;
     bytes.replace(28, 2, StateFixture::littleEndian(sum & 0xFFFF, 2));
+    if (size == 100)
+        bytes[86] = 20; // HP left in the party: one that can fight
     return bytes;
 }
 
