@@ -192,7 +192,7 @@ void Binder::enableKept(const std::function<bool(Region)> &keeps)
         }
         control->setEnabled(false);
         control->setToolTip(QStringLiteral("Une sauvegarde du jeu ne garde pas cette valeur\u00A0: seul le jeu en "
-                                           "marche la tient, le temps d'une visite.\nOuvrez un état pour la changer."));
+                                           "marche la tient.\nOuvrez un état pour la changer."));
     }
 }
 
