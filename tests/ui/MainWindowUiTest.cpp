@@ -42,6 +42,51 @@ class MainWindowUiTest : public QObject
     }
 
 private Q_SLOTS:
+
+    // Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp turn the pages from every page,
+    // whatever control has the keyboard (a list, the bag's pocket box), and wrap around.
+    void keysTurnThePagesFromEveryPage()
+    {
+        UiHarness ui;
+        ui.open(StateFixture());
+        TForm1 &form = *ui.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const int pages = form.Tabs->count();
+        const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> forward = {{Qt::Key_Tab, Qt::ControlModifier},
+                                                                          {Qt::Key_PageDown, Qt::ControlModifier}};
+        const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>> back = {
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}, {Qt::Key_PageUp, Qt::ControlModifier}};
+        for (int page = 0; page < pages; ++page) {
+            for (const auto &[key, modifiers] : forward + back) {
+                form.Tabs->setCurrentIndex(page);
+                QWidget *inFront = form.Tabs->currentWidget();
+                // The bag's pocket box is where the keys got stuck.
+                QWidget *holder = page == 1 ? ui.control<QWidget>(QStringLiteral("ItemsMenuEdit")) : nullptr;
+                if (!holder) {
+                    for (QWidget *w : inFront->findChildren<QWidget *>()) {
+                        if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
+                            holder = w;
+                            break;
+                        }
+                    }
+                }
+                QVERIFY2(holder, qPrintable(inFront->objectName()));
+                holder->setFocus();
+                QTRY_VERIFY(holder->hasFocus());
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                const bool ahead = forward.contains(std::pair{key, modifiers});
+                const int expected = (page + (ahead ? 1 : pages - 1)) % pages;
+                QVERIFY2(form.Tabs->currentIndex() == expected,
+                         qPrintable(QStringLiteral("from %1 (%2), key %3: page %4")
+                                        .arg(inFront->objectName(), holder->objectName())
+                                        .arg(int(key))
+                                        .arg(form.Tabs->currentIndex())));
+                QVERIFY(form.Tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()) ||
+                        form.Tabs->currentWidget() == QApplication::focusWidget());
+            }
+        }
+    }
     // Every menu caption and shortcut, in menu order, so none changes unseen.
     void menusReadAsDesigned()
     {
