@@ -298,6 +298,29 @@ private Q_SLOTS:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n  "))));
     }
 
+    // A species of two abilities shows both names whole under the ability box, the second one
+    // ("Ciel Gris") too.
+    void bothAbilitiesShowWhole()
+    {
+        QWidget *page = pageOf("PokemonGenreEdit");
+        ui->form->Tabs->setCurrentWidget(page);
+        resizeTo({});
+        auto *species = ui->control<QComboBox>(QStringLiteral("PokemonGenreEdit"));
+        const QString before = species->currentText();
+        const int golduck = species->findText(QStringLiteral("Akwakwak"), Qt::MatchContains);
+        QVERIFY(golduck >= 0);
+        species->setCurrentIndex(golduck);
+        Q_EMIT species->activated(golduck);
+        QTest::qWait(20);
+        auto *abilities = ui->control<QLabel>(QStringLiteral("PokemonAbilityName"));
+        const QString shown = abilities->text();
+        const QStringList clipped = clippedTexts(page);
+        ui->form->Annuler1->trigger();
+        QCOMPARE(species->currentText(), before);
+        QVERIFY2(shown.contains(QStringLiteral("Ciel Gris")), qPrintable(shown));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n  "))));
+    }
+
     // At the designed size a nickname of ten capitals stands whole on its party strip button,
     // in the button's own font, beside the widest level.
     void partyStripShowsWholeNicknames()
