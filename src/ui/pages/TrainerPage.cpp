@@ -219,6 +219,8 @@ QWidget *TrainerPage::buildOptions()
         auto *box = new QComboBox(group);
         box->setObjectName(QString::fromLatin1(name));
         box->addItems(entries);
+        // Enlarged, a list of short words grows a little, not across a third of the page.
+        box->setMaximumWidth(2 * box->sizeHint().width());
         return box;
     };
     // Each entry is the value the game stores, in the order its menu shows them.
