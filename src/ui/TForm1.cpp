@@ -81,9 +81,12 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
     FormCreate();
     m_recentFiles->refresh();
 
-    // Larger than designed, the pages' long lists take the room. At its least, the window is as
-    // wide as every tab's caption needs: the pages added to the design's make the row longer.
-    QSize least = Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height());
+    // Larger than designed, the pages' groups share the room. At its least, the window is as
+    // wide as every tab's caption needs: the pages added to the design's make the row longer. It
+    // is also taller by the game's options group that Personnage holds under the trainer's
+    // fields: a title and two rows of lists.
+    const int optionsRoom = 4 * fontMetrics().height() + 6;
+    QSize least = Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height() + optionsRoom);
     least.setWidth(qMax(least.width(), Tabs->tabBar()->sizeHint().width() + 4));
     windowplace::restore(this, least);
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,8 +96,17 @@ QStringList clippedTexts(QWidget *page)
             clipped << QStringLiteral("%1: %2 px wide, needs %3").arg(nameOf(widget, text)).arg(width).arg(needed);
     };
     for (QLabel *label : page->findChildren<QLabel *>()) {
-        if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty())
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        if (!label->wordWrap())
             tooNarrow(label, label->text(), label->width(), label->sizeHint().width());
+        // Every line whole: a wrapped text at its width, rich text with its line breaks.
+        const int tall = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        if (label->height() < tall)
+            clipped << QStringLiteral("%1: %2 px tall, needs %3")
+                           .arg(nameOf(label, label->text()))
+                           .arg(label->height())
+                           .arg(tall);
     }
     for (QCheckBox *box : page->findChildren<QCheckBox *>()) {
         if (box->isVisible())
@@ -117,6 +127,32 @@ QStringList clippedTexts(QWidget *page)
                       box->fontMetrics().horizontalAdvance(box->currentText()));
     }
     return clipped;
+}
+
+// Every widget that reaches out of its parent, one line each. What a scroll area shows through
+// its view is meant to be larger than the view.
+QStringList strayChildren(QWidget *page)
+{
+    QStringList strays;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        const QWidget *parent = widget->parentWidget();
+        if (!widget->isVisible() || widget->isWindow() || !parent)
+            continue;
+        if (const auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+            area && area->viewport() == parent)
+            continue;
+        if (!parent->rect().contains(widget->geometry()))
+            strays << QStringLiteral("%1 at %2,%3 %4x%5 in %6 of %7x%8")
+                          .arg(nameOf(widget, QString::fromLatin1(widget->metaObject()->className())))
+                          .arg(widget->x())
+                          .arg(widget->y())
+                          .arg(widget->width())
+                          .arg(widget->height())
+                          .arg(nameOf(parent, QString::fromLatin1(parent->metaObject()->className())))
+                          .arg(parent->width())
+                          .arg(parent->height());
+    }
+    return strays;
 }
 
 // Where a label draws its text: a label is often wider than its text, which its alignment places.
@@ -173,6 +209,8 @@ class LayoutUiTest : public QObject
 {
     Q_OBJECT
 
+    static constexpr QSize kMaximised{1600, 1000}; // maximised on a large screen
+
     UiHarness *ui = nullptr;
 
 private Q_SLOTS:
@@ -213,16 +251,17 @@ private Q_SLOTS:
             QVERIFY2(!scroll->isVisible(), "a scroll button shows");
     }
 
-    // At the window's designed size and enlarged, with a state loaded, no page clips a caption,
-    // a check box, a button or the current text of a combo box.
+    // At the window's designed size and maximised on a large screen, with a state loaded, no page
+    // clips a caption (across or down), a check box, a button or the current text of a combo
+    // box, and no control reaches out of its frame.
     void pageShowsEveryTextWhole_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QSize>("size"); // empty: the designed size
         const QTabWidget *tabs = ui->form->Tabs;
-        for (const QSize &size : {QSize(), QSize(1100, 760)}) {
+        for (const QSize &size : {QSize(), kMaximised}) {
             for (int i = 0; i < tabs->count(); ++i)
-                QTest::addRow("%s, %s", qPrintable(tabs->tabText(i)), size.isEmpty() ? "designed" : "enlarged")
+                QTest::addRow("%s, %s", qPrintable(tabs->tabText(i)), size.isEmpty() ? "designed" : "maximised")
                     << i << size;
         }
     }
@@ -232,9 +271,13 @@ private Q_SLOTS:
         QFETCH(int, tab);
         QFETCH(QSize, size);
         QTabWidget *tabs = ui->form->Tabs;
-        const QStringList clipped = clippedTexts(showPage(tab, size));
+        QWidget *page = showPage(tab, size);
+        const QStringList clipped = clippedTexts(page);
         QVERIFY2(clipped.isEmpty(), qPrintable(QStringLiteral("page \"%1\" clips:\n  %2")
                                                    .arg(tabs->tabText(tab), clipped.join(QStringLiteral("\n  ")))));
+        const QStringList strays = strayChildren(page);
+        QVERIFY2(strays.isEmpty(), qPrintable(QStringLiteral("page \"%1\" overflows:\n  %2")
+                                                  .arg(tabs->tabText(tab), strays.join(QStringLiteral("\n  ")))));
     }
 
     // Beside or above its control, a caption keeps a little room from it.
@@ -252,6 +295,29 @@ private Q_SLOTS:
         // species' name for a nickname.
         ui->form->Annuler1->trigger();
         QVERIFY(!egg->isChecked());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n  "))));
+    }
+
+    // A species of two abilities shows both names whole under the ability box, the second one
+    // ("Ciel Gris") too.
+    void bothAbilitiesShowWhole()
+    {
+        QWidget *page = pageOf("PokemonGenreEdit");
+        ui->form->Tabs->setCurrentWidget(page);
+        resizeTo({});
+        auto *species = ui->control<QComboBox>(QStringLiteral("PokemonGenreEdit"));
+        const QString before = species->currentText();
+        const int golduck = species->findText(QStringLiteral("Akwakwak"), Qt::MatchContains);
+        QVERIFY(golduck >= 0);
+        species->setCurrentIndex(golduck);
+        Q_EMIT species->activated(golduck);
+        QTest::qWait(20);
+        auto *abilities = ui->control<QLabel>(QStringLiteral("PokemonAbilityName"));
+        const QString shown = abilities->text();
+        const QStringList clipped = clippedTexts(page);
+        ui->form->Annuler1->trigger();
+        QCOMPARE(species->currentText(), before);
+        QVERIFY2(shown.contains(QStringLiteral("Ciel Gris")), qPrintable(shown));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n  "))));
     }
 
@@ -321,7 +387,7 @@ private Q_SLOTS:
             QTest::qWait(10);
             designed << ui->control<QWidget>(QString::fromLatin1(name))->size();
         }
-        resizeTo({1100, 760});
+        resizeTo(kMaximised);
         for (int i = 0; i < int(std::size(lists)); ++i) {
             form.Tabs->setCurrentWidget(pageOf(lists[i]));
             QTest::qWait(10);
@@ -331,50 +397,70 @@ private Q_SLOTS:
         resizeTo({});
     }
 
-    // Maximised on a large screen, the groups of fields and the pictures beside them stay at
-    // their places and about their designed size: only the long lists and the map take the room.
-    void enlargedWindowKeepsGroupsInPlace_data()
+    // Maximised on a large screen, the frames of each page share its room: together they span
+    // most of its width and height.
+    void maximisedGroupsFillThePage_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("keepsHeight"); // a group's frame may reach down the page
-        const std::pair<const char *, bool> rows[] = {
-            {"PersoImg", true},          {"PersoTypeImg", true},      {"ItemsGroup", false},
-            {"PokemonInfosGroup", true}, {"PokemonStatsGroup", true}, {"PokemonAtkGroup", true},
-            {"ExtrasGroup", false},      {"Ville25", true},           {"DecosEdit", true},
+        QTest::addColumn<QStringList>("groups");
+        const std::pair<const char *, QStringList> rows[] = {
+            {"Personnage", {"PersoGroup", "OptionsGroup"}},
+            {"Inventaire", {"ItemsGroup"}},
+            {"Pokémon", {"PokemonInfosGroup", "PokemonStatsGroup", "PokemonAtkGroup"}},
+            {"Boîtes PC", {"PcPartyGroup", "PcBoxGroup"}},
+            {"Pokédex", {"DexGroup"}},
+            {"Extras", {"ExtrasGroup"}},
+            {"Extras (2)", {"ExtrasSpecialGroup", "DecosGroup"}},
+            {"Dresseurs", {"DrsGroup"}},
+            {"Barpau", {"BarpauScroll"}},
+            {"Pension", {"PensionGroup", "ErrantGroup"}},
+            {"Pokéblocs", {"PokeblocGroup"}},
         };
-        for (const auto &[name, keepsHeight] : rows)
-            QTest::newRow(name) << QString::fromLatin1(name) << keepsHeight;
+        for (const auto &[page, groups] : rows)
+            QTest::newRow(page) << groups;
     }
 
-    void enlargedWindowKeepsGroupsInPlace()
+    void maximisedGroupsFillThePage()
     {
-        QFETCH(QString, name);
-        QFETCH(bool, keepsHeight);
-        constexpr int kSlack = 20; // a little more than designed is allowed
-        auto *widget = ui->control<QWidget>(name);
-        QWidget *page = pageOf(qPrintable(name));
+        QFETCH(QStringList, groups);
+        QWidget *page = pageOf(qPrintable(groups.first()));
         ui->form->Tabs->setCurrentWidget(page);
-        const auto placeOnPage = [&] {
-            QTest::qWait(20);
-            return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
-        };
+        resizeTo(kMaximised);
+        QRect frames;
+        for (const QString &name : groups) {
+            const auto *group = ui->control<QWidget>(name);
+            frames |= QRect(group->mapTo(page, QPoint(0, 0)), group->size());
+        }
         resizeTo({});
-        const QRect designed = placeOnPage();
-        resizeTo({1600, 1000});
-        const QRect enlarged = placeOnPage();
+        const QString where = QStringLiteral("frames %1x%2 on a page of %3x%4")
+                                  .arg(frames.width())
+                                  .arg(frames.height())
+                                  .arg(page->width())
+                                  .arg(page->height());
+        QVERIFY2(frames.width() >= page->width() * 9 / 10, qPrintable(where));
+        QVERIFY2(frames.height() >= page->height() * 4 / 5, qPrintable(where));
+    }
+
+    // Maximised, the route map grows by a whole factor in both directions, each of its pixels
+    // copied into a square of pixels rather than blurred.
+    void maximisedMapGrowsByWholeFactors()
+    {
+        auto *route = ui->control<QLabel>(QStringLiteral("BarpauPNG"));
+        ui->form->Tabs->setCurrentWidget(pageOf("BarpauPNG"));
         resizeTo({});
-        const QString where = QStringLiteral("designed %1,%2 %3x%4, enlarged %5,%6 %7x%8")
-                                  .arg(designed.x())
-                                  .arg(designed.y())
-                                  .arg(designed.width())
-                                  .arg(designed.height())
-                                  .arg(enlarged.x())
-                                  .arg(enlarged.y())
-                                  .arg(enlarged.width())
-                                  .arg(enlarged.height());
-        QVERIFY2((enlarged.topLeft() - designed.topLeft()).manhattanLength() <= kSlack, qPrintable(where));
-        QVERIFY2(enlarged.width() <= designed.width() + kSlack, qPrintable(where));
-        QVERIFY2(!keepsHeight || enlarged.height() <= designed.height() + kSlack, qPrintable(where));
+        const QImage designed = route->pixmap().toImage();
+        QCOMPARE(designed.size(), QSize(624, 1588));
+        resizeTo(kMaximised);
+        // 1600 pixels across leave room for twice the route's 624 but not thrice.
+        const QSize panel = ui->control<QWidget>(QStringLiteral("BarpauPanel"))->size();
+        const QImage enlarged = route->pixmap().toImage();
+        resizeTo({});
+        QCOMPARE(panel, QSize(1248, 3176));
+        QCOMPARE(enlarged.size(), QSize(1248, 3176));
+        for (const QPoint at : {QPoint(0, 0), QPoint(300, 30), QPoint(411, 977), QPoint(623, 1587)}) {
+            for (const QPoint corner : {QPoint(0, 0), QPoint(1, 1)})
+                QCOMPARE(enlarged.pixel(at * 2 + corner), designed.pixel(at));
+        }
+        QCOMPARE(route->pixmap().size(), QSize(624, 1588));
     }
 
 private:

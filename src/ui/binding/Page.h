@@ -21,8 +21,7 @@ class Page : public QWidget
 
 public:
     // The main window's client area at its designed size, which is also its least size. Enlarged,
-    // a page keeps its groups of fields within about this room, at their places, and gives the
-    // rest to what holds much (long lists, the route map).
+    // a page's groups share the added room and its lists, grids and the route map grow.
     static constexpr QSize kDesignedArea{570, 388};
 
     Page(Editor &editor, const QString &name, QWidget *parent = nullptr) : QWidget(parent), m_editor(editor)

@@ -110,10 +110,6 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     layout->setSpacing(2);
     layout->addWidget(topRow);
     layout->addWidget(group, 1);
-    // Enlarged, the item lists keep about their width: a list wider than its longest name only
-    // sets each name farther from its quantity.
-    group->setMaximumWidth(kDesignedArea.width());
-    topRow->setMaximumWidth(kDesignedArea.width());
 
     connect(ItemsMenuEdit, &QComboBox::activated, this, &BagPage::ItemsMenuEditChange);
     // The pocket shown again when its slots change from elsewhere (an undo, a redo).

@@ -91,6 +91,7 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
     grid->addWidget(PensionDeposerEdit, 5, 1, 1, 3);
     grid->addWidget(PensionDeposerBtn, 5, 4);
     grid->setColumnStretch(2, 1);
+    grid->setRowStretch(6, 1); // enlarged, the fields stay together at the frame's top
     connect(PensionOeufBtn, &QPushButton::clicked, this, [this] {
         edit(QStringLiteral("Œuf de la pension"), PensionOeufBtn, [this] {
             daycare::clearEgg(this->editor().state);
@@ -98,7 +99,7 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
         });
     });
     connect(PensionDeposerBtn, &QPushButton::clicked, this, &DaycarePage::putIn);
-    pageLayout->addWidget(daycare);
+    pageLayout->addWidget(daycare, 1);
 
     // ---- The roamer ----
     auto *roamer = new QGroupBox(QStringLiteral("Pokémon errant (Latios ou Latias)\u00A0:"), this);
@@ -121,14 +122,14 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
     roaming->addWidget(ErrantLieuEdit, 2, 1);
     roaming->addWidget(ErrantLieuNote, 3, 0, 1, 4);
     roaming->setColumnStretch(2, 1);
+    roaming->setRowStretch(4, 1);
     connect(ErrantSoignerBtn, &QPushButton::clicked, this, [this] {
         edit(QStringLiteral("soin du Pokémon errant"), ErrantSoignerBtn, [this] {
             roamer::heal(this->editor().state);
             return QString();
         });
     });
-    pageLayout->addWidget(roamer);
-    pageLayout->addStretch(1);
+    pageLayout->addWidget(roamer, 1);
 
     m_binder = new Binder(editor, this);
     for (int k = 0; k < fields::kDaycareSlots; ++k)

@@ -135,9 +135,8 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     pageLayout->addWidget(decorations, 1);
     auto *decoLayout = new QHBoxLayout(decorations);
     decoLayout->setContentsMargins(6, 2, 6, 4);
-    // The text side lies in a box no wider than the designed window gives it: enlarged, the list
-    // of the player's decorations takes the room beside it. Created first, it keeps the controls'
-    // order for help.
+    // The text side and the list of the player's decorations share the width, two to one. Created
+    // first, the text side keeps the controls' order for help.
     auto *leftBox = new QWidget(decorations);
     auto *left = new QVBoxLayout(leftBox);
     left->setContentsMargins(0, 0, 0, 0);
@@ -174,7 +173,6 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     balls->addStretch(1);
     left->addLayout(balls);
     left->addStretch(1);
-    leftBox->setMaximumWidth(kDesignedArea.width() * 3 / 5);
     decoLayout->addWidget(leftBox, 2);
 
     DecosGame = new QListWidget(decorations);

@@ -61,9 +61,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     group->setObjectName(QStringLiteral("ExtrasGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
-    pageLayout->addWidget(group);
-    // Enlarged, the flight destinations keep their spacing rather than spread across the page.
-    group->setMaximumWidth(kDesignedArea.width());
+    pageLayout->addWidget(group, 1);
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 0, 6, 2);
     layout->setSpacing(3);

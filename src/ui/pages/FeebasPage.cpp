@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -100,13 +101,9 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         BarpauPos[k]->hide(); // until first placed
     }
     BarpauScroll->setWidget(BarpauPanel);
+    BarpauScroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Enlarged, the map takes the height and, by whole factors, the width.
     layout->addWidget(BarpauScroll, 1);
-    // Enlarged, the map takes the height; it is never wider than the route, so no empty band
-    // stands beside it.
-    const int mapWidth = kPanelSize.width() + 2 * BarpauScroll->frameWidth() +
-                         style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, BarpauScroll);
-    BarpauScroll->setMaximumWidth(mapWidth);
-    tileBox->setMaximumWidth(mapWidth);
 
     m_binder = new Binder(editor, this);
     m_binder->bind(BarpauID, m_binder->field(fields::FeebasSeed));
@@ -142,7 +139,8 @@ void FeebasPage::BarpauIDChange()
             const std::optional<QPoint> at = feebas::markerPosition(tile);
             button->setEnabled(bool(at));
             if (at) {
-                marker->move(*at - QPoint(kMarkerShift, kMarkerShift));
+                m_markerAt[k] = *at;
+                placeMarker(int(k));
                 marker->show();
                 // The design's grid: x in the high byte is the column, y the row.
                 button->setText(
@@ -173,6 +171,46 @@ void FeebasPage::scrollToTile(int index)
                                 BarpauScroll->viewport()->height() / 2);
 }
 
+void FeebasPage::placeMarker(int index)
+{
+    // The core places a 12-pixel marker; this one is centred on the same spot, on the map as drawn.
+    constexpr QPoint kHalfTile(6, 6);
+    const QPoint centre = (m_markerAt[std::size_t(index)] + kHalfTile) * qMax(1, m_scale) - kHalfTile;
+    BarpauPos[std::size_t(index)]->move(centre - QPoint(kMarkerShift, kMarkerShift));
+}
+
+void FeebasPage::fitMap()
+{
+    // The route is pixel art: it grows by whole factors, pixels copied, never blurred. The map is
+    // always taller than its view, so the vertical scroll bar's room is kept.
+    const int room = BarpauScroll->width() - 2 * BarpauScroll->frameWidth() -
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, BarpauScroll);
+    const int scale = qMax(1, room / kPanelSize.width());
+    if (scale == m_scale)
+        return;
+    const QPoint keep = BarpauScroll->verticalScrollBar()->maximum() > 0
+                            ? QPoint(0, BarpauScroll->verticalScrollBar()->value() / qMax(1, m_scale))
+                            : QPoint();
+    m_scale = scale;
+    BarpauPanel->setFixedSize(kPanelSize * scale);
+    BarpauPNG->setGeometry(QRect(QPoint(0, 0), kPanelSize * scale));
+    if (!m_route.isNull())
+        BarpauPNG->setPixmap(QPixmap::fromImage(
+            scale == 1 ? m_route
+                       : m_route.scaled(m_route.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    for (std::size_t k = 0; k < BarpauPos.size(); ++k)
+        placeMarker(int(k));
+    // The same stretch of the route stays in view.
+    BarpauScroll->verticalScrollBar()->setValue(keep.y() * scale);
+}
+
+void FeebasPage::resizeEvent(QResizeEvent *event)
+{
+    Page::resizeEvent(event);
+    if (m_routeLoaded)
+        fitMap();
+}
+
 void FeebasPage::showEvent(QShowEvent *event)
 {
     // The route picture is the largest picture of the program: decoding it when the page is
@@ -188,8 +226,9 @@ void FeebasPage::loadRoutePicture()
 {
     m_routeLoaded = true;
     const pictures::Loaded route = pictures::load(editor().data.feebasMap());
-    if (!route.image.isNull())
-        BarpauPNG->setPixmap(QPixmap::fromImage(route.image));
+    m_route = route.image;
+    m_scale = 0;
+    fitMap();
     if (!route.error.isEmpty()) {
         // Shown once the page is up, not while it is being drawn.
         const QString message = route.error;

@@ -2,6 +2,9 @@
 
 #include "ui/binding/Page.h"
 
+#include <QImage>
+#include <QPoint>
+
 #include <array>
 
 class QLabel;
@@ -38,13 +41,20 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void loadRoutePicture();
     void scrollToTile(int index);
+    void placeMarker(int index);
+    // Draws the route at the largest whole factor the view's width allows.
+    void fitMap();
     Binder *m_binder = nullptr;
     bool m_routeLoaded = false;
     int m_pendingTile = -1; // the tile to show once the map is shown, or -1
+    QImage m_route;
+    int m_scale = 0;                    // the factor the route is drawn at; 0 before it is drawn
+    std::array<QPoint, 6> m_markerAt{}; // each marker's place on the route at its own size
 };
 
 } // namespace orvelink

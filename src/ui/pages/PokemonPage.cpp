@@ -69,25 +69,19 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     m_picker = new PokemonPlacePicker(editor, m_identity->PokemonPosEdit, m_strip, this);
     m_record = new PokemonRecordBinding(editor, *m_picker, this);
 
-    // Identity on the left, as narrow as its widest row; stats over moves take the rest.
+    // Identity on the left, as narrow as its widest row; stats over moves take the rest. Enlarged,
+    // the three frames fill the page (see resizeEvent for the widths).
     auto *right = new QVBoxLayout;
     right->setSpacing(2);
-    right->addWidget(m_stats);
-    right->addWidget(m_moves);
-    // Enlarged, the groups keep their height and the room goes below them.
-    right->addStretch(1);
+    right->addWidget(m_stats, 1);
+    right->addWidget(m_moves, 1);
     auto *groups = new QHBoxLayout;
     groups->setSpacing(3);
     // At its narrowest, so the groups on the right get every pixel left.
-    m_identity->setFixedWidth(m_identity->minimumSizeHint().width());
-    // Enlarged, the groups keep about the size the designed window gives them, at their places,
-    // so their fields stay together; only the party strip takes the width.
-    const int rightWidth = kDesignedArea.width() - m_identity->width() - 2 * 2 - 3;
-    m_stats->setMaximumWidth(rightWidth);
-    m_moves->setMaximumWidth(rightWidth);
-    groups->addWidget(m_identity, 0, Qt::AlignTop);
+    m_identityLeast = m_identity->minimumSizeHint().width();
+    m_identity->setFixedWidth(m_identityLeast);
+    groups->addWidget(m_identity);
     groups->addLayout(right, 1);
-    groups->addStretch();
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(2, 2, 2, 2);
     page->setSpacing(2);
@@ -296,6 +290,15 @@ bool PokemonPage::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return Page::eventFilter(watched, event);
+}
+
+void PokemonPage::resizeEvent(QResizeEvent *event)
+{
+    // Wider than designed, the identity group takes a third of the added width: its lists grow
+    // with it, and the stats and moves, which hold more columns, take the rest.
+    const int added = qMax(0, width() - kDesignedArea.width());
+    m_identity->setFixedWidth(m_identityLeast + added / 3);
+    Page::resizeEvent(event);
 }
 
 // ---- Handlers ----------------------------------------------------------------------------

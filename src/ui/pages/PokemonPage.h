@@ -68,6 +68,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void connectHandlers();
@@ -99,8 +100,9 @@ private:
     PokemonMovesGroup *m_moves = nullptr;       // "Attaques && Stats Concours\u00A0:"
     PokemonPlacePicker *m_picker = nullptr;
     PokemonRecordBinding *m_record = nullptr;
-    int m_pictureOf = -1;  // the species whose picture is shown
-    QString m_unownLetter; // requested Unown letter, one character or empty
+    int m_identityLeast = 0; // the identity group's width at the designed size
+    int m_pictureOf = -1;    // the species whose picture is shown
+    QString m_unownLetter;   // requested Unown letter, one character or empty
     // The strip's pictures by National number, each read from the data directory once: the strip
     // is redrawn after every edit of the shown Pokémon.
     QHash<int, QPixmap> m_stripPictures;

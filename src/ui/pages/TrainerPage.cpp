@@ -58,9 +58,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     group->setObjectName(QStringLiteral("PersoGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
-    pageLayout->addWidget(group);
-    // Enlarged, the pictures stay beside the fields they show rather than in a far corner.
-    group->setMaximumWidth(kDesignedArea.width());
+    pageLayout->addWidget(group, 1);
 
     // Name
     PersoNomEdit = new QLineEdit(group);
@@ -153,9 +151,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
         8, 1, 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(9, 1);
-    // Enlarged, the options stay under the fields rather than at the page's foot.
     pageLayout->addWidget(buildOptions());
-    pageLayout->addStretch(1);
 
     showType(0);
 
@@ -223,11 +219,12 @@ QWidget *TrainerPage::buildOptions()
 {
     auto *group = new QGroupBox(QStringLiteral("Options du jeu :"), this);
     group->setObjectName(QStringLiteral("OptionsGroup"));
-    group->setMaximumWidth(kDesignedArea.width());
     const auto combo = [group](const char *name, const QStringList &entries) {
         auto *box = new QComboBox(group);
         box->setObjectName(QString::fromLatin1(name));
         box->addItems(entries);
+        // Enlarged, a list of short words grows a little, not across a third of the page.
+        box->setMaximumWidth(2 * box->sizeHint().width());
         return box;
     };
     // Each entry is the value the game stores, in the order its menu shows them.

@@ -4,19 +4,34 @@
 #include "core/state/Pictures.h"
 #include "ui/binding/Editor.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orvelink {
 
 namespace {
 constexpr int kWidth = 127;
 constexpr int kHeight = 216;
+
+// The least width at which a window manager shows the title whole rather than "....": the
+// title in a bold desktop font, beside an icon and three title-bar buttons.
+int titleRoom(const QWidget *window)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int button = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + 4 * button;
+}
 
 } // namespace
 
@@ -73,13 +88,13 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow)
     layout->addWidget(Spinda);
     layout->addWidget(BtnClose, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
-    resize(kWidth, kHeight);
+    resize(qMax(kWidth, titleRoom(this)), kHeight);
 }
 
 void TPreview::fitToContent()
 {
     const QMargins margins = layout()->contentsMargins();
-    const int width = qMax(kWidth, PkMn->width() + margins.left() + margins.right());
+    const int width = std::max({kWidth, titleRoom(this), PkMn->width() + margins.left() + margins.right()});
     layout()->invalidate();
     layout()->activate();
     const int height =

@@ -227,6 +227,9 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         edit->setFixedHeight(rowHeight);
     for (QPushButton *button : {PokemonNameBtn, PokemonDrNameBtn})
         button->setFixedHeight(rowHeight);
+    // Enlarged, a five-digit number's box grows a little, not across the group.
+    for (SpinEdit *spin : {PokemonDrIDEdit, PokemonDrSIDEdit})
+        spin->setMaximumWidth(2 * spin->sizeHint().width());
 
     // What each control is: the name of its edits, its help number, when it may be used.
     nameForReaders(this, {{"PokemonDrSIDEdit", "ID secret du dresseur d'origine"},

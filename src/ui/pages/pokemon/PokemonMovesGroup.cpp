@@ -91,6 +91,7 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
     // The PP labels' own margin sets the contest stats a little apart from the moves.
     grid->addLayout(contest, 0, 4, 6, 1);
     grid->setColumnStretch(0, 1);
+    grid->setRowStretch(6, 1); // enlarged, the rows stay together at the frame's top
 
     fitToEntries({PokemonPPsPlus[0], PokemonPPsPlus[1], PokemonPPsPlus[2], PokemonPPsPlus[3]});
     fitToWidestEntry({PokemonAtkEdit[0], PokemonAtkEdit[1], PokemonAtkEdit[2], PokemonAtkEdit[3]});
