@@ -250,7 +250,8 @@ QWidget *TrainerPage::buildOptions()
     for (int k = 0; k < 6; ++k) {
         const int column = 2 * (k % 3);
         grid->addWidget(new QLabel(QString::fromUtf8(rows[k].first) + QStringLiteral(" :"), group), k / 3, column);
-        grid->addWidget(rows[k].second, k / 3, column + 1);
+        // Beside its caption however wide the page is: the room goes after it.
+        grid->addWidget(rows[k].second, k / 3, column + 1, Qt::AlignLeft);
         grid->setColumnStretch(column + 1, 1);
     }
     return group;
