@@ -209,6 +209,10 @@ void TForm1::buildMenu()
         this->*item.action = action;
     }
     bar->addMenu(Aide1);
+    // What "Ouvrir" takes, said in the status bar while the menu points at it.
+    Ouvrir1->setStatusTip(
+        QStringLiteral("Ouvre un état d'émulateur (VBA-M, mGBA, RetroArch, Delta) ou la sauvegarde du "
+                       "jeu (.sav, .srm)"));
 
     // The Hall of Fame, before the last files opened.
     Pantheon1 = new QAction(this);
