@@ -254,6 +254,14 @@ void TForm1::buildPages()
     connect(Tabs, &PageBook::pageBuilt, this, &TForm1::preparePage);
 }
 
+void TForm1::openOnPokemonPage(storage::Place place)
+{
+    Tabs->page(2);
+    Pokemon->showPlace(place);
+    Tabs->setCurrentWidget(Pokemon);
+    Pokemon->focusPosition();
+}
+
 void TForm1::preparePage(QWidget *page)
 {
     // A spin edit's refused text is shown as any other number that is not one.
@@ -266,19 +274,9 @@ void TForm1::preparePage(QWidget *page)
                 [this](int national, quint32 pid) { preview()->showFor(national, pid); });
     } else if (page == Boxes) {
         // A double-click on a box place opens that Pokémon on its page.
-        connect(Boxes, &PcBoxesPage::openRequested, this, [this](storage::Place place) {
-            Tabs->page(2);
-            Pokemon->showPlace(place);
-            Tabs->setCurrentWidget(Pokemon);
-            Pokemon->focusPosition();
-        });
+        connect(Boxes, &PcBoxesPage::openRequested, this, &TForm1::openOnPokemonPage);
     } else if (page == Pension) {
-        connect(Pension, &DaycarePage::openRequested, this, [this](storage::Place place) {
-            Tabs->page(2);
-            Pokemon->showPlace(place);
-            Tabs->setCurrentWidget(Pokemon);
-            Pokemon->focusPosition();
-        });
+        connect(Pension, &DaycarePage::openRequested, this, &TForm1::openOnPokemonPage);
     }
     enablePage(page);
     if (m_session.isOpen())

@@ -16,6 +16,10 @@ class QMenu;
 
 namespace orvelink {
 
+namespace storage {
+struct Place;
+}
+
 class BagPage;
 class ContextHelp;
 class DaycarePage;
@@ -105,6 +109,8 @@ private:
     // Every page shows the state just opened; the first page comes to the front, unless the
     // file was read again.
     void showOpenedState(bool reverted);
+    // A box's or the day care's Pokémon shown on the Pokémon page, which comes to the front.
+    void openOnPokemonPage(storage::Place place);
     // The caption: the program, the open file's name and a mark while edits are unsaved.
     void updateTitle();
     // "Panthéon" works with a battery save only, and says so otherwise.

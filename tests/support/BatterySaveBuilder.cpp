@@ -72,6 +72,20 @@ BatterySaveBuilder &BatterySaveBuilder::setMoney(quint32 money)
     return *this;
 }
 
+BatterySaveBuilder &BatterySaveBuilder::setHallOfFame(const QByteArray &teams)
+{
+    for (int k = 0; k < 2; ++k) {
+        QByteArray data = teams.mid(k * kHallOfFameData, kHallOfFameData);
+        data.append(QByteArray(kHallOfFameData - data.size(), '\0'));
+        QByteArray sector(kSector, '\0');
+        sector.replace(0, kHallOfFameData, data);
+        qToLittleEndian<quint16>(checksum(data.constData(), kHallOfFameData), sector.data() + 0xFF4);
+        qToLittleEndian<quint32>(0x08012025, sector.data() + 0xFF8);
+        flash.replace((28 + k) * kSector, kSector, sector);
+    }
+    return *this;
+}
+
 int BatterySaveBuilder::sectionSize(int id) const
 {
     const Sizes sizes = sizesOf(m_game);

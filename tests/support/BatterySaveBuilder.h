@@ -34,6 +34,12 @@ public:
     BatterySaveBuilder &setBoxRecord(int box, int slot, const QByteArray &record); // its first 80 bytes
     BatterySaveBuilder &setMoney(quint32 money);                                   // SaveBlock1 + 0x490
 
+    // Sectors 28 and 29 as the game saves its Hall of Fame: the teams' records, 3968 bytes in
+    // each sector (the rest zeros), the checksum of those bytes where a slot keeps its section
+    // id, then the signature.
+    static constexpr int kHallOfFameData = 3968;
+    BatterySaveBuilder &setHallOfFame(const QByteArray &teams);
+
     // Writes the blocks into slot 0 (sectors 0-13) or 1 as the game saves them: section id in
     // the slot's sector (id + first) % 14.
     BatterySaveBuilder &writeSlot(int slot, quint32 counter, int first = 0);

@@ -1,6 +1,6 @@
 #include "core/pokemon/RecordMaking.h"
 
-#include "core/data/SpeciesTables.h"
+#include "core/data/PokemonTables.h"
 #include "core/data/Vocabulary.h"
 #include "core/data/VocabularyTables.h"
 #include "core/pokemon/MovePp.h"

@@ -2,6 +2,7 @@
 // writes them: 3968 bytes of teams in each, the checksum in the section id's place, the
 // signature; read newest team first, and nothing when the game would show nothing.
 #include "core/state/HallOfFame.h"
+#include "support/BatterySaveBuilder.h"
 #include "support/StateFixture.h"
 
 #include <QTest>
@@ -11,7 +12,7 @@ using namespace orvelink;
 namespace {
 
 constexpr int kSector = 0x1000;
-constexpr int kData = 3968;
+constexpr int kData = BatterySaveBuilder::kHallOfFameData;
 
 // One place: trainer ID (u32), personality (u32), species | level << 9 (u16), nickname[10].
 QByteArray member(quint32 otId, int species, int level, const QByteArray &nickname)
@@ -19,15 +20,6 @@ QByteArray member(quint32 otId, int species, int level, const QByteArray &nickna
     QByteArray bytes = StateFixture::littleEndian(otId, 4) + StateFixture::littleEndian(0x01020304, 4) +
                        StateFixture::littleEndian(quint32(species | level << 9), 2);
     return bytes + nickname + QByteArray(10 - nickname.size(), char(0xFF));
-}
-
-quint16 checksum(const QByteArray &data)
-{
-    quint32 sum = 0;
-    for (int k = 0; k < kData; k += 4)
-        sum +=
-            quint8(data[k]) | quint8(data[k + 1]) << 8 | quint8(data[k + 2]) << 16 | quint32(quint8(data[k + 3])) << 24;
-    return quint16((sum >> 16) + sum);
 }
 
 // Two teams: a lone Torchic ("ABC", level 50) of trainer 12345, then Treecko (level 61) and
@@ -38,15 +30,9 @@ QByteArray flash(bool damaged = false)
     teams.replace(0, 20, member(0x00050000 | 12345, 280, 50, QByteArray::fromHex("bbbcbd")));
     teams.replace(120, 20, member(4660, 277, 61, QByteArray::fromHex("cecfd0")));
     teams.replace(140, 20, member(4660, 404, 70, QByteArray::fromHex("c5")));
-    QByteArray file(0x20000, char(0xFF));
-    for (int k = 0; k < 2; ++k) {
-        QByteArray sector(kSector, '\0');
-        const QByteArray data = teams.mid(k * kData, kData);
-        sector.replace(0, kData, data);
-        sector.replace(0xFF4, 2, StateFixture::littleEndian(checksum(data) ^ (damaged && k == 1 ? 1 : 0), 2));
-        sector.replace(0xFF8, 4, StateFixture::littleEndian(0x08012025, 4));
-        file.replace((28 + k) * kSector, kSector, sector);
-    }
+    QByteArray file = BatterySaveBuilder().setHallOfFame(teams).file();
+    if (damaged)
+        file[29 * kSector + 0xFF4] = char(file[29 * kSector + 0xFF4] ^ 1);
     return file;
 }
 

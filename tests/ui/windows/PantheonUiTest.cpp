@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kSector = 0x1000;
-constexpr int kData = 3968;
+constexpr int kData = BatterySaveBuilder::kHallOfFameData;
 
 // trainer ID (u32), personality (u32), species | level << 9 (u16), nickname[10]
 QByteArray member(quint32 otId, int species, int level, const QByteArray &nickname)
@@ -30,20 +30,7 @@ QByteArray withHallOfFame()
     QByteArray teams(2 * kData, '\0');
     teams.replace(0, 20, member(12345, 280, 50, QByteArray::fromHex("bbbcbd")));
     teams.replace(120, 20, member(4660, 277, 61, QByteArray::fromHex("cecfd0")));
-    QByteArray file = BatterySaveBuilder().writeSlot(0, 5).file();
-    for (int k = 0; k < 2; ++k) {
-        const QByteArray data = teams.mid(k * kData, kData);
-        quint32 sum = 0;
-        for (int w = 0; w < kData; w += 4)
-            sum += quint32(quint8(data[w])) | quint32(quint8(data[w + 1])) << 8 | quint32(quint8(data[w + 2])) << 16 |
-                   quint32(quint8(data[w + 3])) << 24;
-        QByteArray sector(kSector, '\0');
-        sector.replace(0, kData, data);
-        sector.replace(0xFF4, 2, StateFixture::littleEndian((sum >> 16) + sum, 2));
-        sector.replace(0xFF8, 4, StateFixture::littleEndian(0x08012025, 4));
-        file.replace((28 + k) * kSector, kSector, sector);
-    }
-    return file;
+    return BatterySaveBuilder().writeSlot(0, 5).setHallOfFame(teams).file();
 }
 
 } // namespace
