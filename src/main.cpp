@@ -1,16 +1,14 @@
 #include "core/state/DataDirectory.h"
 #include "core/state/WorkFolder.h"
 #include "ui/TForm1.h"
+#include "ui/commands/LanguageChoice.h"
 #include "ui/commands/SingleInstance.h"
 #include "ui/widgets/FirstPaint.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 
@@ -42,11 +40,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Orvelink Editor"));
     // Ties the windows to the installed desktop entry (its name and icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVELINK_APP_ID));
-    // Standard buttons and file dialogs in French.
-    QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
+    // French unless the player chose English in "Langue / Language".
+    orvelink::languagechoice::install(app, orvelink::languagechoice::saved());
 
     // The work file lives in the user's own data folder.
     const QString workFolder = orvelink::workfolder::defaultFolder();

@@ -4,6 +4,7 @@
 #include "ui/binding/Controls.h"
 #include "ui/binding/Page.h"
 #include "ui/commands/FileCommands.h"
+#include "ui/commands/LanguageChoice.h"
 #include "ui/commands/UndoCommands.h"
 #include "ui/help/ContextHelp.h"
 #include "ui/pages/BagPage.h"
@@ -29,6 +30,7 @@
 #include "ui/windows/TPreview.h"
 #include "ui/windows/TSpRibbons.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -80,6 +82,9 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
 
     FormCreate();
     m_recentFiles->refresh();
+    if (languagechoice::firstStartHintDue())
+        m_status->showWarning(QStringLiteral("The editor speaks French. For English: menu \"Langue / Language\", "
+                                             "then start it again."));
 
     // Larger than designed, the pages' groups share the room. At its least, the window is as
     // wide as every tab's caption needs: the pages added to the design's make the row longer. It
@@ -208,6 +213,7 @@ void TForm1::buildMenu()
             connect(action, &QAction::triggered, this, item.handler);
         this->*item.action = action;
     }
+    buildLanguageMenu();
     bar->addMenu(Aide1);
     // What "Ouvrir" takes, said in the status bar while the menu points at it.
     Ouvrir1->setStatusTip(
@@ -226,6 +232,35 @@ void TForm1::buildMenu()
 
     m_contextHelp = new ContextHelp(this, Aide1);
     connect(m_contextHelp, &ContextHelp::helpRequested, this, &TForm1::FormHelp);
+}
+
+void TForm1::buildLanguageMenu()
+{
+    // Named in both languages: a player who reads only one finds it.
+    Langue1 = menuBar()->addMenu(QStringLiteral("&Langue / Language"));
+    Langue1->setObjectName(QStringLiteral("Langue1"));
+    auto *choices = new QActionGroup(Langue1);
+    const auto choice = [this, choices](const char *name, const QString &caption, language::Language language) {
+        QAction *action = Langue1->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(languagechoice::saved() == language);
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] {
+            languagechoice::save(language);
+            m_status->showNotice(language == language::Language::English
+                                     ? QStringLiteral("English takes effect at the next start.")
+                                     : QStringLiteral("Le français prend effet au prochain démarrage."));
+        });
+        return action;
+    };
+    Francais1 = choice("Francais1", QStringLiteral("Français"), language::Language::French);
+    English1 = choice("English1", QStringLiteral("English"), language::Language::English);
+    Langue1->addSeparator();
+    // The windows are built in one language: the other one comes with the next start.
+    QAction *note = Langue1->addAction(QStringLiteral("Au prochain démarrage / At the next start"));
+    note->setObjectName(QStringLiteral("LangueNote1"));
+    note->setEnabled(false);
 }
 
 void TForm1::buildPages()

@@ -99,6 +99,8 @@ private:
     void FormClose();
     void buildMenu();
     void buildPages();
+    // "Langue / Language": the player's choice, kept for the next start.
+    void buildLanguageMenu();
     // What a page needs once built: the window's connections, the enabled state, the open state.
     void preparePage(QWidget *page);
     template <typename Window> Window *sideWindow(Window *&window);
@@ -132,6 +134,9 @@ public:
     QMenu *Edition1 = nullptr;
     QAction *Annuler1 = nullptr;
     QAction *Retablir1 = nullptr;
+    QMenu *Langue1 = nullptr;
+    QAction *Francais1 = nullptr;
+    QAction *English1 = nullptr;
     QMenu *Aide1 = nullptr;
     QAction *AssistantdEdition1 = nullptr;
     QAction *Apropos1 = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/binding/Controls.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace orvelink {
@@ -47,7 +48,7 @@ void declareControls(QWidget *root, std::initializer_list<Declared> table)
             if (!control)
                 continue;
             control->setProperty(kHelp, declared.help + k * declared.helpStep);
-            QString edit = declared.edit ? QString::fromUtf8(declared.edit) : QString();
+            QString edit = declared.edit ? QCoreApplication::translate("Controls", declared.edit) : QString();
             // A box of a row is named after its own caption ("Badge 3", "vol vers Poivressel").
             if (edit.contains(QLatin1String("%1")))
                 edit = edit.arg(captionOf(control));
@@ -63,7 +64,7 @@ void nameForReaders(QWidget *root, std::initializer_list<std::pair<const char *,
         QWidget *control = root->findChild<QWidget *>(QString::fromLatin1(name));
         Q_ASSERT_X(control, "nameForReaders", name);
         if (control)
-            control->setAccessibleName(QString::fromUtf8(spoken));
+            control->setAccessibleName(QCoreApplication::translate("Controls", spoken));
     }
 }
 
@@ -103,7 +104,7 @@ QString editNameAround(const QWidget *widget)
         if (!name.isEmpty())
             return name;
     }
-    return QStringLiteral("modification");
+    return QCoreApplication::translate("Controls", "modification");
 }
 
 void enableControls(QWidget *root, bool stateOpen)

@@ -21,7 +21,8 @@ enum class Use : quint8 {
 // A row of controls ("PcSlot1" to "PcSlot30") is one declaration: '#' stands for the number of
 // each, as many digits as there are '#' ("Ville08"), and their help numbers follow each other
 // helpStep apart. An edit name holding "%1" takes the control's caption there (a check box's
-// text), so that each box of a row is named after itself.
+// text), so that each box of a row is named after itself. Edit names and the names for readers
+// are marked QT_TRANSLATE_NOOP("Controls", ...) in the tables and translated when declared.
 struct Declared
 {
     const char *name;

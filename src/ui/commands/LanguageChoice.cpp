@@ -1,0 +1,52 @@
+#include "ui/commands/LanguageChoice.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace orvelink::languagechoice {
+namespace {
+constexpr auto kLanguageKey = "language";
+constexpr auto kHintKey = "languageHintShown";
+} // namespace
+
+language::Language saved()
+{
+    return language::fromCode(QSettings().value(QLatin1String(kLanguageKey)).toString());
+}
+
+void save(language::Language language)
+{
+    QSettings().setValue(QLatin1String(kLanguageKey), language::code(language));
+}
+
+void install(QCoreApplication &app, language::Language language)
+{
+    language::setCurrent(language);
+    QLocale::setDefault(language::locale());
+    // Qt's own texts: its French translation, or its source texts, which are English.
+    if (language == language::Language::French) {
+        auto *qtFrench = new QTranslator(&app);
+        if (qtFrench->load(language::locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtFrench);
+        return;
+    }
+    auto *editor = new QTranslator(&app);
+    if (editor->load(QStringLiteral(":/i18n/orvelink_%1.qm").arg(language::code(language))))
+        QCoreApplication::installTranslator(editor);
+}
+
+bool firstStartHintDue()
+{
+    QSettings settings;
+    if (settings.contains(QLatin1String(kLanguageKey)) || settings.value(QLatin1String(kHintKey)).toBool())
+        return false;
+    if (QLocale::system().language() == QLocale::French)
+        return false;
+    settings.setValue(QLatin1String(kHintKey), true);
+    return true;
+}
+
+} // namespace orvelink::languagechoice
