@@ -1,6 +1,7 @@
 #include "core/pokemon/PartyRecord.h"
 #include "support/StateOffsets.h"
 #include "support/UiHarness.h"
+#include "ui/commands/LanguageChoice.h"
 #include "ui/pages/pokemon/PokemonSlotButton.h"
 
 #include <QAbstractButton>
@@ -216,6 +217,9 @@ class LayoutUiTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // The same checks in English (LayoutUiTest.English): English captions are longer or shorter.
+        if (qEnvironmentVariable("ORVELINK_TEST_LANGUAGE") == QLatin1String("en"))
+            orvelink::languagechoice::install(*qApp, orvelink::language::Language::English);
         ui = new UiHarness;
         ui->form->show();
         QVERIFY(QTest::qWaitForWindowExposed(ui->form.get()));

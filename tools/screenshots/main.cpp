@@ -7,6 +7,7 @@
 #include "ui/TForm1.h"
 #include "ui/commands/Dialogs.h"
 #include "ui/commands/FileCommands.h"
+#include "ui/commands/LanguageChoice.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
 #include "ui/windows/TPkWiz.h"
@@ -197,6 +198,8 @@ void saveNewPokemon(TForm1 &form)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The pictures' language: French, or English with ORVELINK_LANGUAGE=en.
+    orvelink::languagechoice::install(app, orvelink::language::fromCode(qEnvironmentVariable("ORVELINK_LANGUAGE")));
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <output dir> [state.sgm]\n", argv[0]);
         return 2;
