@@ -43,7 +43,9 @@ bool firstStartHintDue()
     QSettings settings;
     if (settings.contains(QLatin1String(kLanguageKey)) || settings.value(QLatin1String(kHintKey)).toBool())
         return false;
-    if (QLocale::system().language() == QLocale::French)
+    // A system that names no language (the C locale) says nothing of its user either.
+    const QLocale::Language system = QLocale::system().language();
+    if (system == QLocale::French || system == QLocale::C || system == QLocale::AnyLanguage)
         return false;
     settings.setValue(QLatin1String(kHintKey), true);
     return true;
