@@ -41,7 +41,7 @@
     <message>
         <source>Ce Pokémon a confié une lettre à la pension&#xa0;: reprenez-le dans le jeu pour qu&apos;il la retrouve.
 Rien n&apos;a été changé.</source>
-        <translation>This Pokémon left a Mail at the Day Care: take it back in the game so that it gets the Mail back.
+        <translation>This Pokémon left its Mail at the Day Care: take it back in the game so that it gets the Mail back.
 Nothing was changed.</translation>
     </message>
     <message>
@@ -568,11 +568,11 @@ Nothing was imported.</translation>
     </message>
     <message>
         <source>Les données du cœur %1 de cet état RetroArch sont incomplètes (%2 octets au lieu d&apos;au moins %3)</source>
-        <translation>The %1 core data of this RetroArch state are incomplete (%2 bytes instead of at least %3)</translation>
+        <translation>The %1 core data in this RetroArch state is incomplete (%2 bytes instead of at least %3)</translation>
     </message>
     <message>
         <source>Les données de cet état RetroArch ne viennent d&apos;aucun cœur connu (mGBA, VBA-M, VBA-Next ou gpSP)</source>
-        <translation>The data of this RetroArch state come from no known core (mGBA, VBA-M, VBA-Next or gpSP)</translation>
+        <translation>The data in this RetroArch state comes from no known core (mGBA, VBA-M, VBA-Next or gpSP)</translation>
     </message>
     <message>
         <source>Cet état mGBA est au format %1, plus récent que ceux que cet éditeur connaît (0 à %2)</source>
@@ -854,7 +854,7 @@ The save could not be written completely (disk full?). The file %1 was not chang
 La sauvegarde n&apos;a pas pu être enregistrée. Le fichier %1 n&apos;a pas été modifié.</source>
         <translation>Unknown error
 
-The save could not be saved. The file %1 was not changed.</translation>
+Saving failed. The file %1 was not changed.</translation>
     </message>
 </context>
 <context>
@@ -892,7 +892,7 @@ The save could not be saved. The file %1 was not changed.</translation>
     <name>WorkFile</name>
     <message>
         <source>Les modifications n&apos;ont pas pu être mises à l&apos;abri dans %1 (disque plein&#xa0;?)&#xa0;: elles restent en mémoire, enregistrez-les dès que possible.</source>
-        <translation>The changes could not be put in safekeeping in %1 (disk full?): they stay in memory, save them as soon as possible.</translation>
+        <translation>The changes could not be backed up to %1 (disk full?): they remain in memory; save them as soon as possible.</translation>
     </message>
     <message>
         <source>Le fichier de récupération ne peut pas être lu.</source>
