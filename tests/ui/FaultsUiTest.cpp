@@ -84,7 +84,7 @@ private Q_SLOTS:
             return message + QStringLiteral("\n\nFichier\u00A0: %1");
         };
         const QString incomplete = QStringLiteral(
-            "Sauvegarde invalide\u00A0!\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
+            "Sauvegarde invalide\u00A0!\nL'état est incomplet (%1 octets au lieu d'au moins 265\u202F707)\u00A0: rien "
             "n'a été chargé.");
         QTest::newRow("opens a folder named .sgm")
             << int(Then::OpensFolder) << QStringLiteral("dossier.sgm") << QByteArray()
@@ -122,10 +122,11 @@ private Q_SLOTS:
             << namingFile(incomplete.arg(11));
         QTest::newRow("opens a state of 100,000 bytes")
             << int(Then::Opens) << QStringLiteral("short.sgm") << StateFixture::gzip(StateFixture().bytes.left(100000))
-            << namingFile(incomplete.arg(100000));
+            << namingFile(incomplete.arg(QStringLiteral("100\u202F000")));
         QTest::newRow("opens a state one byte short of the last field")
             << int(Then::Opens) << QStringLiteral("short.sgm")
-            << StateFixture::gzip(StateFixture().bytes.left(kLoadEnd - 1)) << namingFile(incomplete.arg(kLoadEnd - 1));
+            << StateFixture::gzip(StateFixture().bytes.left(kLoadEnd - 1))
+            << namingFile(incomplete.arg(QStringLiteral("265\u202F706")));
         const QString ownFile = QStringLiteral("Enregistrement impossible\u00A0!\n%1 est un fichier de travail de "
                                                "l'éditeur, pas une sauvegarde\u00A0: choisissez un autre nom.");
         QTest::newRow("saves as the work file")

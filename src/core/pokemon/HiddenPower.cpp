@@ -1,5 +1,8 @@
 #include "core/pokemon/HiddenPower.h"
 
+#include "core/data/Language.h"
+
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -51,11 +54,23 @@ int low4(const PartyRecord::StatBlock &ivs, PartyRecord::Stat stat)
 
 QStringList hiddenPowerTypes()
 {
-    // Split once: the label is computed again after every edit of the shown Pokémon.
-    static const QStringList types =
-        QStringLiteral("Combat,Vol,Poison,Sol,Roche,Insecte,Spectre,Métal,Feu,Eau,Plante,Electrik,Psy,Glace,"
-                       "Dragon,Ténèbres")
-            .split(QLatin1Char(','));
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("HiddenPower", "Combat"),  QT_TRANSLATE_NOOP("HiddenPower", "Vol"),
+        QT_TRANSLATE_NOOP("HiddenPower", "Poison"),  QT_TRANSLATE_NOOP("HiddenPower", "Sol"),
+        QT_TRANSLATE_NOOP("HiddenPower", "Roche"),   QT_TRANSLATE_NOOP("HiddenPower", "Insecte"),
+        QT_TRANSLATE_NOOP("HiddenPower", "Spectre"), QT_TRANSLATE_NOOP("HiddenPower", "Métal"),
+        QT_TRANSLATE_NOOP("HiddenPower", "Feu"),     QT_TRANSLATE_NOOP("HiddenPower", "Eau"),
+        QT_TRANSLATE_NOOP("HiddenPower", "Plante"),  QT_TRANSLATE_NOOP("HiddenPower", "Electrik"),
+        QT_TRANSLATE_NOOP("HiddenPower", "Psy"),     QT_TRANSLATE_NOOP("HiddenPower", "Glace"),
+        QT_TRANSLATE_NOOP("HiddenPower", "Dragon"),  QT_TRANSLATE_NOOP("HiddenPower", "Ténèbres"),
+    };
+    // Built once: the label is computed again after every edit of the shown Pokémon.
+    static const QStringList types = [] {
+        QStringList list;
+        for (const char *name : names)
+            list.append(QCoreApplication::translate("HiddenPower", name));
+        return list;
+    }();
     return types;
 }
 
@@ -75,7 +90,7 @@ QString hiddenPowerText(const PartyRecord::StatBlock &ivs)
 
 QString unknownSizeText()
 {
-    return QStringLiteral("??,? cm");
+    return QCoreApplication::translate("HiddenPower", "??,? cm");
 }
 
 quint16 sizeValue(const PartyRecord::StatBlock &ivs, quint32 pid)
@@ -104,8 +119,8 @@ QString sizeText(quint16 value)
 {
     // Fifteen significant digits, then the first four characters, cut rather than rounded.
     QString digits = QString::number(sizeCentimetres(value), 'g', 15);
-    digits.replace(QLatin1Char('.'), QLatin1Char(','));
-    return digits.left(4) + QStringLiteral(" cm");
+    digits.replace(QLatin1Char('.'), language::locale().decimalPoint());
+    return QCoreApplication::translate("HiddenPower", "%1 cm").arg(digits.left(4));
 }
 
 QString sizeLabel(int national, const PartyRecord::StatBlock &ivs, quint32 pid)

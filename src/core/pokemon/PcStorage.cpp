@@ -5,6 +5,8 @@
 #include "core/state/Fields.h"
 #include "core/state/GameState.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace orvelink::storage {
@@ -119,8 +121,9 @@ QString lastFighterProblem(const GameState &state, Place leaving, const PartyRec
     for (int k = 0; k < fields::kPartySlots; ++k)
         if (k != leaving.slot && fights(read(state, Place::party(k)), true))
             return {};
-    return QStringLiteral("C'est le dernier Pokémon de l'équipe en état de combattre (ni Œuf, ni K.O.)\u00A0: "
-                          "l'équipe doit en garder au moins un pour combattre.\nRien n'a été changé.");
+    return QCoreApplication::translate(
+        "PcStorage", "C'est le dernier Pokémon de l'équipe en état de combattre (ni Œuf, ni K.O.)\u00A0: "
+                     "l'équipe doit en garder au moins un pour combattre.\nRien n'a été changé.");
 }
 
 Moved move(GameState &state, Place from, Place to)
@@ -193,10 +196,18 @@ QString wallpaperName(int wallpaper)
 {
     // In the game's order: the three sceneries, then the others.
     static const char *const names[fields::kWallpaperCount] = {
-        "Forêt", "Ville",        "Désert",  "Savane", "Rocher", "Volcan",         "Neige",   "Grotte",
-        "Plage", "Fonds marins", "Rivière", "Ciel",   "Pois",   "Centre Pokémon", "Machine", "Uni",
+        QT_TRANSLATE_NOOP("PcStorage", "Forêt"),   QT_TRANSLATE_NOOP("PcStorage", "Ville"),
+        QT_TRANSLATE_NOOP("PcStorage", "Désert"),  QT_TRANSLATE_NOOP("PcStorage", "Savane"),
+        QT_TRANSLATE_NOOP("PcStorage", "Rocher"),  QT_TRANSLATE_NOOP("PcStorage", "Volcan"),
+        QT_TRANSLATE_NOOP("PcStorage", "Neige"),   QT_TRANSLATE_NOOP("PcStorage", "Grotte"),
+        QT_TRANSLATE_NOOP("PcStorage", "Plage"),   QT_TRANSLATE_NOOP("PcStorage", "Fonds marins"),
+        QT_TRANSLATE_NOOP("PcStorage", "Rivière"), QT_TRANSLATE_NOOP("PcStorage", "Ciel"),
+        QT_TRANSLATE_NOOP("PcStorage", "Pois"),    QT_TRANSLATE_NOOP("PcStorage", "Centre Pokémon"),
+        QT_TRANSLATE_NOOP("PcStorage", "Machine"), QT_TRANSLATE_NOOP("PcStorage", "Uni"),
     };
-    return wallpaper >= 0 && wallpaper < fields::kWallpaperCount ? QString::fromUtf8(names[wallpaper]) : QString();
+    return wallpaper >= 0 && wallpaper < fields::kWallpaperCount
+               ? QCoreApplication::translate("PcStorage", names[wallpaper])
+               : QString();
 }
 
 } // namespace orvelink::storage

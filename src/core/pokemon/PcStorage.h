@@ -73,7 +73,7 @@ Place put(GameState &state, Place place, const PartyRecord &record);
 // that can fight.
 QString release(GameState &state, Place place);
 
-// The wallpaper's name (0-15), in the editor's own French; empty beyond.
+// The wallpaper's name (0-15), in the editor's language; empty beyond.
 QString wallpaperName(int wallpaper);
 
 } // namespace orvelink::storage

@@ -1,9 +1,11 @@
 #include "core/pokemon/Pk3.h"
 
+#include "core/data/Language.h"
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/Stats.h"
 #include "core/state/GameText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -47,17 +49,19 @@ Imported importRecord(const QByteArray &file)
 {
     Imported result;
     if (file.size() != kBoxedSize && file.size() != kPartySize) {
-        const QString size =
-            file.size() > kPartySize ? QStringLiteral("plus de %1").arg(kPartySize) : QString::number(file.size());
-        result.error = QStringLiteral("Ce fichier fait %1 octets\u00A0: un fichier .pk3 en fait 80 ou 100.\n"
-                                      "Il n'a pas été importé.")
-                           .arg(size);
+        const QString size = file.size() > kPartySize ? QCoreApplication::translate("Pk3", "plus de %1").arg(kPartySize)
+                                                      : language::locale().toString(file.size());
+        result.error =
+            QCoreApplication::translate("Pk3", "Ce fichier fait %1 octets\u00A0: un fichier .pk3 en fait 80 ou 100.\n"
+                                               "Il n'a pas été importé.")
+                .arg(size);
         return result;
     }
     PartyRecord record = PartyRecord::fromPlain(file.left(kBoxedSize));
     if (record.checksum() != record.dataChecksum()) {
-        result.error = QStringLiteral("La somme de contrôle de ce fichier .pk3 ne correspond pas à ses données\u00A0: "
-                                      "il est abîmé ou n'est pas un fichier .pk3.\nIl n'a pas été importé.");
+        result.error = QCoreApplication::translate(
+            "Pk3", "La somme de contrôle de ce fichier .pk3 ne correspond pas à ses données\u00A0: "
+                   "il est abîmé ou n'est pas un fichier .pk3.\nIl n'a pas été importé.");
         return result;
     }
     record.setPartyPart(partyPartFor(record));
@@ -85,7 +89,8 @@ QString fileName(const PartyRecord &record)
 QString writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    const QString failed = QStringLiteral("Impossible d'écrire le fichier \"%1\".\nRien n'a été écrit.").arg(path);
+    const QString failed =
+        QCoreApplication::translate("Pk3", "Impossible d'écrire le fichier \"%1\".\nRien n'a été écrit.").arg(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed;
     // A short write can come with no error under a size limit: the file is then not committed.
@@ -102,12 +107,14 @@ QByteArray readFile(const QString &path, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Impossible de lire le fichier \"%1\".\nRien n'a été importé.").arg(path);
+        error = QCoreApplication::translate("Pk3", "Impossible de lire le fichier \"%1\".\nRien n'a été importé.")
+                    .arg(path);
         return {};
     }
     const QByteArray bytes = file.read(kReadLimit);
     if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Impossible de lire le fichier \"%1\".\nRien n'a été importé.").arg(path);
+        error = QCoreApplication::translate("Pk3", "Impossible de lire le fichier \"%1\".\nRien n'a été importé.")
+                    .arg(path);
         return {};
     }
     error.clear();

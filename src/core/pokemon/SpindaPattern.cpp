@@ -3,6 +3,7 @@
 #include "core/state/DataDirectory.h"
 #include "core/state/Pictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -88,10 +89,12 @@ Painted paintFromFiles(const DataDirectory &data, quint32 pid)
             painted.status = Painted::Status::Failed;
             const QString shown = QDir::toNativeSeparators(path);
             painted.error = loaded.error.isEmpty()
-                                ? QStringLiteral("Impossible de trouver l'image\n%1\nRéinstallez l'éditeur "
-                                                 "pour corriger cela.")
+                                ? QCoreApplication::translate(
+                                      "SpindaPattern", "Impossible de trouver l'image\n%1\nRéinstallez l'éditeur "
+                                                       "pour corriger cela.")
                                       .arg(shown)
-                                : QStringLiteral("Impossible de lire l'image\n%1\n%2").arg(shown, loaded.error);
+                                : QCoreApplication::translate("SpindaPattern", "Impossible de lire l'image\n%1\n%2")
+                                      .arg(shown, loaded.error);
         }
         return loaded.image;
     };

@@ -2,6 +2,8 @@
 
 #include "core/pokemon/Personality.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
@@ -117,8 +119,10 @@ NatureEffect natureEffect(int nature)
 
 QString statAbbreviation(int stat)
 {
-    static const QStringList names{QStringLiteral("PV"),   QStringLiteral("Atq."),     QStringLiteral("Déf."),
-                                   QStringLiteral("Vit."), QStringLiteral("Atq. Spé"), QStringLiteral("Déf. Spé")};
+    static const QStringList names{
+        QCoreApplication::translate("Stats", "PV"),       QCoreApplication::translate("Stats", "Atq."),
+        QCoreApplication::translate("Stats", "Déf."),     QCoreApplication::translate("Stats", "Vit."),
+        QCoreApplication::translate("Stats", "Atq. Spé"), QCoreApplication::translate("Stats", "Déf. Spé")};
     return stat >= 0 && stat < names.size() ? names.at(stat) : QString();
 }
 
@@ -129,7 +133,7 @@ QString natureWithEffect(int nature)
         return {};
     const NatureEffect effect = natureEffect(nature);
     if (effect.raised < 0)
-        return QStringLiteral("%1 (neutre)").arg(name);
+        return QCoreApplication::translate("Stats", "%1 (neutre)").arg(name);
     return QStringLiteral("%1 (+%2, \u2212%3)")
         .arg(name, statAbbreviation(effect.raised), statAbbreviation(effect.lowered));
 }

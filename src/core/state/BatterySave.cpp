@@ -1,10 +1,12 @@
 #include "core/state/BatterySave.h"
 
+#include "core/data/Language.h"
 #include "core/pokemon/PartyRecord.h"
 #include "core/state/Fields.h"
 #include "core/state/GameRecords.h"
 #include "core/state/StateContainer.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <algorithm>
@@ -271,12 +273,14 @@ void identify(const char *layoutBytes, Loaded &loaded)
 QString refusal(const QByteArray &file, Found &found)
 {
     if (!isBatterySize(file.size()))
-        return QStringLiteral("Ce fichier n'est pas une sauvegarde du jeu\u00A0: il fait %1 octets, une sauvegarde de "
-                              "Pokémon Rubis ou Saphir en fait %2 (%3 avec l'horloge de mGBA, %4 pour une seule copie)")
-            .arg(file.size())
-            .arg(kFlashSize)
-            .arg(kFlashSize + kClockSize)
-            .arg(kHalfSize);
+        return QCoreApplication::translate(
+                   "BatterySave",
+                   "Ce fichier n'est pas une sauvegarde du jeu\u00A0: il fait %1 octets, une sauvegarde de "
+                   "Pokémon Rubis ou Saphir en fait %2 (%3 avec l'horloge de mGBA, %4 pour une seule copie)")
+            .arg(language::locale().toString(file.size()))
+            .arg(language::locale().toString(kFlashSize))
+            .arg(language::locale().toString(kFlashSize + kClockSize))
+            .arg(language::locale().toString(kHalfSize));
     found = findSlot(file, kRubySapphire);
     if (found.slot >= 0) {
         const char *saveBlock2 =
@@ -290,24 +294,30 @@ QString refusal(const QByteArray &file, Found &found)
     }
     if (found.slot < 0) {
         if (erased(file))
-            return QStringLiteral(
-                "Cette sauvegarde du jeu est vide\u00A0: la partie n'y a encore jamais été sauvegardée");
+            return QCoreApplication::translate(
+                "BatterySave", "Cette sauvegarde du jeu est vide\u00A0: la partie n'y a encore jamais été sauvegardée");
         if (!carriesSignature(file))
-            return QStringLiteral("Ce fichier n'est pas une sauvegarde de Pokémon Rubis ou Saphir\u00A0: aucun de ses "
-                                  "secteurs ne porte la signature du jeu");
+            return QCoreApplication::translate(
+                "BatterySave", "Ce fichier n'est pas une sauvegarde de Pokémon Rubis ou Saphir\u00A0: aucun de ses "
+                               "secteurs ne porte la signature du jeu");
         return file.size() == kHalfSize
-                   ? QStringLiteral("L'unique copie de cette sauvegarde du jeu est endommagée (le jeu lui-même ne "
-                                    "pourrait pas la charger)")
-                   : QStringLiteral("Les deux copies de cette sauvegarde du jeu sont endommagées (le jeu lui-même ne "
-                                    "pourrait pas la charger)");
+                   ? QCoreApplication::translate(
+                         "BatterySave", "L'unique copie de cette sauvegarde du jeu est endommagée (le jeu lui-même ne "
+                                        "pourrait pas la charger)")
+                   : QCoreApplication::translate(
+                         "BatterySave",
+                         "Les deux copies de cette sauvegarde du jeu sont endommagées (le jeu lui-même ne "
+                         "pourrait pas la charger)");
     }
     const char *saveBlock2 = file.constData() + (found.slot * kSlotSectors + found.read.sectorOf[0]) * kSectorSize;
     const QString game = le32(saveBlock2 + kGameCodeInSaveBlock2) == 1
-                             ? QStringLiteral("Pokémon Rouge Feu / Vert Feuille")
-                             : QStringLiteral("Pokémon Émeraude");
+                             ? QCoreApplication::translate("BatterySave", "Pokémon Rouge Feu / Vert Feuille")
+                             : QCoreApplication::translate("BatterySave", "Pokémon Émeraude");
     found = {};
-    return QStringLiteral("Ce fichier est une sauvegarde de %1, que cet éditeur n'ouvre pas (Pokémon Rubis et Saphir "
-                          "seulement)")
+    return QCoreApplication::translate(
+               "BatterySave",
+               "Ce fichier est une sauvegarde de %1, que cet éditeur n'ouvre pas (Pokémon Rubis et Saphir "
+               "seulement)")
         .arg(game);
 }
 

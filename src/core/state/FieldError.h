@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <stdexcept>
@@ -14,12 +15,22 @@ public:
     explicit FieldError(const QString &message) : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const noexcept { return m_message; }
 
-    static FieldError notFound() { return FieldError(QStringLiteral("Fichier introuvable")); }
-    static FieldError accessDenied() { return FieldError(QStringLiteral("Accès au fichier refusé")); }
-    static FieldError pastEnd() { return FieldError(QStringLiteral("Lecture au-delà de la fin de fichier")); }
+    static FieldError notFound()
+    {
+        return FieldError(QCoreApplication::translate("FieldError", "Fichier introuvable"));
+    }
+    static FieldError accessDenied()
+    {
+        return FieldError(QCoreApplication::translate("FieldError", "Accès au fichier refusé"));
+    }
+    static FieldError pastEnd()
+    {
+        return FieldError(QCoreApplication::translate("FieldError", "Lecture au-delà de la fin de fichier"));
+    }
     static FieldError notAnInteger(const QString &text)
     {
-        return FieldError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+        return FieldError(
+            QCoreApplication::translate("FieldError", "'%1' n'est pas une valeur entière correcte").arg(text));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "core/state/GameText.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
@@ -339,20 +340,24 @@ NameEntry enterName(const QString &typed, int limit, Charset charset)
     QStringList lines;
     if (!walk.replaced.isEmpty())
         lines.append(
-            QStringLiteral("Le jeu ne peut pas afficher %1\u00A0: remplacé par \"%2\".")
+            QCoreApplication::translate("GameText", "Le jeu ne peut pas afficher %1\u00A0: remplacé par \"%2\".")
                 .arg(QStringLiteral("\"") + walk.replaced.join(QStringLiteral("\", \"")) + QStringLiteral("\""),
                      QString(replacementOf(charset))));
     if (!walk.cut.isEmpty())
         lines.append(
-            QStringLiteral("Le nom est limité à %1 caractères\u00A0: \"%2\" est retiré.").arg(limit).arg(walk.cut));
+            QCoreApplication::translate("GameText", "Le nom est limité à %1 caractères\u00A0: \"%2\" est retiré.")
+                .arg(limit)
+                .arg(walk.cut));
     if (!walk.openTag.isEmpty())
-        lines.append(QStringLiteral("Le tag \"%1\" n'est pas fermé par \">\"\u00A0: il est retiré.").arg(walk.openTag));
+        lines.append(
+            QCoreApplication::translate("GameText", "Le tag \"%1\" n'est pas fermé par \">\"\u00A0: il est retiré.")
+                .arg(walk.openTag));
     if (lines.isEmpty())
         return entry;
     if (entry.name.isEmpty())
-        lines.append(QStringLiteral("\nIl ne reste rien\u00A0: l'ancien nom est gardé."));
+        lines.append(QCoreApplication::translate("GameText", "\nIl ne reste rien\u00A0: l'ancien nom est gardé."));
     else
-        lines.append(QStringLiteral("\nLe jeu affichera\u00A0: %1").arg(entry.name));
+        lines.append(QCoreApplication::translate("GameText", "\nLe jeu affichera\u00A0: %1").arg(entry.name));
     entry.notice = lines.join(QStringLiteral("\n"));
     return entry;
 }

@@ -1,5 +1,6 @@
 #include "core/state/HallOfFame.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace orvelink::halloffame {
@@ -33,20 +34,22 @@ Read read(const QByteArray &flash, gametext::Charset charset)
 {
     Read result;
     if (flash.size() < (kFirstSector + 2) * kSector) {
-        result.problem = QStringLiteral("Ce fichier ne garde que la première moitié de la sauvegarde\u00A0: le "
-                                        "Panthéon n'y est pas.");
+        result.problem = QCoreApplication::translate(
+            "HallOfFame", "Ce fichier ne garde que la première moitié de la sauvegarde\u00A0: le "
+                          "Panthéon n'y est pas.");
         return result;
     }
     QByteArray data;
     for (int k = 0; k < 2; ++k) {
         const qint64 sector = (kFirstSector + k) * kSector;
         if (word(flash, sector + kSignatureAt) != kSignature) {
-            result.problem = QStringLiteral("Aucune équipe n'est encore entrée au Panthéon.");
+            result.problem =
+                QCoreApplication::translate("HallOfFame", "Aucune équipe n'est encore entrée au Panthéon.");
             return result;
         }
         if (qFromLittleEndian<quint16>(flash.constData() + sector + kChecksumAt) != sum(flash, sector)) {
-            result.problem =
-                QStringLiteral("Le Panthéon de cette sauvegarde est abîmé\u00A0: le jeu ne le montre pas.");
+            result.problem = QCoreApplication::translate(
+                "HallOfFame", "Le Panthéon de cette sauvegarde est abîmé\u00A0: le jeu ne le montre pas.");
             return result;
         }
         data += flash.mid(sector, kDataSize);
@@ -76,7 +79,7 @@ Read read(const QByteArray &flash, gametext::Charset charset)
         result.teams.prepend(team);
     }
     if (result.teams.isEmpty())
-        result.problem = QStringLiteral("Aucune équipe n'est encore entrée au Panthéon.");
+        result.problem = QCoreApplication::translate("HallOfFame", "Aucune équipe n'est encore entrée au Panthéon.");
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/state/StateContainer.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 #include <QtEndian>
@@ -44,9 +45,11 @@ QByteArray encode(const QByteArray &layout, const QString &statePath)
 Decoded decode(const QByteArray &journal)
 {
     Decoded decoded;
-    const QString damaged = QStringLiteral("Le fichier de récupération est endommagé et ne peut pas être relu.");
+    const QString damaged =
+        QCoreApplication::translate("Journal", "Le fichier de récupération est endommagé et ne peut pas être relu.");
     if (!journal.startsWith(kMagic)) {
-        decoded.problem = QStringLiteral("Le fichier de récupération n'est pas un journal d'Orvelink Editor.");
+        decoded.problem = QCoreApplication::translate(
+            "Journal", "Le fichier de récupération n'est pas un journal d'Orvelink Editor.");
         return decoded;
     }
     QDataStream in(journal);
@@ -60,8 +63,9 @@ Decoded decode(const QByteArray &journal)
         return decoded;
     }
     if (version != kVersion) {
-        decoded.problem = QStringLiteral("Le fichier de récupération vient d'une autre version d'Orvelink Editor et ne "
-                                         "peut pas être relu.");
+        decoded.problem = QCoreApplication::translate(
+            "Journal", "Le fichier de récupération vient d'une autre version d'Orvelink Editor et ne "
+                       "peut pas être relu.");
         return decoded;
     }
     in >> pathSize;

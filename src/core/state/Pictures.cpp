@@ -1,6 +1,7 @@
 #include "core/state/Pictures.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -20,7 +21,12 @@ namespace {
 
 QString decodeError(const QString &format, const QString &detail)
 {
-    return QStringLiteral("Image %1 invalide\u00A0: %2").arg(format.toUpper(), detail);
+    return QCoreApplication::translate("Pictures", "Image %1 invalide\u00A0: %2").arg(format.toUpper(), detail);
+}
+
+QString unsupportedSize()
+{
+    return QCoreApplication::translate("Pictures", "dimensions non prises en charge");
 }
 
 // ---- GIF -------------------------------------------------------------------------------
@@ -59,7 +65,7 @@ Loaded decodeGif(const QByteArray &bytes)
     const ColorMapObject *map = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
     if (!map) {
         DGifCloseFile(gif, &error);
-        return {{}, decodeError(QStringLiteral("gif"), QStringLiteral("palette absente"))};
+        return {{}, decodeError(QStringLiteral("gif"), QCoreApplication::translate("Pictures", "palette absente"))};
     }
     GraphicsControlBlock control{};
     control.TransparentColor = NO_TRANSPARENT_COLOR;
@@ -103,7 +109,7 @@ Loaded decodePng(const QByteArray &bytes)
         return {{}, decodeError(QStringLiteral("png"), QString::fromUtf8(png.message))};
     if (png.width == 0 || png.height == 0 || png.width > 8192 || png.height > 8192) {
         png_image_free(&png);
-        return {{}, decodeError(QStringLiteral("png"), QStringLiteral("dimensions non prises en charge"))};
+        return {{}, decodeError(QStringLiteral("png"), unsupportedSize())};
     }
     png.format = PNG_FORMAT_BGRA; // QImage::Format_ARGB32 in memory on a little-endian machine
     QImage image(static_cast<int>(png.width), static_cast<int>(png.height), QImage::Format_ARGB32);
@@ -156,8 +162,9 @@ Loaded decodeJpeg(const QByteArray &bytes)
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     if (info.output_width > 8192 || info.output_height > 8192 || info.output_components != 3) {
-        std::strcpy(error.message, "dimensions non prises en charge");
-        std::longjmp(error.escape, 1);
+        jpeg_destroy_decompress(&info);
+        delete image;
+        return {{}, decodeError(QStringLiteral("jpeg"), unsupportedSize())};
     }
     *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
     while (info.output_scanline < info.output_height) {
@@ -198,7 +205,7 @@ Loaded decode(const QByteArray &bytes, const QString &format)
         return decodeJpeg(bytes);
     if (kind == QLatin1String("bmp"))
         return decodeBmp(bytes);
-    return {{}, QStringLiteral("Format d'image non reconnu\u00A0: %1").arg(format)};
+    return {{}, QCoreApplication::translate("Pictures", "Format d'image non reconnu\u00A0: %1").arg(format)};
 }
 
 Loaded load(const QString &path)
@@ -207,7 +214,7 @@ Loaded load(const QString &path)
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(path)};
+        return {{}, QCoreApplication::translate("Pictures", "Impossible d'ouvrir le fichier %1").arg(path)};
     const QByteArray bytes = file.readAll();
     Loaded loaded = decode(bytes, QFileInfo(path).suffix());
     if (!loaded.error.isEmpty())

@@ -1,5 +1,6 @@
 #include "core/state/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ const QString kProbeName = QStringLiteral(".orvelink-probe");
 
 QString pathIsAFile()
 {
-    return QStringLiteral("un élément du chemin est un fichier, pas un dossier");
+    return QCoreApplication::translate("Platform", "un élément du chemin est un fichier, pas un dossier");
 }
 
 #ifdef Q_OS_UNIX
@@ -27,23 +28,23 @@ QString reasonOfErrno(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("accès refusé");
+        return QCoreApplication::translate("Platform", "accès refusé");
     case EROFS:
-        return QStringLiteral("support en lecture seule");
+        return QCoreApplication::translate("Platform", "support en lecture seule");
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("disque plein");
+        return QCoreApplication::translate("Platform", "disque plein");
     case ENOTDIR:
         return pathIsAFile();
     case EEXIST:
-        return QStringLiteral("un fichier porte déjà ce nom");
+        return QCoreApplication::translate("Platform", "un fichier porte déjà ce nom");
     case ENOENT:
-        return QStringLiteral("dossier introuvable");
+        return QCoreApplication::translate("Platform", "dossier introuvable");
     case ENAMETOOLONG:
-        return QStringLiteral("chemin trop long");
+        return QCoreApplication::translate("Platform", "chemin trop long");
     default:
-        return QStringLiteral("erreur système %1").arg(error);
+        return QCoreApplication::translate("Platform", "erreur système %1").arg(error);
     }
 }
 #endif
@@ -54,7 +55,7 @@ QString portableCreationProblem(const QString &folder)
 {
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("un fichier porte déjà ce nom");
+        return QCoreApplication::translate("Platform", "un fichier porte déjà ce nom");
     if (!info.exists()) {
         // The nearest folder that exists says whether the path can be made at all.
         QFileInfo above(info.absolutePath());
@@ -62,7 +63,7 @@ QString portableCreationProblem(const QString &folder)
             above.setFile(above.absolutePath());
         if (above.exists() && !above.isDir())
             return pathIsAFile();
-        return QStringLiteral("dossier introuvable");
+        return QCoreApplication::translate("Platform", "dossier introuvable");
     }
     QFile probe(QDir(folder).filePath(kProbeName));
     if (probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -72,8 +73,9 @@ QString portableCreationProblem(const QString &folder)
     }
     if (probe.exists())
         return {};
-    return probe.error() == QFileDevice::PermissionsError ? QStringLiteral("accès refusé")
-                                                          : QStringLiteral("le fichier ne peut pas être créé");
+    return probe.error() == QFileDevice::PermissionsError
+               ? QCoreApplication::translate("Platform", "accès refusé")
+               : QCoreApplication::translate("Platform", "le fichier ne peut pas être créé");
 }
 
 QString creationProblem(const QString &folder)

@@ -1,8 +1,11 @@
 #include "core/state/RetroArchState.h"
 
+#include "core/data/Language.h"
 #include "core/pokemon/PartyRecord.h"
 #include "core/state/GameRecords.h"
 #include "core/state/StateContainer.h"
+
+#include <QCoreApplication>
 
 #include <zlib.h>
 
@@ -47,7 +50,8 @@ QString printable(const QByteArray &bytes)
 
 QString tooBig(qint64 maxSize)
 {
-    return QStringLiteral("L'état RetroArch décompressé dépasse la taille maximale acceptée (%1 Mo)")
+    return QCoreApplication::translate("RetroArchState",
+                                       "L'état RetroArch décompressé dépasse la taille maximale acceptée (%1 Mo)")
         .arg(maxSize / (1024 * 1024));
 }
 
@@ -67,7 +71,7 @@ struct BsonValue
 // checked against the document's bounds, so a crafted document can only be refused.
 QString findBsonKey(const QByteArray &bytes, qint64 doc, qint64 end, const QByteArray &key, BsonValue &found)
 {
-    const QString damaged = QStringLiteral("Le document de l'état gpSP est endommagé");
+    const QString damaged = QCoreApplication::translate("RetroArchState", "Le document de l'état gpSP est endommagé");
     if (end - doc < 5)
         return damaged;
     const qint64 length = le32(bytes, doc);
@@ -174,7 +178,8 @@ QString placeGpsp(const QByteArray &content, qint64 offset, qint64 size, CorePla
     if (!reason.isEmpty())
         return reason;
     if (memory.type != 0x03)
-        return QStringLiteral("Il manque la mémoire du jeu («\u00A0memory\u00A0») à cet état gpSP");
+        return QCoreApplication::translate("RetroArchState",
+                                           "Il manque la mémoire du jeu («\u00A0memory\u00A0») à cet état gpSP");
     const qint64 memoryEnd = memory.at + le32(content, memory.at);
     const auto area = [&](const char *key, qint64 expected, qint64 &at) -> QString {
         BsonValue value;
@@ -182,13 +187,16 @@ QString placeGpsp(const QByteArray &content, qint64 offset, qint64 size, CorePla
         if (!damaged.isEmpty())
             return damaged;
         if (value.type != 0x05)
-            return QStringLiteral("Il manque la mémoire «\u00A0%1\u00A0» à cet état gpSP").arg(QLatin1String(key));
+            return QCoreApplication::translate("RetroArchState",
+                                               "Il manque la mémoire «\u00A0%1\u00A0» à cet état gpSP")
+                .arg(QLatin1String(key));
         const qint64 length = le32(content, value.at);
         if (length != expected)
-            return QStringLiteral("La mémoire «\u00A0%1\u00A0» de cet état gpSP a %2 octets au lieu de %3")
+            return QCoreApplication::translate("RetroArchState",
+                                               "La mémoire «\u00A0%1\u00A0» de cet état gpSP a %2 octets au lieu de %3")
                 .arg(QLatin1String(key))
-                .arg(length)
-                .arg(expected);
+                .arg(language::locale().toString(length))
+                .arg(language::locale().toString(expected));
         at = value.at + 5 - offset;
         return {};
     };
@@ -199,7 +207,8 @@ QString placeGpsp(const QByteArray &content, qint64 offset, qint64 size, CorePla
         return reason;
     place.header = headerOfParty(content.mid(offset + place.iramOffset, layout::kIramSize));
     if (place.header.isEmpty())
-        return QStringLiteral("Cet état gpSP ne dit pas de quel jeu il vient (gpSP ne garde pas l'en-tête de la "
+        return QCoreApplication::translate(
+            "RetroArchState", "Cet état gpSP ne dit pas de quel jeu il vient (gpSP ne garde pas l'en-tête de la "
                               "cartouche) et son équipe ne permet pas de reconnaître Pokémon Rubis ou Saphir");
     return {};
 }
@@ -244,12 +253,15 @@ QString inflateRzip(const QByteArray &file, QByteArray &content, quint32 &chunkS
                     const Progress &progress)
 {
     content.clear();
-    const QString incomplete = QStringLiteral("La compression de cet état RetroArch est endommagée ou incomplète");
+    const QString incomplete = QCoreApplication::translate(
+        "RetroArchState", "La compression de cet état RetroArch est endommagée ou incomplète");
     if (file.size() < kRzipHeaderSize)
         return incomplete;
     if (file[6] != kRzipVersion)
-        return QStringLiteral("Cet état RetroArch est compressé au format RZIP %1, que cet éditeur ne connaît pas "
-                              "(format 1)")
+        return QCoreApplication::translate(
+                   "RetroArchState",
+                   "Cet état RetroArch est compressé au format RZIP %1, que cet éditeur ne connaît pas "
+                   "(format 1)")
             .arg(static_cast<unsigned char>(file[6]));
     chunkSize = le32(file, 8);
     const quint64 total = le64(file, 12);
@@ -351,19 +363,24 @@ QString findCoreData(const QByteArray &content, qint64 &offset, qint64 &size)
     offset = -1;
     size = 0;
     if (content[7] != kBlockVersion)
-        return QStringLiteral("Cet état RetroArch est au format %1, que cet éditeur ne connaît pas (format 1)")
+        return QCoreApplication::translate(
+                   "RetroArchState", "Cet état RetroArch est au format %1, que cet éditeur ne connaît pas (format 1)")
             .arg(static_cast<unsigned char>(content[7]));
     qint64 pos = 8;
     for (;;) {
         if (content.size() - pos < 8)
-            return QStringLiteral("Cet état RetroArch est incomplet (il manque son bloc de fin «\u00A0END\u00A0»)");
+            // Split after the escape: lupdate would read "E" as one more hex digit of it.
+            return QCoreApplication::translate("RetroArchState",
+                                               "Cet état RetroArch est incomplet (il manque son bloc de fin «\u00A0"
+                                               "END\u00A0»)");
         const QByteArray id = content.mid(pos, 4);
         const qint64 length = le32(content, pos + 4);
         pos += 8;
         if (id == "END ")
             break;
         if (length > content.size() - pos)
-            return QStringLiteral("Le bloc «\u00A0%1\u00A0» de cet état RetroArch dépasse la fin du fichier")
+            return QCoreApplication::translate(
+                       "RetroArchState", "Le bloc «\u00A0%1\u00A0» de cet état RetroArch dépasse la fin du fichier")
                 .arg(printable(id).trimmed());
         if (id == "MEM " && offset < 0) {
             offset = pos;
@@ -373,7 +390,8 @@ QString findCoreData(const QByteArray &content, qint64 &offset, qint64 &size)
         pos += (length + 7) & ~qint64(7);
     }
     if (offset < 0)
-        return QStringLiteral("Cet état RetroArch ne contient pas les données du jeu (bloc «\u00A0MEM\u00A0»)");
+        return QCoreApplication::translate(
+            "RetroArchState", "Cet état RetroArch ne contient pas les données du jeu (bloc «\u00A0MEM\u00A0»)");
     return {};
 }
 
@@ -381,14 +399,16 @@ QString placeCore(const QByteArray &content, qint64 offset, qint64 size, CorePla
 {
     place = CorePlace();
     const auto incomplete = [size](Core core, qint64 needed) {
-        return QStringLiteral("Les données du cœur %1 de cet état RetroArch sont incomplètes (%2 octets au lieu "
-                              "d'au moins %3)")
+        return QCoreApplication::translate(
+                   "RetroArchState", "Les données du cœur %1 de cet état RetroArch sont incomplètes (%2 octets au lieu "
+                                     "d'au moins %3)")
             .arg(coreName(core))
-            .arg(size)
-            .arg(needed);
+            .arg(language::locale().toString(size))
+            .arg(language::locale().toString(needed));
     };
-    const QString unknown = QStringLiteral("Les données de cet état RetroArch ne viennent d'aucun cœur connu (mGBA, "
-                                           "VBA-M, VBA-Next ou gpSP)");
+    const QString unknown = QCoreApplication::translate(
+        "RetroArchState", "Les données de cet état RetroArch ne viennent d'aucun cœur connu (mGBA, "
+                          "VBA-M, VBA-Next ou gpSP)");
     if (size < 4)
         return unknown;
     const quint32 magic = le32(content, offset);
@@ -397,8 +417,10 @@ QString placeCore(const QByteArray &content, qint64 offset, qint64 size, CorePla
         place.core = Core::Mgba;
         place.version = magic;
         if (magic > mgba::kNewestMagic)
-            return QStringLiteral("Cet état mGBA est au format %1, plus récent que ceux que cet éditeur connaît (0 à "
-                                  "%2)")
+            return QCoreApplication::translate(
+                       "RetroArchState",
+                       "Cet état mGBA est au format %1, plus récent que ceux que cet éditeur connaît (0 à "
+                       "%2)")
                 .arg(magic - mgba::kMagicBase)
                 .arg(mgba::kNewestMagic - mgba::kMagicBase);
         if (size < mgba::kStateSize)

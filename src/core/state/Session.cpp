@@ -49,19 +49,18 @@ QString Session::claimWorkFile()
     if (m_ownsWorkFile)
         return {};
     if (ready.ok && m_lock->error() == QLockFile::LockFailedError)
-        return QStringLiteral("Orvelink Editor est déjà ouvert.\n\nUne autre copie du programme utilise le "
-                              "fichier de travail\n%1\nFermez-la avant d'en ouvrir une nouvelle.")
+        return tr("Orvelink Editor est déjà ouvert.\n\nUne autre copie du programme utilise le "
+                  "fichier de travail\n%1\nFermez-la avant d'en ouvrir une nouvelle.")
             .arg(QDir::toNativeSeparators(m_work.path()));
     // Anything but another copy holding the lock is a folder that cannot hold the work file.
     QString reason = ready.message;
     if (ready.ok) {
         reason = workfolder::problemWith(folder);
         if (reason.isEmpty())
-            reason = m_lock->error() == QLockFile::PermissionError ? QStringLiteral("accès refusé")
-                                                                   : QStringLiteral("erreur inconnue");
+            reason = m_lock->error() == QLockFile::PermissionError ? tr("accès refusé") : tr("erreur inconnue");
     }
-    return QStringLiteral("Orvelink Editor ne peut pas démarrer.\n\nLe dossier de travail\n%1\nne peut "
-                          "pas recevoir le fichier de travail\u00A0: %2.")
+    return tr("Orvelink Editor ne peut pas démarrer.\n\nLe dossier de travail\n%1\nne peut "
+              "pas recevoir le fichier de travail\u00A0: %2.")
         .arg(QDir::toNativeSeparators(folder), reason);
 }
 
@@ -94,8 +93,7 @@ Session::ReadState Session::read(const QString &fileName, const statefile::Progr
     ReadState read;
     read.path = fileName;
     if (!QFile::exists(fileName)) {
-        read.result.message =
-            QStringLiteral("Sauvegarde introuvable\u00A0:\n%1").arg(QDir::toNativeSeparators(fileName));
+        read.result.message = tr("Sauvegarde introuvable\u00A0:\n%1").arg(QDir::toNativeSeparators(fileName));
         return read;
     }
     const QString refusal = statefile::openNameRefusal(fileName);
@@ -109,8 +107,8 @@ Session::ReadState Session::read(const QString &fileName, const statefile::Progr
         return read;
     }
     if (edits && !journal::applyTo(*edits, opened.layout)) {
-        read.result.message = QStringLiteral("Les modifications non enregistrées ne peuvent pas être récupérées\u00A0: "
-                                             "le fichier %1 contient maintenant un autre jeu.")
+        read.result.message = tr("Les modifications non enregistrées ne peuvent pas être récupérées\u00A0: "
+                                 "le fichier %1 contient maintenant un autre jeu.")
                                   .arg(QDir::toNativeSeparators(fileName));
         return read;
     }
@@ -181,8 +179,8 @@ Session::Recovery Session::pendingRecovery() const
     recovery.statePath = decoded.statePath;
     recovery.problem = decoded.problem;
     if (recovery.problem.isEmpty() && !QFile::exists(decoded.statePath))
-        recovery.problem = QStringLiteral("Le fichier %1 n'existe plus\u00A0: ses modifications non enregistrées ne "
-                                          "peuvent pas être récupérées.")
+        recovery.problem = tr("Le fichier %1 n'existe plus\u00A0: ses modifications non enregistrées ne "
+                              "peuvent pas être récupérées.")
                                .arg(QDir::toNativeSeparators(decoded.statePath));
     return recovery;
 }
@@ -192,7 +190,7 @@ Session::Opened Session::recover(const statefile::Progress &progress)
     // Only the copy holding the lock reads the journal: another's is no journal of its own.
     if (!m_ownsWorkFile) {
         Opened refused;
-        refused.result.message = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
+        refused.result.message = tr("Le fichier de récupération ne peut pas être lu.");
         return refused;
     }
     return adopt(journalReader()(progress));
@@ -232,8 +230,8 @@ bool Session::refusesTarget(const QString &target, QString &message) const
     const QString work = m_work.path();
     for (const QString &own : {work, m_work.lockPath(), m_work.partPath()}) {
         if (workfolder::isSameFile(target, own)) {
-            message = QStringLiteral("Enregistrement impossible\u00A0!\n%1 est un fichier de travail de l'éditeur, pas "
-                                     "une sauvegarde\u00A0: choisissez un autre nom.")
+            message = tr("Enregistrement impossible\u00A0!\n%1 est un fichier de travail de l'éditeur, pas "
+                         "une sauvegarde\u00A0: choisissez un autre nom.")
                           .arg(QDir::toNativeSeparators(target));
             return true;
         }
@@ -247,27 +245,26 @@ QString Session::describeFile() const
         return {};
     using statefile::StateContainer;
     const QByteArray header = m_state.bytes().mid(statefile::layout::kHeaderOffset, statefile::layout::kHeaderSize);
-    const QString game =
-        header.startsWith("POKEMON SAPP") ? QStringLiteral("Pokémon Saphir") : QStringLiteral("Pokémon Rubis");
+    const QString game = header.startsWith("POKEMON SAPP") ? tr("Pokémon Saphir") : tr("Pokémon Rubis");
     QString language;
     switch (header.size() == statefile::layout::kHeaderSize ? header.back() : 0) {
     case 'J':
-        language = QStringLiteral("version japonaise");
+        language = tr("version japonaise");
         break;
     case 'E':
-        language = QStringLiteral("version anglaise");
+        language = tr("version anglaise");
         break;
     case 'F':
-        language = QStringLiteral("version française");
+        language = tr("version française");
         break;
     case 'D':
-        language = QStringLiteral("version allemande");
+        language = tr("version allemande");
         break;
     case 'I':
-        language = QStringLiteral("version italienne");
+        language = tr("version italienne");
         break;
     case 'S':
-        language = QStringLiteral("version espagnole");
+        language = tr("version espagnole");
         break;
     default:
         break;
@@ -275,16 +272,16 @@ QString Session::describeFile() const
     QString file;
     switch (m_container.form()) {
     case StateContainer::Form::VbaM:
-        file = QStringLiteral("état VBA-M");
+        file = tr("état VBA-M");
         break;
     case StateContainer::Form::MgbaRaw:
     case StateContainer::Form::MgbaPng:
-        file = QStringLiteral("état mGBA");
+        file = tr("état mGBA");
         break;
     case StateContainer::Form::RetroArch: {
         using statefile::retroarch::Core;
         const Core core = m_container.core();
-        file = QStringLiteral("état RetroArch, cœur %1")
+        file = tr("état RetroArch, cœur %1")
                    .arg(core == Core::Mgba   ? QStringLiteral("mGBA")
                         : core == Core::VbaM ? QStringLiteral("VBA-M")
                         : core == Core::Gpsp ? QStringLiteral("gpSP")
@@ -294,13 +291,14 @@ QString Session::describeFile() const
     case StateContainer::Form::Battery:
         // The file does not name its game: say where the editor took it from.
         file = m_container.battery().ownPokemon > 0
-                   ? QStringLiteral("sauvegarde du jeu (jeu et langue d'après vos Pokémon)")
-                   : QStringLiteral("sauvegarde du jeu (jeu et langue inconnus\u00A0: Rubis, alphabet occidental)");
+                   ? tr("sauvegarde du jeu (jeu et langue d'après vos Pokémon)")
+                   : tr("sauvegarde du jeu (jeu et langue inconnus\u00A0: Rubis, alphabet occidental)");
         if (m_container.battery().ownPokemon == 0)
             language.clear();
         break;
     }
-    return (language.isEmpty() ? game : game + QStringLiteral(", ") + language) + QStringLiteral(" · ") + file;
+    // "Pokémon Rubis, version française · état mGBA"
+    return language.isEmpty() ? tr("%1 · %2").arg(game, file) : tr("%1, %2 · %3").arg(game, language, file);
 }
 
 QString Session::saveAsRefusal(const QString &target) const
@@ -366,7 +364,7 @@ Session::Written Session::writeSave(const SaveJob &job, const statefile::Progres
     QByteArray file;
     written.result = job.container.save(job.layout, file, progress);
     if (!written.result.ok)
-        written.result.message += QStringLiteral(" Le fichier %1 n'a pas été modifié.").arg(job.target);
+        written.result.message += tr(" Le fichier %1 n'a pas été modifié.").arg(job.target);
     else
         written.result = statefile::writeStateFile(job.target, file);
     written.file = file;

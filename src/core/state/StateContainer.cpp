@@ -1,5 +1,8 @@
 #include "core/state/StateContainer.h"
 
+#include "core/data/Language.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -36,12 +39,14 @@ void appendBigEndian32(QByteArray &bytes, quint32 value)
 
 Result refused(const QString &reason)
 {
-    return {false, QStringLiteral("Sauvegarde invalide\u00A0!\n%1\u00A0: rien n'a été chargé.").arg(reason)};
+    return {false,
+            QCoreApplication::translate("StateContainer", "Sauvegarde invalide\u00A0!\n%1\u00A0: rien n'a été chargé.")
+                .arg(reason)};
 }
 
 Result saveFailed(const QString &reason)
 {
-    return {false, QStringLiteral("Erreur inconnue\n\n%1").arg(reason)};
+    return {false, QCoreApplication::translate("StateContainer", "Erreur inconnue\n\n%1").arg(reason)};
 }
 
 // The inflated stream of an mGBA state: exactly kStateSize bytes or nothing.
@@ -76,7 +81,7 @@ QString emulatorName(Emulator emulator)
     case Emulator::RetroArch:
         return QStringLiteral("RetroArch");
     case Emulator::Battery:
-        return QStringLiteral("sauvegarde du jeu");
+        return QCoreApplication::translate("StateContainer", "sauvegarde du jeu");
     case Emulator::None:
         break;
     }
@@ -90,11 +95,11 @@ QString emulatorNames(Emulator emulator)
     case Emulator::VbaM:
         return QStringLiteral("*.sgm");
     case Emulator::Mgba:
-        return QStringLiteral("*.ss0 à *.ss9");
+        return QCoreApplication::translate("StateContainer", "*.ss0 à *.ss9");
     case Emulator::RetroArch:
-        return QStringLiteral("*.state, *.state1 à *.state999 ou *.state.auto");
+        return QCoreApplication::translate("StateContainer", "*.state, *.state1 à *.state999 ou *.state.auto");
     case Emulator::Battery:
-        return QStringLiteral("*.sav ou *.srm");
+        return QCoreApplication::translate("StateContainer", "*.sav ou *.srm");
     case Emulator::None:
         break;
     }
@@ -124,9 +129,10 @@ QString openNameRefusal(const QString &path)
 {
     if (hasStateExtension(path))
         return {};
-    return QStringLiteral("Sauvegarde invalide\u00A0!\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), "
-                          "*.state, *.state1 à *.state999 ou *.state.auto (RetroArch), un état Delta sans "
-                          "extension, ou une sauvegarde du jeu *.sav ou *.srm\n\nFichier\u00A0: %1")
+    return QCoreApplication::translate(
+               "StateContainer", "Sauvegarde invalide\u00A0!\nNom attendu\u00A0: *.sgm (VBA-M), *.ss0 à *.ss9 (mGBA), "
+                                 "*.state, *.state1 à *.state999 ou *.state.auto (RetroArch), un état Delta sans "
+                                 "extension, ou une sauvegarde du jeu *.sav ou *.srm\n\nFichier\u00A0: %1")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -137,14 +143,19 @@ QString saveAsRefusal(Emulator own, const QString &target)
         return {};
     // A state and a battery save hold different things: neither becomes the other by its name.
     if (own == Emulator::Battery)
-        return QStringLiteral("Enregistrement impossible\u00A0!\nCe fichier est une sauvegarde du jeu\u00A0: elle ne "
-                              "peut être enregistrée que sous *.sav ou *.srm, pas sous %1 (état %2).")
+        return QCoreApplication::translate(
+                   "StateContainer",
+                   "Enregistrement impossible\u00A0!\nCe fichier est une sauvegarde du jeu\u00A0: elle ne "
+                   "peut être enregistrée que sous *.sav ou *.srm, pas sous %1 (état %2).")
             .arg(emulatorNames(other), emulatorName(other));
     if (other == Emulator::Battery)
-        return QStringLiteral("Enregistrement impossible\u00A0!\nCet état vient de %1\u00A0: il ne peut être "
-                              "enregistré que sous %2, pas sous *.sav ou *.srm, les noms des sauvegardes du jeu.")
+        return QCoreApplication::translate(
+                   "StateContainer",
+                   "Enregistrement impossible\u00A0!\nCet état vient de %1\u00A0: il ne peut être "
+                   "enregistré que sous %2, pas sous *.sav ou *.srm, les noms des sauvegardes du jeu.")
             .arg(emulatorName(own), emulatorNames(own));
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "StateContainer",
                "Enregistrement impossible\u00A0!\nCet état vient de %1\u00A0: il ne peut être enregistré que "
                "sous %2, pas sous %3.")
         .arg(emulatorName(own), emulatorNames(own),
@@ -157,20 +168,24 @@ QString saveAsNotice(Emulator own, const QString &target)
         return {};
     switch (own) {
     case Emulator::Mgba:
-        return QStringLiteral("Avertissement\u00A0:\n\nLes états mGBA ont pour extension\n\"ss0\" à \"ss9\", vous "
+        return QCoreApplication::translate(
+            "StateContainer", "Avertissement\u00A0:\n\nLes états mGBA ont pour extension\n\"ss0\" à \"ss9\", vous "
                               "devrez peut-être\nrenommer la sauvegarde ultérieurement...");
     case Emulator::RetroArch:
-        return QStringLiteral("Avertissement\u00A0:\n\nLes états RetroArch ont pour extension\n\"state\", "
+        return QCoreApplication::translate(
+            "StateContainer", "Avertissement\u00A0:\n\nLes états RetroArch ont pour extension\n\"state\", "
                               "\"state1\" à \"state999\" ou \"state.auto\", vous devrez peut-être\nrenommer la "
                               "sauvegarde ultérieurement...");
     case Emulator::Battery:
-        return QStringLiteral("Avertissement\u00A0:\n\nLes sauvegardes du jeu ont pour extension\n\"sav\" ou "
+        return QCoreApplication::translate(
+            "StateContainer", "Avertissement\u00A0:\n\nLes sauvegardes du jeu ont pour extension\n\"sav\" ou "
                               "\"srm\", vous devrez peut-être\nrenommer la sauvegarde ultérieurement...");
     default:
         // Delta names its states without an extension: a name without one is no mistake.
         if (!QFileInfo(target).fileName().contains(QLatin1Char('.')))
             return {};
-        return QStringLiteral("Avertissement\u00A0:\n\nLes fichiers de sauvegardes GBA ont généralement\npour "
+        return QCoreApplication::translate(
+            "StateContainer", "Avertissement\u00A0:\n\nLes fichiers de sauvegardes GBA ont généralement\npour "
                               "extension \"sgm\", vous devrez peut-être\nrenommer la sauvegarde ultérieurement...");
     }
 }
@@ -188,10 +203,12 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         const quint32 magic = littleEndian32(state, 0);
         if (magic < mgba::kMagicBase)
             return refused(
-                QStringLiteral("Cet état mGBA est d'un format trop ancien (%1)").arg(magic, 8, 16, QLatin1Char('0')));
+                QCoreApplication::translate("StateContainer", "Cet état mGBA est d'un format trop ancien (%1)")
+                    .arg(magic, 8, 16, QLatin1Char('0')));
         if (magic > mgba::kNewestMagic)
-            return refused(QStringLiteral("Cet état mGBA est au format %1, plus récent que ceux que cet éditeur "
-                                          "connaît (0 à %2)")
+            return refused(QCoreApplication::translate(
+                               "StateContainer", "Cet état mGBA est au format %1, plus récent que ceux que cet éditeur "
+                                                 "connaît (0 à %2)")
                                .arg(magic - mgba::kMagicBase)
                                .arg(mgba::kNewestMagic - mgba::kMagicBase));
         opened.m_version = magic;
@@ -278,11 +295,11 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         bool found = false;
         while (pos < file.size()) {
             if (pos + 12 > file.size())
-                return refused(QStringLiteral("L'image PNG est tronquée ou endommagée"));
+                return refused(QCoreApplication::translate("StateContainer", "L'image PNG est tronquée ou endommagée"));
             const qint64 length = bigEndian32(file, pos);
             const QByteArray type = file.mid(pos + 4, 4);
             if (length > 0x7FFFFFFF || pos + 12 + length > file.size())
-                return refused(QStringLiteral("L'image PNG est tronquée ou endommagée"));
+                return refused(QCoreApplication::translate("StateContainer", "L'image PNG est tronquée ou endommagée"));
             if (type == kStateChunk && !found) {
                 found = true;
                 opened.m_chunkStart = pos;
@@ -293,10 +310,12 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
                 break;
         }
         if (!found)
-            return refused(QStringLiteral("Cette image PNG ne contient pas d'état mGBA"));
+            return refused(
+                QCoreApplication::translate("StateContainer", "Cette image PNG ne contient pas d'état mGBA"));
         const QByteArray compressed = file.mid(opened.m_chunkStart + 8, opened.m_chunkEnd - opened.m_chunkStart - 12);
         if (!inflateMgbaState(compressed, opened.m_kept))
-            return refused(QStringLiteral("L'état mGBA contenu dans cette image est endommagé"));
+            return refused(
+                QCoreApplication::translate("StateContainer", "L'état mGBA contenu dans cette image est endommagé"));
         result = takeMgbaState(opened.m_kept);
         opened.m_file = file;
     } else if (!gzip && file.size() >= 4 && (littleEndian32(file, 0) & 0xFF000000U) == mgba::kMagicBase) {
@@ -304,9 +323,10 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
             progress(0);
         opened.m_form = Form::MgbaRaw;
         if (file.size() < mgba::kStateSize)
-            return refused(QStringLiteral("L'état mGBA est incomplet (%1 octets au lieu d'au moins %2)")
-                               .arg(file.size())
-                               .arg(mgba::kStateSize));
+            return refused(QCoreApplication::translate("StateContainer",
+                                                       "L'état mGBA est incomplet (%1 octets au lieu d'au moins %2)")
+                               .arg(language::locale().toString(file.size()))
+                               .arg(language::locale().toString(mgba::kStateSize)));
         result = takeMgbaState(file);
         opened.m_file = file;
     } else {
@@ -316,7 +336,8 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
         if (!result.ok)
             return result;
         if (inflated.size() < 4)
-            return refused(QStringLiteral("Le fichier est trop court pour être un état d'émulateur"));
+            return refused(QCoreApplication::translate("StateContainer",
+                                                       "Le fichier est trop court pour être un état d'émulateur"));
         const quint32 version = littleEndian32(inflated, 0);
         opened.m_version = version;
         if (version >= vbam::kOldestVersion && version < vbam::kDmaVersion) {
@@ -326,13 +347,15 @@ Result StateContainer::open(const QByteArray &file, StateContainer &container, Q
             inflated.remove(layout::kIramOffset, vbam::kDmaSize);
             layoutOut = std::move(inflated);
         } else if (version == vbam::kDmaVersion) {
-            return refused(QStringLiteral("Le fichier est trop court pour être un état d'émulateur"));
+            return refused(QCoreApplication::translate("StateContainer",
+                                                       "Le fichier est trop court pour être un état d'émulateur"));
         } else if (version > 0xFF) {
             // No version of either emulator: some other file.
-            return refused(QStringLiteral("Ce fichier n'est pas un état VBA-M ou mGBA"));
+            return refused(QCoreApplication::translate("StateContainer", "Ce fichier n'est pas un état VBA-M ou mGBA"));
         } else {
-            return refused(QStringLiteral("Cet état VBA-M est au format %1, que cet éditeur ne connaît pas "
-                                          "(formats %2 à %3)")
+            return refused(QCoreApplication::translate(
+                               "StateContainer", "Cet état VBA-M est au format %1, que cet éditeur ne connaît pas "
+                                                 "(formats %2 à %3)")
                                .arg(version)
                                .arg(vbam::kOldestVersion)
                                .arg(vbam::kDmaVersion));
@@ -351,7 +374,8 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
     if (m_form == Form::VbaM) {
         if (m_version == vbam::kDmaVersion) {
             if (layoutBytes.size() < layout::kIramOffset)
-                return saveFailed(QStringLiteral("Le fichier de travail est incomplet."));
+                return saveFailed(
+                    QCoreApplication::translate("StateContainer", "Le fichier de travail est incomplet."));
             // The DMA state goes back in its place without a copy of the 2 MB around it.
             const QByteArrayView bytes(layoutBytes);
             file = deflateBytes(
@@ -361,19 +385,20 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
             file = deflateBytes(layoutBytes, progress);
         }
         if (file.isEmpty())
-            return saveFailed(QStringLiteral("La compression a échoué."));
+            return saveFailed(QCoreApplication::translate("StateContainer", "La compression a échoué."));
         return {true, {}};
     }
 
     if (layoutBytes.size() < layout::kEnd)
-        return saveFailed(QStringLiteral("Le fichier de travail est incomplet."));
+        return saveFailed(QCoreApplication::translate("StateContainer", "Le fichier de travail est incomplet."));
     // The bytes kept from the file are the next save's: only the RAM (a battery save: its next
     // slot) is written into them, in place, rather than into a copy of the whole file each time.
     if (m_form == Form::Battery) {
         if (progress)
             progress(0);
         if (!battery::write(m_file, m_battery, layoutBytes))
-            return saveFailed(QStringLiteral("La sauvegarde du jeu n'a pas pu être écrite."));
+            return saveFailed(
+                QCoreApplication::translate("StateContainer", "La sauvegarde du jeu n'a pas pu être écrite."));
         file = m_file;
         return {true, {}};
     }
@@ -392,7 +417,7 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
         }
         file = retroarch::deflateRzip(m_file, m_chunkSize, progress);
         if (file.isEmpty())
-            return saveFailed(QStringLiteral("La compression a échoué."));
+            return saveFailed(QCoreApplication::translate("StateContainer", "La compression a échoué."));
         return {true, {}};
     }
     if (progress)
@@ -409,7 +434,7 @@ Result StateContainer::save(const QByteArray &layoutBytes, QByteArray &file, con
     QByteArray compressed(static_cast<qsizetype>(length), Qt::Uninitialized);
     if (compress(reinterpret_cast<Bytef *>(compressed.data()), &length,
                  reinterpret_cast<const Bytef *>(m_kept.constData()), static_cast<uLong>(m_kept.size())) != Z_OK)
-        return saveFailed(QStringLiteral("La compression a échoué."));
+        return saveFailed(QCoreApplication::translate("StateContainer", "La compression a échoué."));
     compressed.truncate(static_cast<qsizetype>(length));
 
     QByteArray chunk;
@@ -453,14 +478,17 @@ Emulator StateContainer::emulator() const
 Result validateLayout(const QByteArray &layoutBytes)
 {
     const auto incomplete = [&layoutBytes] {
-        return refused(QStringLiteral("L'état est incomplet (%1 octets au lieu d'au moins %2)")
-                           .arg(layoutBytes.size())
-                           .arg(layout::kFieldsEnd));
+        return refused(
+            QCoreApplication::translate("StateContainer", "L'état est incomplet (%1 octets au lieu d'au moins %2)")
+                .arg(language::locale().toString(layoutBytes.size()))
+                .arg(language::locale().toString(layout::kFieldsEnd)));
     };
     if (layoutBytes.size() < layout::kHeaderOffset + layout::kHeaderSize)
         return incomplete();
     if (gameOfTitle(layoutBytes.mid(layout::kHeaderOffset, 15)) == Game::Unknown)
-        return {false, QStringLiteral("Sauvegarde invalide\u00A0!\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis "
+        return {false,
+                QCoreApplication::translate(
+                    "StateContainer", "Sauvegarde invalide\u00A0!\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis "
                                       "ou Saphir\u00A0!")};
     if (layoutBytes.size() < layout::kFieldsEnd)
         return incomplete();
@@ -481,7 +509,7 @@ OpenedState openState(const QString &stateFile, const Progress &progress, qint64
         // The player may have picked it among several: say which one was refused.
         const QString name = QDir::toNativeSeparators(stateFile);
         if (!opened.result.message.contains(name))
-            opened.result.message += QStringLiteral("\n\nFichier\u00A0: %1").arg(name);
+            opened.result.message += QCoreApplication::translate("StateContainer", "\n\nFichier\u00A0: %1").arg(name);
         opened.container = StateContainer();
         opened.layout.clear();
         return opened;

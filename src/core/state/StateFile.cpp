@@ -3,6 +3,7 @@
 #include "core/state/Fields.h"
 #include "core/state/StateContainer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -46,8 +47,9 @@ private:
 
 QString corruptMessage()
 {
-    return QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier compressé est endommagé ou incomplet\u00A0: "
-                          "rien n'a été chargé.");
+    return QCoreApplication::translate(
+        "StateFile", "Sauvegarde invalide\u00A0!\nLe fichier compressé est endommagé ou incomplet\u00A0: "
+                     "rien n'a été chargé.");
 }
 
 bool writeAll(QSaveFile &file, const QByteArray &bytes)
@@ -74,8 +76,9 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
     if (!gzip) {
         // Not compressed: taken as it is, like zlib's gzip reader does.
         if (total > maxSize)
-            return {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale "
-                                          "acceptée (%1 Mo).")
+            return {false, QCoreApplication::translate(
+                               "StateFile", "Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale "
+                                            "acceptée (%1 Mo).")
                                .arg(maxSize / (1024 * 1024))};
         inflated = compressed;
         steps.update(total, total);
@@ -91,7 +94,7 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
     }
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK)
-        return {false, QStringLiteral("Erreur inconnue")};
+        return {false, QCoreApplication::translate("StateFile", "Erreur inconnue")};
     stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
     stream.avail_in = static_cast<uInt>(compressed.size());
 
@@ -103,8 +106,9 @@ Result inflateBytes(const QByteArray &compressed, QByteArray &inflated, const Pr
         const int rc = inflate(&stream, Z_NO_FLUSH);
         const qint64 produced = chunk.size() - stream.avail_out;
         if (inflated.size() + produced > maxSize) {
-            result = {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier décompressé dépasse la taille "
-                                            "maximale acceptée (%1 Mo).")
+            result = {false, QCoreApplication::translate(
+                                 "StateFile", "Sauvegarde invalide\u00A0!\nLe fichier décompressé dépasse la taille "
+                                              "maximale acceptée (%1 Mo).")
                                  .arg(maxSize / (1024 * 1024))};
             break;
         }
@@ -142,16 +146,17 @@ Result readStateBytes(const QString &stateFile, QByteArray &bytes, qint64 maxSiz
     bytes.clear();
     QFile source(stateFile);
     if (!source.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(stateFile)};
+        return {false, QCoreApplication::translate("StateFile", "Impossible d'ouvrir le fichier %1").arg(stateFile)};
     // A compressed file can only be far smaller than its content; read it whole and bounded.
     if (source.size() > maxSize)
-        return {false, QStringLiteral("Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale acceptée "
-                                      "(%1 Mo).")
+        return {false, QCoreApplication::translate(
+                           "StateFile", "Sauvegarde invalide\u00A0!\nLe fichier dépasse la taille maximale acceptée "
+                                        "(%1 Mo).")
                            .arg(maxSize / (1024 * 1024))};
     bytes = source.readAll();
     if (source.error() != QFileDevice::NoError) {
         bytes.clear();
-        return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(stateFile)};
+        return {false, QCoreApplication::translate("StateFile", "Impossible d'ouvrir le fichier %1").arg(stateFile)};
     }
     return {true, {}};
 }
@@ -168,7 +173,7 @@ Result replaceWorkFile(const QString &workFile, const QByteArray &bytes)
               std::rename(QFile::encodeName(part).constData(), QFile::encodeName(workFile).constData()) == 0;
     if (!written) {
         QFile::remove(part);
-        return {false, QStringLiteral("Impossible de créer le fichier %1").arg(workFile)};
+        return {false, QCoreApplication::translate("StateFile", "Impossible de créer le fichier %1").arg(workFile)};
     }
     return {true, {}};
 }
@@ -178,16 +183,18 @@ Result writeStateFile(const QString &target, const QByteArray &bytes)
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Impossible d'ouvrir le fichier %1").arg(target)};
+        return {false, QCoreApplication::translate("StateFile", "Impossible d'ouvrir le fichier %1").arg(target)};
     if (!writeAll(out, bytes)) {
         out.cancelWriting();
-        return {false, QStringLiteral("Erreur inconnue\n\nLa sauvegarde n'a pas pu être écrite entièrement "
-                                      "(disque plein\u00A0?). Le fichier %1 n'a pas été modifié.")
+        return {false, QCoreApplication::translate(
+                           "StateFile", "Erreur inconnue\n\nLa sauvegarde n'a pas pu être écrite entièrement "
+                                        "(disque plein\u00A0?). Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     }
     if (!out.commit())
-        return {false, QStringLiteral("Erreur inconnue\n\nLa sauvegarde n'a pas pu être enregistrée. "
-                                      "Le fichier %1 n'a pas été modifié.")
+        return {false, QCoreApplication::translate("StateFile",
+                                                   "Erreur inconnue\n\nLa sauvegarde n'a pas pu être enregistrée. "
+                                                   "Le fichier %1 n'a pas été modifié.")
                            .arg(target)};
     return {true, {}};
 }

@@ -15,8 +15,9 @@ statefile::Result WorkFile::write(const QByteArray &bytes) const
         return {true, {}};
     out.cancelWriting();
     return {false,
-            QStringLiteral("Les modifications n'ont pas pu être mises à l'abri dans %1 (disque plein\u00A0?)\u00A0: "
-                           "elles restent en mémoire, enregistrez-les dès que possible.")
+            QCoreApplication::translate(
+                "WorkFile", "Les modifications n'ont pas pu être mises à l'abri dans %1 (disque plein\u00A0?)\u00A0: "
+                            "elles restent en mémoire, enregistrez-les dès que possible.")
                 .arg(QDir::toNativeSeparators(m_path))};
 }
 
@@ -25,7 +26,7 @@ journal::Decoded WorkFile::readJournal() const
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
         journal::Decoded unread;
-        unread.problem = QStringLiteral("Le fichier de récupération ne peut pas être lu.");
+        unread.problem = QCoreApplication::translate("WorkFile", "Le fichier de récupération ne peut pas être lu.");
         return unread;
     }
     return journal::decode(file.read(64 * 1024 * 1024));

@@ -2,6 +2,7 @@
 
 #include "core/state/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,12 +37,13 @@ QString problemWith(const QString &folder)
 statefile::Result prepare(const QString &folder)
 {
     if (folder.isEmpty())
-        return {false, QStringLiteral("Aucun dossier de données n'est disponible pour cet utilisateur.")};
+        return {false, QCoreApplication::translate("WorkFolder",
+                                                   "Aucun dossier de données n'est disponible pour cet utilisateur.")};
     if (QDir().mkpath(folder))
         return {true, {}};
     QString reason = problemWith(folder);
     if (reason.isEmpty())
-        reason = QStringLiteral("le dossier n'a pas pu être créé");
+        reason = QCoreApplication::translate("WorkFolder", "le dossier n'a pas pu être créé");
     return {false, reason};
 }
 
@@ -59,23 +61,24 @@ statefile::Result backUp(const QString &stateFile)
 {
     const QString target = backupPath(stateFile);
     const auto failed = [&target](const QString &reason) {
-        return statefile::Result{false, QStringLiteral("La copie de secours %1 n'a pas pu être faite\u00A0: %2.")
-                                            .arg(QDir::toNativeSeparators(target), reason)};
+        return statefile::Result{
+            false, QCoreApplication::translate("WorkFolder", "La copie de secours %1 n'a pas pu être faite\u00A0: %2.")
+                       .arg(QDir::toNativeSeparators(target), reason)};
     };
     QFile source(stateFile);
     if (!source.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("la sauvegarde actuelle ne peut pas être lue"));
+        return failed(QCoreApplication::translate("WorkFolder", "la sauvegarde actuelle ne peut pas être lue"));
     const QByteArray bytes = source.readAll();
     if (source.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("la sauvegarde actuelle ne peut pas être lue"));
+        return failed(QCoreApplication::translate("WorkFolder", "la sauvegarde actuelle ne peut pas être lue"));
 
     QSaveFile out(target);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly)) {
         const QString why = problemWith(QFileInfo(target).absolutePath());
-        return failed(QFileInfo(target).isDir() ? QStringLiteral("un dossier porte ce nom")
-                      : why.isEmpty()           ? QStringLiteral("le fichier ne peut pas être créé")
-                                                : why);
+        return failed(QFileInfo(target).isDir() ? QCoreApplication::translate("WorkFolder", "un dossier porte ce nom")
+                      : why.isEmpty() ? QCoreApplication::translate("WorkFolder", "le fichier ne peut pas être créé")
+                                      : why);
     }
     // A short write with no error is a full disk (or a file-size limit).
     qint64 done = 0;
@@ -83,12 +86,12 @@ statefile::Result backUp(const QString &stateFile)
         const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
             out.cancelWriting();
-            return failed(QStringLiteral("disque plein"));
+            return failed(QCoreApplication::translate("WorkFolder", "disque plein"));
         }
         done += n;
     }
     if (!out.commit())
-        return failed(QStringLiteral("disque plein ou accès refusé"));
+        return failed(QCoreApplication::translate("WorkFolder", "disque plein ou accès refusé"));
     return {true, {}};
 }
 

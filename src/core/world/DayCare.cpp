@@ -5,6 +5,8 @@
 #include "core/state/Fields.h"
 #include "core/state/GameState.h"
 
+#include <QCoreApplication>
+
 namespace orvelink::daycare {
 
 using storage::Place;
@@ -45,8 +47,9 @@ storage::Moved takeOut(GameState &state, int slot, int box)
     if (storage::isEmpty(record))
         return result;
     if (state.value(fields::daycareMailItem(slot)) != 0) {
-        result.error = QStringLiteral("Ce Pokémon a confié une lettre à la pension\u00A0: reprenez-le dans le jeu "
-                                      "pour qu'il la retrouve.\nRien n'a été changé.");
+        result.error = QCoreApplication::translate(
+            "DayCare", "Ce Pokémon a confié une lettre à la pension\u00A0: reprenez-le dans le jeu "
+                       "pour qu'il la retrouve.\nRien n'a été changé.");
         return result;
     }
     Place to = Place::party(storage::partyCount(state));
@@ -56,11 +59,12 @@ storage::Moved takeOut(GameState &state, int slot, int box)
             if (storage::isEmpty(storage::read(state, Place::inBox(box, k))))
                 to.slot = k;
         if (to.slot == fields::kBoxSlots) {
-            result.error = QStringLiteral("Cette boîte est pleine.\nRien n'a été changé.");
+            result.error = QCoreApplication::translate("DayCare", "Cette boîte est pleine.\nRien n'a été changé.");
             return result;
         }
     } else if (to.slot >= fields::kPartySlots) {
-        result.error = QStringLiteral("L'équipe compte déjà six Pokémon.\nRien n'a été changé.");
+        result.error =
+            QCoreApplication::translate("DayCare", "L'équipe compte déjà six Pokémon.\nRien n'a été changé.");
         return result;
     }
 
@@ -94,12 +98,14 @@ storage::Moved putIn(GameState &state, storage::Place from)
     if (storage::isEmpty(record))
         return result;
     if (record.isEgg()) {
-        result.error = QStringLiteral("La pension ne garde pas les Œufs.\nRien n'a été changé.");
+        result.error =
+            QCoreApplication::translate("DayCare", "La pension ne garde pas les Œufs.\nRien n'a été changé.");
         return result;
     }
     const int slot = !holds(state, 0) ? 0 : !holds(state, 1) ? 1 : -1;
     if (slot < 0) {
-        result.error = QStringLiteral("La pension garde déjà deux Pokémon.\nRien n'a été changé.");
+        result.error =
+            QCoreApplication::translate("DayCare", "La pension garde déjà deux Pokémon.\nRien n'a été changé.");
         return result;
     }
     result = storage::move(state, from, Place::daycare(slot));

@@ -2,6 +2,8 @@
 
 #include "core/data/Vocabulary.h"
 
+#include <QCoreApplication>
+
 namespace orvelink::decorations {
 namespace {
 
@@ -12,8 +14,14 @@ struct Group
 };
 
 constexpr Group kGroupList[kGroups] = {
-    {1, "--- Bureau ---"}, {11, "--- Chaise ---"}, {21, "--- Plante ---"},  {31, "--- Ornement ---"},
-    {61, "--- Tapis ---"}, {91, "--- Poster ---"}, {101, "--- Poupée ---"}, {141, "--- Coussin ---"},
+    {1, QT_TRANSLATE_NOOP("Decorations", "--- Bureau ---")},
+    {11, QT_TRANSLATE_NOOP("Decorations", "--- Chaise ---")},
+    {21, QT_TRANSLATE_NOOP("Decorations", "--- Plante ---")},
+    {31, QT_TRANSLATE_NOOP("Decorations", "--- Ornement ---")},
+    {61, QT_TRANSLATE_NOOP("Decorations", "--- Tapis ---")},
+    {91, QT_TRANSLATE_NOOP("Decorations", "--- Poster ---")},
+    {101, QT_TRANSLATE_NOOP("Decorations", "--- Poupée ---")},
+    {141, QT_TRANSLATE_NOOP("Decorations", "--- Coussin ---")},
 };
 
 } // namespace
@@ -41,7 +49,7 @@ QStringList readLines(const GameState &state)
     int group = 0;
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (group < kGroups && kGroupList[group].firstSlot == slot)
-            lines.append(QString::fromUtf8(kGroupList[group++].header));
+            lines.append(QCoreApplication::translate("Decorations", kGroupList[group++].header));
         lines.append(vocab::decorationName(static_cast<int>(state.value(fields::decoration(slot)))));
     }
     return lines;

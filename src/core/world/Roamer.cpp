@@ -5,6 +5,8 @@
 #include "core/state/Fields.h"
 #include "core/state/GameState.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace orvelink::roamer {
@@ -21,7 +23,7 @@ QStringList routeNames()
 {
     QStringList names;
     for (const int map : kRouteMaps)
-        names.append(QStringLiteral("Route %1").arg(101 + map - kRoute101Map));
+        names.append(QCoreApplication::translate("Roamer", "Route %1").arg(101 + map - kRoute101Map));
     return names;
 }
 
@@ -50,18 +52,18 @@ QString statusName(int status)
 {
     // The battle status bits: sleep's turns in the low three, then one bit each.
     if (status & 0x07)
-        return QStringLiteral("Endormi");
+        return QCoreApplication::translate("Roamer", "Endormi");
     if (status & 0x80)
-        return QStringLiteral("Gravement empoisonné");
+        return QCoreApplication::translate("Roamer", "Gravement empoisonné");
     if (status & 0x08)
-        return QStringLiteral("Empoisonné");
+        return QCoreApplication::translate("Roamer", "Empoisonné");
     if (status & 0x10)
-        return QStringLiteral("Brûlé");
+        return QCoreApplication::translate("Roamer", "Brûlé");
     if (status & 0x20)
-        return QStringLiteral("Gelé");
+        return QCoreApplication::translate("Roamer", "Gelé");
     if (status & 0x40)
-        return QStringLiteral("Paralysé");
-    return QStringLiteral("Aucun");
+        return QCoreApplication::translate("Roamer", "Paralysé");
+    return QCoreApplication::translate("Roamer", "Aucun");
 }
 
 bool exists(const GameState &state)

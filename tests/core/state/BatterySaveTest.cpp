@@ -1,6 +1,7 @@
 // The game's own battery save: every form opens into the editor's layout, the game and language
 // come from the player's own Pokémon, a save writes what the game reads and nothing else, and
 // what is no Ruby or Sapphire save is refused with what it is.
+#include "core/data/Language.h"
 #include "core/state/Fields.h"
 #include "core/state/RetroArchFixture.h"
 #include "core/state/Session.h"
@@ -8,6 +9,7 @@
 #include "support/BatterySaveBuilder.h"
 #include "support/StateFixture.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -380,10 +382,11 @@ private Q_SLOTS:
         QTest::newRow("never saved, erased") << "ruby.sav" << QByteArray(0x20000, '\xFF') << empty;
         QTest::newRow("never saved, zeros, with a clock")
             << "ruby.sav" << QByteArray(0x20000, '\0') + QByteArray(16, '\x01') << empty;
-        QTest::newRow("other size")
-            << "ruby.sav" << ra::pattern(100000, 5)
-            << "Ce fichier n'est pas une sauvegarde du jeu\u00A0: il fait 100000 octets, une sauvegarde de Pokémon "
-               "Rubis ou Saphir en fait 131072 (131088 avec l'horloge de mGBA, 65536 pour une seule copie)";
+        QTest::newRow("other size") << "ruby.sav" << ra::pattern(100000, 5)
+                                    << "Ce fichier n'est pas une sauvegarde du jeu\u00A0: il fait 100\u202F000 octets, "
+                                       "une sauvegarde de Pokémon "
+                                       "Rubis ou Saphir en fait 131\u202F072 (131\u202F088 avec l'horloge de mGBA, "
+                                       "65\u202F536 pour une seule copie)";
         QTest::newRow("another game's flash")
             << "ruby.srm" << ra::pattern(0x20000, 9)
             << "Ce fichier n'est pas une sauvegarde de Pokémon Rubis ou Saphir\u00A0: aucun de ses secteurs ne porte "
@@ -400,6 +403,19 @@ private Q_SLOTS:
         QCOMPARE(opened.result.message, refusal(reason, path));
         QVERIFY(opened.layout.isEmpty());
         QCOMPARE(StateFixture::readFile(path), file);
+    }
+
+    // Sizes are grouped as the chosen language writes numbers (French is covered by the rows above).
+    void refusalGroupsSizesInEnglish()
+    {
+        language::setCurrent(language::Language::English);
+        const auto restore = qScopeGuard([] { language::setCurrent(language::Language::French); });
+        const statefile::OpenedState opened =
+            statefile::openState(write(QStringLiteral("ruby.sav"), ra::pattern(100000, 5)));
+        QVERIFY2(opened.result.message.contains(QStringLiteral("100,000 octets, une sauvegarde de Pokémon Rubis ou "
+                                                               "Saphir en fait 131,072 (131,088 avec l'horloge de "
+                                                               "mGBA, 65,536 pour une seule copie)")),
+                 qPrintable(opened.result.message));
     }
 
     // The session learns which slot a save wrote only once the file is written: a failed save

@@ -343,14 +343,14 @@ private Q_SLOTS:
         QTest::newRow("VBA-M layout without a CPU mode")
             << "a.state" << StateFixture::vbamState(layout, 10)
             << "Les données de cet état RetroArch ne viennent d'aucun cœur connu (mGBA, VBA-M, VBA-Next ou gpSP)";
-        QTest::newRow("mGBA core cut short")
-            << "a.state" << ra::blockFile({{"MEM ", core.left(0x61000 - 1)}})
-            << "Les données du cœur mGBA de cet état RetroArch sont incomplètes (397311 octets au lieu d'au moins "
-               "397312)";
+        QTest::newRow("mGBA core cut short") << "a.state" << ra::blockFile({{"MEM ", core.left(0x61000 - 1)}})
+                                             << "Les données du cœur mGBA de cet état RetroArch sont incomplètes "
+                                                "(397\u202F311 octets au lieu d'au moins "
+                                                "397\u202F312)";
         QTest::newRow("VBA-Next core cut in work RAM, named like a VBA-M state")
             << "a.sgm" << ra::vbaNextCore(layout, 11).left(290000)
-            << "Les données du cœur VBA-Next de cet état RetroArch sont incomplètes (290000 octets au lieu d'au "
-               "moins 296411)";
+            << "Les données du cœur VBA-Next de cet état RetroArch sont incomplètes (290\u202F000 octets au lieu d'au "
+               "moins 296\u202F411)";
         QTest::newRow("mGBA core too new") << "a.state" << StateFixture::mgbaRaw(layout, 0x0100000C)
                                            << "Cet état mGBA est au format 12, plus récent que ceux que cet éditeur "
                                               "connaît (0 à 11)";
@@ -361,11 +361,11 @@ private Q_SLOTS:
             << "a.state"
             << ra::gpspCore(ra::bsonBinary("iwram", layout.mid(479, 0x8000)) +
                             ra::bsonBinary("ewram", layout.mid(34271, 0x3FFFF)))
-            << "La mémoire «\u00A0ewram\u00A0» de cet état gpSP a 262143 octets au lieu de 262144";
-        QTest::newRow("gpSP document cut short")
-            << "a.state" << ra::gpspCore(ra::gpspMemory(layout)).left(400000)
-            << "Les données du cœur gpSP de cet état RetroArch sont incomplètes (400000 octets au lieu d'au moins "
-               "425984)";
+            << "La mémoire «\u00A0ewram\u00A0» de cet état gpSP a 262\u202F143 octets au lieu de 262\u202F144";
+        QTest::newRow("gpSP document cut short") << "a.state" << ra::gpspCore(ra::gpspMemory(layout)).left(400000)
+                                                 << "Les données du cœur gpSP de cet état RetroArch sont incomplètes "
+                                                    "(400\u202F000 octets au lieu d'au moins "
+                                                    "425\u202F984)";
     }
     void retroArchRefusalsLoadNothing()
     {
@@ -435,7 +435,8 @@ private Q_SLOTS:
         QTest::newRow("PNG chunk past the end")
             << png.left(png.size() - 20) << "L'image PNG est tronquée ou endommagée";
         QTest::newRow("raw slot too short")
-            << state.left(0x61000 - 1) << "L'état mGBA est incomplet (397311 octets au lieu d'au moins 397312)";
+            << state.left(0x61000 - 1)
+            << "L'état mGBA est incomplet (397\u202F311 octets au lieu d'au moins 397\u202F312)";
     }
     void refusedFilesLoadNothing()
     {
@@ -460,11 +461,11 @@ private Q_SLOTS:
         const QString notTheGame = QStringLiteral(
             "Sauvegarde invalide\u00A0!\nIl ne s'agit pas d'une sauvegarde de Pokémon Rubis ou Saphir\u00A0!");
         const QString incomplete = QStringLiteral(
-            "Sauvegarde invalide\u00A0!\nL'état est incomplet (%1 octets au lieu d'au moins 265707)\u00A0: rien "
+            "Sauvegarde invalide\u00A0!\nL'état est incomplet (%1 octets au lieu d'au moins 265\u202F707)\u00A0: rien "
             "n'a été chargé.");
         const QByteArray ruby = StateFixture().bytes;
         QTest::newRow("up to the last field") << ruby.left(265707) << QString();
-        QTest::newRow("one byte short") << ruby.left(265706) << incomplete.arg(265706);
+        QTest::newRow("one byte short") << ruby.left(265706) << incomplete.arg(QStringLiteral("265\u202F706"));
         QTest::newRow("header cut") << ruby.left(19) << incomplete.arg(19);
         QTest::newRow("Sapphire, language byte only")
             << StateFixture("POKEMON SAPPAXP", 'J').bytes.left(265707) << QString();
@@ -486,10 +487,11 @@ private Q_SLOTS:
         StateFixture::writeFile(path, StateFixture::gzip(StateFixture().bytes.left(100000)));
         const statefile::OpenedState refused = statefile::openState(path);
         QVERIFY(!refused.result.ok);
-        QCOMPARE(refused.result.message,
-                 QStringLiteral("Sauvegarde invalide\u00A0!\nL'état est incomplet (100000 octets au lieu d'au moins "
-                                "265707)\u00A0: rien n'a été chargé.\n\nFichier\u00A0: %1")
-                     .arg(path));
+        QCOMPARE(
+            refused.result.message,
+            QStringLiteral("Sauvegarde invalide\u00A0!\nL'état est incomplet (100\u202F000 octets au lieu d'au moins "
+                           "265\u202F707)\u00A0: rien n'a été chargé.\n\nFichier\u00A0: %1")
+                .arg(path));
         QVERIFY(refused.layout.isEmpty());
 
         StateFixture::writeFile(path, StateFixture::gzip(StateFixture("POKEMON RUBYAXV", 'J').bytes));
