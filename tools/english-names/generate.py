@@ -187,12 +187,6 @@ def trainers(root, french, species_fr, species_en, places):
     words.update(zip(species_fr, species_en))
     # The Petalburg Woods grunt is noted by the town's name alone in French.
     words.update({"Planque": "Hideout", "Clémenti": "Petalburg Woods", "inutilisé": "unused"})
-    class_words = {"Sbire", "Leader", "Admin", "Dresseur"}
-    for j, fr in enumerate(french):
-        t = (j // 8) * 8 + 7 - j % 8
-        if t < len(records) and records[t][1]:
-            class_words.add(fr.split(" ")[0])
-
     def translate(note):
         out = []
         for part in note.split(", "):
@@ -230,7 +224,8 @@ def trainers(root, french, species_fr, species_en, places):
         else:
             cls, name = records[t]
         name = re.sub(r"\s*&\s*", " & ", name.strip())
-        parts = [title(cls)] if fr.split(" ")[0] in class_words else []
+        # Every French entry starts with the class but Timothy's (an Expert), written alone.
+        parts = [] if fr.startswith("Timothée") else [title(cls)]
         if name:
             parts.append(title(name))
         text = finish(" ".join(parts))
