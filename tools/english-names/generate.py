@@ -55,7 +55,7 @@ def word_case(word):
     if word in UPPER_WORDS or re.fullmatch(r"(TM|HM)\d+", word) or not re.search(r"[A-Z]", word):
         return word
     # Each part after a hyphen starts with a capital ("Ho-Oh", "Will-O-Wisp").
-    return "-".join(part[:1].upper() + part[1:].lower() for part in word.split("-"))
+    return "-".join("/".join(p[:1].upper() + p[1:].lower() for p in part.split("/")) for part in word.split("-"))
 
 
 def title(text):
@@ -139,7 +139,7 @@ def met_locations(root, french):
         if s["id"] == "MAPSEC_DYNAMIC":
             name = "Ferry"
         elif "{EVIL_TEAM}" in name:
-            name = "Team Hideout"
+            name = "AQUA/MAGMA HIDEOUT"  # the team of the version
         names.append(title(name))
     names.append("Trade...")
     # Places sharing a name are numbered where the French table numbers them.
@@ -296,7 +296,7 @@ def main():
     move_names = moves(root)
     species_names = species(root)
     met_fr = french_table("kMetLocations")
-    met_en = met_locations(root, met_fr)
+    met_en = [finish(n) for n in met_locations(root, met_fr)]
     places = {re.sub(r" \(\d\)$", "", fr): re.sub(r" \(\d\)$", "", en) for fr, en in zip(met_fr, met_en)}
     decor = decorations(root)
     # The French list has the ten big dolls before the ten cushions, where the game's codes put
@@ -307,7 +307,7 @@ def main():
         "kItemNames": items(root, move_names),
         "kMoveNames": move_names,
         "kTrainerNames": trainers(root, french_table("kTrainerNames"), french_table("kSpeciesNames"), species_names, places),
-        "kMetLocations": [finish(n) for n in met_en],
+        "kMetLocations": met_en,
         "kDecorations": decor,
         "kNatures": natures(root),
         "kBalls": None,

@@ -344,7 +344,7 @@ const std::array<const char *, 89> kMetLocations = {
     "Route 127", "Route 128", "Route 129", "Route 130", "Route 131", "Route 132", "Route 133", "Route 134",
     "Underwater (1)", "Underwater (2)", "Underwater (3)", "Underwater (4)", "Underwater (5)", "Granite Cave",
     "Mt. Chimney", "Safari Zone", "Battle Tower", "Petalburg Woods", "Rusturf Tunnel", "Abandoned Ship",
-    "New Mauville", "Meteor Falls (1)", "Meteor Falls (2)", "Mt. Pyre", "Team Hideout", "Shoal Cave",
+    "New Mauville", "Meteor Falls (1)", "Meteor Falls (2)", "Mt. Pyre", "Aqua/Magma Hideout", "Shoal Cave",
     "Seafloor Cavern", "Underwater (6)", "Victory Road", "Mirage Island", "Cave of Origin", "Southern Island",
     "Fiery Path (1)", "Fiery Path (2)", "Jagged Pass (1)", "Jagged Pass (2)", "Sealed Chamber",
     "Underwater (7)", "Scorched Slab", "Island Cave", "Desert Ruins", "Ancient Tomb", "Inside of Truck",
