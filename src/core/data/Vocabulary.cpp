@@ -1,8 +1,11 @@
 #include "core/data/Vocabulary.h"
 
+#include "core/data/EnglishNames.h"
+#include "core/data/Language.h"
 #include "core/data/VocabularyTables.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 
@@ -11,6 +14,46 @@
 
 namespace orvelink::vocab {
 namespace {
+
+bool english()
+{
+    return language::current() == language::Language::English;
+}
+
+// The table of the current language; both have the same size and numbering.
+template <std::size_t N>
+const std::array<const char *, N> &names(const std::array<const char *, N> &french,
+                                         const std::array<const char *, N> &inEnglish)
+{
+    return english() ? inEnglish : french;
+}
+
+const std::array<const char *, 387> &speciesTable()
+{
+    return names(tables::kSpeciesNames, tables::english::kSpeciesNames);
+}
+const std::array<const char *, 347> &itemTable()
+{
+    return names(tables::kItemNames, tables::english::kItemNames);
+}
+const std::array<const char *, 355> &moveTable()
+{
+    return names(tables::kMoveNames, tables::english::kMoveNames);
+}
+const std::array<const char *, 696> &trainerTable()
+{
+    return names(tables::kTrainerNames, tables::english::kTrainerNames);
+}
+
+// Interface words, not the game's: translated like the rest of the interface.
+template <std::size_t N> QStringList translated(const std::array<const char *, N> &table)
+{
+    QStringList list;
+    list.reserve(static_cast<int>(N));
+    for (const char *text : table)
+        list << QCoreApplication::translate("Vocabulary", text);
+    return list;
+}
 
 template <std::size_t N> QString entry(const std::array<const char *, N> &table, int index)
 {
@@ -71,31 +114,31 @@ const SpeciesIndex &speciesIndex()
 
 QString speciesName(int national)
 {
-    return entry(tables::kSpeciesNames, national);
+    return entry(speciesTable(), national);
 }
 QString itemName(int item)
 {
-    return entry(tables::kItemNames, item);
+    return entry(itemTable(), item);
 }
 QString moveName(int move)
 {
-    return entry(tables::kMoveNames, move);
+    return entry(moveTable(), move);
 }
 QString trainerName(int index)
 {
-    return entry(tables::kTrainerNames, index);
+    return entry(trainerTable(), index);
 }
 QString metLocation(int position)
 {
-    return entry(tables::kMetLocations, position);
+    return entry(names(tables::kMetLocations, tables::english::kMetLocations), position);
 }
 QString decorationName(int code)
 {
-    return entry(tables::kDecorations, code);
+    return entry(names(tables::kDecorations, tables::english::kDecorations), code);
 }
 QString natureName(int nature)
 {
-    return entry(tables::kNatures, nature);
+    return entry(names(tables::kNatures, tables::english::kNatures), nature);
 }
 
 QString speciesEntry(int national)
@@ -107,43 +150,46 @@ QString speciesEntry(int national)
 
 std::optional<int> itemNumber(const QString &name)
 {
-    static const QHash<QString, int> positions = firstPositions(tables::kItemNames);
-    return find(positions, name);
+    // One map a language: both are fixed, so a change of language never meets a stale one.
+    static const QHash<QString, int> french = firstPositions(tables::kItemNames);
+    static const QHash<QString, int> inEnglish = firstPositions(tables::english::kItemNames);
+    return find(english() ? inEnglish : french, name);
 }
 
 std::optional<int> moveNumber(const QString &name)
 {
-    static const QHash<QString, int> positions = firstPositions(tables::kMoveNames);
-    return find(positions, name);
+    static const QHash<QString, int> french = firstPositions(tables::kMoveNames);
+    static const QHash<QString, int> inEnglish = firstPositions(tables::english::kMoveNames);
+    return find(english() ? inEnglish : french, name);
 }
 
 QStringList natures()
 {
-    return toList(tables::kNatures);
+    return toList(names(tables::kNatures, tables::english::kNatures));
 }
 QStringList balls()
 {
-    return toList(tables::kBalls);
+    return toList(names(tables::kBalls, tables::english::kBalls));
 }
 QStringList pockets()
 {
-    return toList(tables::kPockets);
+    return translated(tables::kPockets);
 }
 QStringList metLocations()
 {
-    return toList(tables::kMetLocations);
+    return toList(names(tables::kMetLocations, tables::english::kMetLocations));
 }
 QStringList decorations()
 {
-    return toList(tables::kDecorations);
+    return toList(names(tables::kDecorations, tables::english::kDecorations));
 }
 QStringList ribbonCategories()
 {
-    return toList(tables::kRibbonCategories);
+    return translated(tables::kRibbonCategories);
 }
 QStringList ribbonRanks()
 {
-    return toList(tables::kRibbonRanks);
+    return translated(tables::kRibbonRanks);
 }
 QStringList ppUpChoices()
 {
@@ -169,30 +215,30 @@ QStringList pokedexList()
 QStringList itemListSorted()
 {
     QStringList list;
-    for (const char *name : tables::kItemNames) {
+    for (const char *name : itemTable()) {
         const QString text = QString::fromUtf8(name);
         if (text != QLatin1String("???"))
             list << text;
     }
-    sortFrench(list);
+    sortForLanguage(list);
     return list;
 }
 
 QStringList moveListSorted()
 {
-    QStringList list = toList(tables::kMoveNames);
-    sortFrench(list);
+    QStringList list = toList(moveTable());
+    sortForLanguage(list);
     return list;
 }
 
 QStringList trainerListSorted()
 {
     QStringList list;
-    for (const char *name : tables::kTrainerNames) {
+    for (const char *name : trainerTable()) {
         if (*name != '\0')
             list << QString::fromUtf8(name);
     }
-    sortFrench(list);
+    sortForLanguage(list);
     return list;
 }
 
@@ -247,7 +293,7 @@ int speciesAbility(int national, bool secondAbility)
 
 QString abilityName(int ability)
 {
-    return entry(tables::kAbilityNames, ability);
+    return entry(names(tables::kAbilityNames, tables::english::kAbilityNames), ability);
 }
 
 QString languageName(int language)
@@ -255,19 +301,19 @@ QString languageName(int language)
     // The games' language numbers; 6 is used by none of them.
     switch (language) {
     case 1:
-        return QStringLiteral("Japonais");
+        return QCoreApplication::translate("Vocabulary", "Japonais");
     case 2:
-        return QStringLiteral("Anglais");
+        return QCoreApplication::translate("Vocabulary", "Anglais");
     case 3:
-        return QStringLiteral("Français");
+        return QCoreApplication::translate("Vocabulary", "Français");
     case 4:
-        return QStringLiteral("Italien");
+        return QCoreApplication::translate("Vocabulary", "Italien");
     case 5:
-        return QStringLiteral("Allemand");
+        return QCoreApplication::translate("Vocabulary", "Allemand");
     case 7:
-        return QStringLiteral("Espagnol");
+        return QCoreApplication::translate("Vocabulary", "Espagnol");
     default:
-        return QStringLiteral("langue inconnue");
+        return QCoreApplication::translate("Vocabulary", "langue inconnue");
     }
 }
 
@@ -275,28 +321,40 @@ QString originGameName(int game)
 {
     switch (game) {
     case 1:
-        return QStringLiteral("Saphir");
+        return QCoreApplication::translate("Vocabulary", "Saphir");
     case 2:
-        return QStringLiteral("Rubis");
+        return QCoreApplication::translate("Vocabulary", "Rubis");
     case 3:
-        return QStringLiteral("Émeraude");
+        return QCoreApplication::translate("Vocabulary", "Émeraude");
     case 4:
-        return QStringLiteral("Rouge Feu");
+        return QCoreApplication::translate("Vocabulary", "Rouge Feu");
     case 5:
-        return QStringLiteral("Vert Feuille");
+        return QCoreApplication::translate("Vocabulary", "Vert Feuille");
     case 15:
-        return QStringLiteral("Colosseum/XD");
+        return QCoreApplication::translate("Vocabulary", "Colosseum/XD");
     default:
-        return QStringLiteral("jeu inconnu");
+        return QCoreApplication::translate("Vocabulary", "jeu inconnu");
     }
 }
 
-void sortFrench(QStringList &list)
+namespace {
+void sortWith(const QLocale &locale, QStringList &list)
 {
-    QCollator collator{QLocale(QLocale::French, QLocale::France)};
+    QCollator collator{locale};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(list.begin(), list.end(),
                      [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+}
+} // namespace
+
+void sortFrench(QStringList &list)
+{
+    sortWith(QLocale(QLocale::French, QLocale::France), list);
+}
+
+void sortForLanguage(QStringList &list)
+{
+    sortWith(language::locale(), list);
 }
 
 } // namespace orvelink::vocab

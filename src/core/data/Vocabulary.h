@@ -6,7 +6,8 @@
 #include <array>
 #include <optional>
 
-// French names of the game's values and the per-species tables, looked up by game number.
+// Names of the game's values in the current language (core/data/Language.h) and the per-species
+// tables, looked up by game number. Nothing is cached across a change of language.
 namespace orvelink::vocab {
 
 inline constexpr int kSpeciesCount = 387; // National 0 ("Aucun") to 386
@@ -46,9 +47,9 @@ QStringList ppUpChoices();
 // List contents as the main window fills them at start.
 QStringList speciesList();       // 387 entries, "000 - Aucun" to "386 - Déoxys"
 QStringList pokedexList();       // 386 entries, from "001 - Bulbizarre"
-QStringList itemListSorted();    // item names without "???", French order
-QStringList moveListSorted();    // all 355 move names, French order
-QStringList trainerListSorted(); // the 694 named trainers, duplicates kept, French order
+QStringList itemListSorted();    // item names without "???", in the language's order
+QStringList moveListSorted();    // all 355 move names, in the language's order
+QStringList trainerListSorted(); // the 694 named trainers, duplicates kept, language's order
 
 // Gender threshold byte of a National number (FF for numbers outside the table).
 int genderThreshold(int national);
@@ -69,17 +70,20 @@ GrowthRate growthRate(int national);
 // The ability the record's ability flag selects: the species' first or second ability. A
 // species with one ability has it for both; 0 outside 1-386.
 int speciesAbility(int national, bool secondAbility);
-// French name of an ability number; "Aucune" for 0, empty out of range.
+// Name of an ability number; "Aucune" ("None") for 0, empty out of range.
 QString abilityName(int ability);
 
-// A Pokémon's language byte by its French name ("Japonais", "Anglais", ...); "langue inconnue"
-// for a value no game uses.
+// A Pokémon's language byte by its name ("Japonais", "Anglais", ..., translated); "langue
+// inconnue" for a value no game uses.
 QString languageName(int language);
-// The game a Pokémon was caught in (the origins' game bits) by its French name ("Saphir",
-// "Rubis", "Émeraude", "Rouge Feu", "Vert Feuille", "Colosseum/XD"); "jeu inconnu" otherwise.
+// The game a Pokémon was caught in (the origins' game bits) by its title in the current language
+// ("Saphir", "Rubis", "Émeraude", "Rouge Feu", "Vert Feuille", "Colosseum/XD"); "jeu inconnu"
+// otherwise.
 QString originGameName(int game);
 
 // Sorts the way a French reader expects: case and accents ignored at first level.
 void sortFrench(QStringList &list);
+// Sorts the way a reader of the current language expects, case ignored.
+void sortForLanguage(QStringList &list);
 
 } // namespace orvelink::vocab

@@ -2,6 +2,8 @@
 
 #include "core/data/VocabularyTables.h"
 
+#include <QtGlobal>
+
 namespace orvelink::tables {
 
 // The tables keep their hand layout: several names a line, one species a line.
@@ -408,7 +410,7 @@ const std::array<const char *, 121> kDecorations = {
     "Bouclier Argent", "Bouclier Or", "Ornement Verre", "TV", "TV Ronde", "Jolie TV",
     "Tapis Brillant", "Tapis Sauteur", "Tapis Tournant", "Tapis Do Grave", "Tapis Ré", "Tapis Mi",
     "Tapis Fa", "Tapis Sol", "Tapis La", "Tapis Si", "Tapis Do Aigu", "Tapis Surf",
-    "Tapis Fatal-Foudre", "Tapis Déflgration", "Tapis Poudreuse", "Tapis Attraction", "Tapis Abîme", "Tapis Picots",
+    "Tapis Fatal-Foudre", "Tapis Déflagration", "Tapis Poudreuse", "Tapis Attraction", "Tapis Abîme", "Tapis Picots",
     "Poster Ball", "Poster Vert", "Poster Rouge", "Poster Bleu", "Joli Poster", "Poster Pika",
     "Grand Poster", "Poster Océan", "Poster Ciel", "Poster Baiser", "Poupée Pichu", "Poupée Pikachu",
     "Poupée Marill", "Poupée Togépi", "Poupée Héricendre", "Poupée Germignon", "Poupée Kaïminus", "Poupée Rondoudou",
@@ -434,20 +436,35 @@ const std::array<const char *, 12> kBalls = {
     "Scuba", "Faiblo", "Bis", "Chrono", "Luxe", "Honor",
 };
 
+// Interface words, translated where shown (context "Vocabulary").
 const std::array<const char *, 8> kPockets = {
-    "Objets normaux", "Objets précieux", "Baies/Fruits", "PokéBalls", "CTs et CS", "CTs et CS (2)",
-    "CTs et CS (3)", "Objets du PC",
+    QT_TRANSLATE_NOOP("Vocabulary", "Objets normaux"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Objets précieux"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Baies/Fruits"),
+    QT_TRANSLATE_NOOP("Vocabulary", "PokéBalls"),
+    QT_TRANSLATE_NOOP("Vocabulary", "CTs et CS"),
+    QT_TRANSLATE_NOOP("Vocabulary", "CTs et CS (2)"),
+    QT_TRANSLATE_NOOP("Vocabulary", "CTs et CS (3)"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Objets du PC"),
 };
 
 const std::array<const char *, 5> kRibbonCategories = {
-    "Sang-Froid", "Beauté", "Grâce", "Intelligence", "Robustesse",
+    QT_TRANSLATE_NOOP("Vocabulary", "Sang-Froid"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Beauté"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Grâce"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Intelligence"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Robustesse"),
 };
 
 const std::array<const char *, 5> kRibbonRanks = {
-    "- Aucun -", "Normal", "Super", "Hyper", "Master",
+    QT_TRANSLATE_NOOP("Vocabulary", "- Aucun -"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Normal"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Super"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Hyper"),
+    QT_TRANSLATE_NOOP("Vocabulary", "Master"),
 };
 
-// PP Ups used on a move, as a count.
+// PP Ups used on a move, as a count: digits, the same in every language.
 const std::array<const char *, 4> kPpUpChoices = {
     "0", "1", "2", "3",
 };
