@@ -19,6 +19,7 @@ set(data ${share}/orvelink)
 set(expected
     ${PREFIX}/${BINDIR}/orvelink
     ${data}/Orvelink.mhf
+    ${data}/Orvelink_en.mhf
     ${data}/demo-rubis.sgm
     ${data}/PkMnPics/025.gif
     ${data}/PkMnPics/Unown/A.gif

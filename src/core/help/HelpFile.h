@@ -6,7 +6,8 @@
 
 namespace orvelink::helpfile {
 
-// The help file "Orvelink.mhf": Windows-1252 text, one entry or redirect per line.
+// The help file ("Orvelink.mhf", "Orvelink_en.mhf" in English): Windows-1252 text, one entry or
+// redirect per line.
 //   Key text of the entry|with "|" for a line break
 //   Key =>OtherKey
 // Keys are compared without regard to case; lines that match no key are ignored.

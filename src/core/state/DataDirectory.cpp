@@ -1,5 +1,7 @@
 #include "core/state/DataDirectory.h"
 
+#include "core/data/Language.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -98,6 +100,9 @@ QString DataDirectory::aboutBackground() const
 
 QString DataDirectory::helpFile() const
 {
+    // The French file keeps its plain name: it is also what marks the data folder.
+    if (language::current() == language::Language::English)
+        return m_programDir + QStringLiteral("/Orvelink_en.mhf");
     return m_programDir + QStringLiteral("/Orvelink.mhf");
 }
 

@@ -33,7 +33,7 @@ public:
     QString feebasTiles() const;                // Feebas/Hinbasu.sid
     QString bagPicture() const;                 // rubysapp.jpg
     QString aboutBackground() const;            // pkmnfond.bmp
-    QString helpFile() const;                   // <folder>/Orvelink.mhf
+    QString helpFile() const;                   // <folder>/Orvelink.mhf, Orvelink_en.mhf in English
 
 private:
     QString m_programDir;

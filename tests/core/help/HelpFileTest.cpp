@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,9 +18,23 @@ class HelpFileTest : public QObject
     Q_OBJECT
 
 private:
-    static QString shippedHelpFile()
+    // The help files the build copies beside the program: French, then English.
+    static QString shippedHelpFile(const QString &name = QStringLiteral("Orvelink.mhf"))
     {
-        return QCoreApplication::applicationDirPath() + QStringLiteral("/Orvelink.mhf");
+        return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    }
+    static QStringList shippedLines(const QString &name)
+    {
+        QFile file(shippedHelpFile(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return helpfile::splitLines(helpfile::decodeWindows1252(file.readAll()));
+    }
+    static void shippedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("French") << QStringLiteral("Orvelink.mhf");
+        QTest::newRow("English") << QStringLiteral("Orvelink_en.mhf");
     }
 
 private Q_SLOTS:
@@ -28,9 +43,13 @@ private Q_SLOTS:
     void missingFile();
     void lineEndings_data();
     void lineEndings();
+    void shippedFileIsWindows1252WithCrLf_data() { shippedFiles_data(); }
     void shippedFileIsWindows1252WithCrLf();
+    void shippedFileCoversEveryControl_data() { shippedFiles_data(); }
     void shippedFileCoversEveryControl();
+    void shippedRedirectsLeadToEntries_data() { shippedFiles_data(); }
     void shippedRedirectsLeadToEntries();
+    void englishAnswersEveryFrenchKey();
 };
 
 void HelpFileTest::lookup_data()
@@ -144,13 +163,14 @@ void HelpFileTest::lineEndings()
 
 void HelpFileTest::shippedFileIsWindows1252WithCrLf()
 {
-    QFile file(shippedHelpFile());
+    QFETCH(QString, name);
+    QFile file(shippedHelpFile(name));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\r'), bytes.count("\r\n"));
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
-    // French letters are single bytes: no UTF-8 sequence for é (C3 A9), no byte order mark.
+    // Accented letters are single bytes: no UTF-8 sequence for é (C3 A9), no byte order mark.
     QVERIFY(!bytes.contains("\xc3\xa9"));
     QVERIFY(!bytes.startsWith("\xef\xbb\xbf"));
     QVERIFY(bytes.contains('\xe9'));
@@ -159,6 +179,7 @@ void HelpFileTest::shippedFileIsWindows1252WithCrLf()
 // Every control of the main window that gets a help number, by the names the windows give them.
 void HelpFileTest::shippedFileCoversEveryControl()
 {
+    QFETCH(QString, name);
     QStringList names = {
         // Personnage
         "PersoNomEdit", "PersoNomBtn", "PersoTypeEdit", "PersoIDEdit", "PersoSIDEdit", "PersoArgentEdit",
@@ -205,19 +226,18 @@ void HelpFileTest::shippedFileCoversEveryControl()
     }
 
     QStringList missing;
-    for (const QString &name : std::as_const(names)) {
-        const helpfile::Result result = helpfile::lookup(shippedHelpFile(), name);
+    for (const QString &control : std::as_const(names)) {
+        const helpfile::Result result = helpfile::lookup(shippedHelpFile(name), control);
         if (result.outcome != Outcome::Entry || result.text.trimmed().isEmpty())
-            missing << name;
+            missing << control;
     }
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("sans aide: ") + missing.join(QLatin1Char(' '))));
 }
 
 void HelpFileTest::shippedRedirectsLeadToEntries()
 {
-    QFile file(shippedHelpFile());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines = helpfile::splitLines(helpfile::decodeWindows1252(file.readAll()));
+    QFETCH(QString, name);
+    const QStringList lines = shippedLines(name);
     const QRegularExpression line(QStringLiteral("^(\\S+) (.*)$"));
     int entries = 0;
     for (const QString &text : lines) {
@@ -237,6 +257,55 @@ void HelpFileTest::shippedRedirectsLeadToEntries()
         ++entries;
     }
     QVERIFY(entries > 0);
+}
+
+// The English help answers every key the French one does, with the same redirects, and its
+// entries are translated rather than copied.
+void HelpFileTest::englishAnswersEveryFrenchKey()
+{
+    const QString french = QStringLiteral("Orvelink.mhf");
+    const QString english = QStringLiteral("Orvelink_en.mhf");
+    // Each file's lines as key -> redirect target, or an empty target for an entry.
+    const auto shape = [](const QStringList &lines) {
+        QMap<QString, QString> keys;
+        const QRegularExpression redirect(QStringLiteral("^\\S+ =>\\s*(\\S+)"));
+        for (const QString &line : lines) {
+            if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
+                continue;
+            const QRegularExpressionMatch match = redirect.match(line);
+            keys.insert(line.section(QLatin1Char(' '), 0, 0).toLower(),
+                        match.hasMatch() ? match.captured(1).toLower() : QString());
+        }
+        return keys;
+    };
+    const QMap<QString, QString> frenchKeys = shape(shippedLines(french));
+    const QMap<QString, QString> englishKeys = shape(shippedLines(english));
+    QVERIFY(!frenchKeys.isEmpty());
+    QStringList faults;
+    for (auto it = englishKeys.cbegin(); it != englishKeys.cend(); ++it) {
+        if (!frenchKeys.contains(it.key()))
+            faults << it.key() + QStringLiteral(": not in the French file");
+    }
+    for (auto it = frenchKeys.cbegin(); it != frenchKeys.cend(); ++it) {
+        if (!englishKeys.contains(it.key()))
+            faults << it.key() + QStringLiteral(": not in the English file");
+        else if (englishKeys.value(it.key()) != it.value())
+            faults << it.key() + QStringLiteral(": leads elsewhere");
+    }
+    for (auto it = frenchKeys.cbegin(); it != frenchKeys.cend(); ++it) {
+        const helpfile::Result fr = helpfile::lookup(shippedHelpFile(french), it.key());
+        if (fr.outcome != Outcome::Entry)
+            continue;
+        const helpfile::Result en = helpfile::lookup(shippedHelpFile(english), it.key());
+        if (en.outcome != Outcome::Entry || en.text.trimmed().isEmpty())
+            faults << it.key() + QStringLiteral(": no entry");
+        else if (en.text == fr.text)
+            faults << it.key() + QStringLiteral(": still French");
+        // English typography: no space before the colon, semicolon or marks.
+        else if (en.text.contains(QRegularExpression(QStringLiteral("[ \\x{00A0}][:;!?]"))))
+            faults << it.key() + QStringLiteral(": space before a mark");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(HelpFileTest)

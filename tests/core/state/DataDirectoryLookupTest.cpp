@@ -2,6 +2,8 @@
 // tree, in the install's data folder, or in the user's or the system's data folders.
 #include "core/state/DataDirectory.h"
 
+#include "core/data/Language.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,7 @@ class DataDirectoryLookupTest : public QObject
 private slots:
     void findsTheFolderThatHoldsTheData_data();
     void findsTheFolderThatHoldsTheData();
+    void helpFileFollowsTheLanguage();
 };
 
 void DataDirectoryLookupTest::findsTheFolderThatHoldsTheData_data()
@@ -72,6 +75,15 @@ void DataDirectoryLookupTest::findsTheFolderThatHoldsTheData()
     const QString want = expected == QLatin1String("install") ? install : root.filePath(expected);
     const QStringList shared{root.filePath(QStringLiteral("user")), root.filePath(QStringLiteral("system"))};
     QCOMPARE(DataDirectory::locate(bin, shared), want);
+}
+
+void DataDirectoryLookupTest::helpFileFollowsTheLanguage()
+{
+    const DataDirectory data(QStringLiteral("/opt/orvelink/"));
+    language::setCurrent(language::Language::English);
+    QCOMPARE(data.helpFile(), QStringLiteral("/opt/orvelink/Orvelink_en.mhf"));
+    language::setCurrent(language::Language::French);
+    QCOMPARE(data.helpFile(), QStringLiteral("/opt/orvelink/Orvelink.mhf"));
 }
 
 QTEST_GUILESS_MAIN(DataDirectoryLookupTest)
