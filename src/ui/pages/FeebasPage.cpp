@@ -58,13 +58,13 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     layout->setSpacing(4);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Identifiant de l'emplacement de Barpau\u00A0:"), this));
+    top->addWidget(new QLabel(tr("Identifiant de l'emplacement de Barpau\u00A0:"), this));
     BarpauID = new SpinEdit(QStringLiteral("BarpauID"), 65535, 255, 5, this);
     BarpauID->setFixedWidth(64);
     top->addWidget(BarpauID);
     top->addStretch(1);
     layout->addLayout(top);
-    layout->addWidget(new QLabel(QStringLiteral("Positions de Barpau correspondantes (Route 119)\u00A0:"), this));
+    layout->addWidget(new QLabel(tr("Positions de Barpau correspondantes (Route 119)\u00A0:"), this));
 
     // The six tiles, in two rows of three: a click shows that tile on the map. Their box keeps
     // them over the map when the window is enlarged.
@@ -76,7 +76,7 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     for (std::size_t k = 0; k < BarpauTile.size(); ++k) {
         auto *button = new QPushButton(tileBox);
         button->setObjectName(QStringLiteral("BarpauTile%1").arg(k + 1));
-        button->setToolTip(QStringLiteral("Montre cette case sur la carte."));
+        button->setToolTip(tr("Montre cette case sur la carte."));
         button->setEnabled(false);
         connect(button, &QPushButton::clicked, this, [this, k] { scrollToTile(int(k)); });
         tiles->addWidget(button, int(k) / 3, int(k) % 3);
@@ -112,10 +112,11 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     connect(m_binder, &Binder::shown, this, &FeebasPage::BarpauIDChange);
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    declareControls(this, {
-                              {"BarpauID", 5, "identifiant de l'emplacement de Barpau", Use::Always},
-                              {"BarpauTile#", 6, nullptr, Use::WithState, 6},
-                          });
+    declareControls(
+        this, {
+                  {"BarpauID", 5, QT_TRANSLATE_NOOP("Controls", "identifiant de l'emplacement de Barpau"), Use::Always},
+                  {"BarpauTile#", 6, nullptr, Use::WithState, 6},
+              });
 }
 
 void FeebasPage::load()
@@ -143,10 +144,9 @@ void FeebasPage::BarpauIDChange()
                 placeMarker(int(k));
                 marker->show();
                 // The design's grid: x in the high byte is the column, y the row.
-                button->setText(
-                    QStringLiteral("%1\u00A0: ligne %2, colonne %3").arg(k + 1).arg(tile & 0xFF).arg(tile >> 8));
+                button->setText(tr("%1\u00A0: ligne %2, colonne %3").arg(k + 1).arg(tile & 0xFF).arg(tile >> 8));
             } else {
-                button->setText(QStringLiteral("%1\u00A0: aucune case").arg(k + 1));
+                button->setText(tr("%1\u00A0: aucune case").arg(k + 1));
             }
         }
         scrollToTile(0);
