@@ -29,8 +29,10 @@ constexpr QSize kPanelSize(624, 1588);
 // centred on the same spot.
 constexpr int kMarkerSize = 22;
 constexpr int kMarkerShift = (kMarkerSize - 12) / 2;
-// Yellow with a dark ring: neither blue water nor green grass comes close to it.
-const QColor kMarkerColor(255, 221, 0);
+// Red circles, as the help describes them: neither the blue water nor the green grass comes
+// close. A deep red keeps the white number readable; a dark ring keeps the edge seen on any tile.
+const QColor kMarkerColor(215, 25, 32);
+const QColor kMarkerRing(90, 0, 0);
 
 QPixmap markerPixmap(int number)
 {
@@ -38,13 +40,14 @@ QPixmap markerPixmap(int number)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 20, 0), 2));
+    painter.setPen(QPen(kMarkerRing, 1.5));
     painter.setBrush(kMarkerColor);
     painter.drawEllipse(QRectF(1, 1, kMarkerSize - 2, kMarkerSize - 2));
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(13);
     painter.setFont(font);
+    painter.setPen(Qt::white);
     painter.drawText(QRect(0, 0, kMarkerSize, kMarkerSize), Qt::AlignCenter, QString::number(number));
     return pixmap;
 }
