@@ -36,11 +36,11 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     // The top row lies in a box no wider than the item group, so the bag picture stays above the
     // lists when the window is enlarged. Created first, it keeps the controls' order for help.
     auto *topRow = new QWidget(this);
-    auto *menuLabel = new QLabel(QStringLiteral("Emplacement à modifier\u00A0:"), topRow);
+    auto *menuLabel = new QLabel(tr("Emplacement à modifier\u00A0:"), topRow);
     ItemsMenuEdit = new QComboBox(topRow);
     ItemsMenuEdit->setObjectName(QStringLiteral("ItemsMenuEdit"));
     ItemsMenuEdit->addItems(vocab::pockets());
-    auto *countLabel = new QLabel(QStringLiteral("Nombre d'objets\u00A0:"), topRow);
+    auto *countLabel = new QLabel(tr("Nombre d'objets\u00A0:"), topRow);
     ItemsNombreEdit = new QLineEdit(topRow);
     ItemsNombreEdit->setObjectName(QStringLiteral("ItemsNombreEdit"));
     ItemsNombreEdit->setReadOnly(true);
@@ -62,7 +62,7 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     top->addStretch(1);
     top->addWidget(RubySapp);
 
-    auto *group = new QGroupBox(QStringLiteral("Liste des objets de cet élément\u00A0:"), this);
+    auto *group = new QGroupBox(tr("Liste des objets de cet élément\u00A0:"), this);
     group->setObjectName(QStringLiteral("ItemsGroup"));
     // Two columns of rows use the page's whole width: margins are kept small.
     auto *grid = new QGridLayout(group);
@@ -72,12 +72,12 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     // Each column's heading stands over the item lists and the quantities; a single padded
     // text would not fit two columns in the page's width.
     for (int column = 0; column < 2; ++column) {
-        grid->addWidget(new QLabel(QStringLiteral("Nom de l'objet\u00A0:"), group), 0, 4 * column + 1);
-        grid->addWidget(new QLabel(QStringLiteral("Quantité\u00A0:"), group), 0, 4 * column + 2);
+        grid->addWidget(new QLabel(tr("Nom de l'objet\u00A0:"), group), 0, 4 * column + 1);
+        grid->addWidget(new QLabel(tr("Quantité\u00A0:"), group), 0, 4 * column + 2);
     }
     for (int row = 1; row <= kRows; ++row) {
         const auto k = static_cast<std::size_t>(row - 1);
-        auto *label = new QLabel(QStringLiteral("Objet n°%1\u00A0:").arg(twoDigits(row)), group);
+        auto *label = new QLabel(tr("Objet n°%1\u00A0:").arg(twoDigits(row)), group);
         auto *combo = new QComboBox(group);
         combo->setObjectName(QStringLiteral("ItemsEdit") + twoDigits(row));
         combo->setModel(editor.lists.items);
@@ -130,12 +130,13 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     showBagPicture();
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    declareControls(this, {
-                              {"ItemsMenuEdit", 207, "poche"},
-                              {"ItemsNombreEdit", 208, "quantité d'objets", Use::Never},
-                              {"ItemsEdit##", 211, "objet du sac", Use::WithState, 20, 1, 2},
-                              {"ItemsNum##", 212, "quantité d'objets", Use::WithState, 20, 1, 2},
-                          });
+    declareControls(
+        this, {
+                  {"ItemsMenuEdit", 207, QT_TRANSLATE_NOOP("Controls", "poche")},
+                  {"ItemsNombreEdit", 208, QT_TRANSLATE_NOOP("Controls", "quantité d'objets"), Use::Never},
+                  {"ItemsEdit##", 211, QT_TRANSLATE_NOOP("Controls", "objet du sac"), Use::WithState, 20, 1, 2},
+                  {"ItemsNum##", 212, QT_TRANSLATE_NOOP("Controls", "quantité d'objets"), Use::WithState, 20, 1, 2},
+              });
 }
 
 void BagPage::showBagPicture()

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +31,8 @@ QString who(const PartyRecord &record)
 {
     const int national = record.national().value_or(0);
     const QString nickname = gametext::decode(record.nickname(), record.nicknameCharset());
-    return QStringLiteral("%1 «\u00A0%2\u00A0»").arg(vocab::speciesName(national), nickname);
+    return QCoreApplication::translate("DaycarePage", "%1 «\u00A0%2\u00A0»")
+        .arg(vocab::speciesName(national), nickname);
 }
 
 QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
@@ -57,7 +59,7 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
     pageLayout->setContentsMargins(4, 4, 4, 4);
 
     // ---- The day care ----
-    auto *daycare = new QGroupBox(QStringLiteral("Pension de la Route 117\u00A0:"), this);
+    auto *daycare = new QGroupBox(tr("Pension de la Route 117\u00A0:"), this);
     daycare->setObjectName(QStringLiteral("PensionGroup"));
     auto *grid = new QGridLayout(daycare);
     grid->setHorizontalSpacing(6);
@@ -67,11 +69,11 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
         PensionPk[k] = wrapped(QStringLiteral("PensionPk") + n, daycare);
         PensionPas[k] =
             new SpinEdit(QStringLiteral("PensionPas") + n, fields::daycareSteps(k).maximum, 100, 10, daycare);
-        PensionVoir[k] = button(QStringLiteral("PensionVoir") + n, QStringLiteral("Voir"), daycare);
-        PensionRetirer[k] = button(QStringLiteral("PensionRetirer") + n, QStringLiteral("Retirer..."), daycare);
-        grid->addWidget(new QLabel(QStringLiteral("Pokémon %1\u00A0:").arg(k + 1), daycare), 2 * k, 0);
+        PensionVoir[k] = button(QStringLiteral("PensionVoir") + n, tr("Voir"), daycare);
+        PensionRetirer[k] = button(QStringLiteral("PensionRetirer") + n, tr("Retirer..."), daycare);
+        grid->addWidget(new QLabel(tr("Pokémon %1\u00A0:").arg(k + 1), daycare), 2 * k, 0);
         grid->addWidget(PensionPk[k], 2 * k, 1, 1, 4);
-        grid->addWidget(new QLabel(QStringLiteral("Pas\u00A0:"), daycare), 2 * k + 1, 0, Qt::AlignRight);
+        grid->addWidget(new QLabel(tr("Pas\u00A0:"), daycare), 2 * k + 1, 0, Qt::AlignRight);
         grid->addWidget(PensionPas[k], 2 * k + 1, 1);
         grid->addWidget(PensionVoir[k], 2 * k + 1, 3);
         grid->addWidget(PensionRetirer[k], 2 * k + 1, 4);
@@ -79,21 +81,21 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
         connect(PensionRetirer[k], &QPushButton::clicked, this, [this, k] { takeOut(k); });
     }
     PensionOeuf = wrapped(QStringLiteral("PensionOeuf"), daycare);
-    PensionOeufBtn = button(QStringLiteral("PensionOeufBtn"), QStringLiteral("Refuser l'Œuf"), daycare);
+    PensionOeufBtn = button(QStringLiteral("PensionOeufBtn"), tr("Refuser l'Œuf"), daycare);
     grid->addWidget(PensionOeuf, 4, 0, 1, 4);
     grid->addWidget(PensionOeufBtn, 4, 4);
     PensionDeposerEdit = new QComboBox(daycare);
     PensionDeposerEdit->setObjectName(QStringLiteral("PensionDeposerEdit"));
     PensionDeposerEdit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     PensionDeposerEdit->setMinimumContentsLength(16);
-    PensionDeposerBtn = button(QStringLiteral("PensionDeposerBtn"), QStringLiteral("Confier"), daycare);
-    grid->addWidget(new QLabel(QStringLiteral("Confier\u00A0:"), daycare), 5, 0);
+    PensionDeposerBtn = button(QStringLiteral("PensionDeposerBtn"), tr("Confier"), daycare);
+    grid->addWidget(new QLabel(tr("Confier\u00A0:"), daycare), 5, 0);
     grid->addWidget(PensionDeposerEdit, 5, 1, 1, 3);
     grid->addWidget(PensionDeposerBtn, 5, 4);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(6, 1); // enlarged, the fields stay together at the frame's top
     connect(PensionOeufBtn, &QPushButton::clicked, this, [this] {
-        edit(QStringLiteral("Œuf de la pension"), PensionOeufBtn, [this] {
+        edit(tr("Œuf de la pension"), PensionOeufBtn, [this] {
             daycare::clearEgg(this->editor().state);
             return QString();
         });
@@ -102,15 +104,15 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
     pageLayout->addWidget(daycare, 1);
 
     // ---- The roamer ----
-    auto *roamer = new QGroupBox(QStringLiteral("Pokémon errant (Latios ou Latias)\u00A0:"), this);
+    auto *roamer = new QGroupBox(tr("Pokémon errant (Latios ou Latias)\u00A0:"), this);
     roamer->setObjectName(QStringLiteral("ErrantGroup"));
     auto *roaming = new QGridLayout(roamer);
     roaming->setHorizontalSpacing(6);
     roaming->setVerticalSpacing(3);
     ErrantInfo = wrapped(QStringLiteral("ErrantInfo"), roamer);
-    ErrantActifChk = new QCheckBox(QStringLiteral("Il erre dans Hoenn"), roamer);
+    ErrantActifChk = new QCheckBox(tr("Il erre dans Hoenn"), roamer);
     ErrantActifChk->setObjectName(QStringLiteral("ErrantActifChk"));
-    ErrantSoignerBtn = button(QStringLiteral("ErrantSoignerBtn"), QStringLiteral("Soigner"), roamer);
+    ErrantSoignerBtn = button(QStringLiteral("ErrantSoignerBtn"), tr("Soigner"), roamer);
     ErrantLieuEdit = new QComboBox(roamer);
     ErrantLieuEdit->setObjectName(QStringLiteral("ErrantLieuEdit"));
     ErrantLieuEdit->addItems(roamer::routeNames());
@@ -118,13 +120,13 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
     roaming->addWidget(ErrantInfo, 0, 0, 1, 3);
     roaming->addWidget(ErrantSoignerBtn, 0, 3);
     roaming->addWidget(ErrantActifChk, 1, 0, 1, 2);
-    roaming->addWidget(new QLabel(QStringLiteral("Il se trouve\u00A0:"), roamer), 2, 0);
+    roaming->addWidget(new QLabel(tr("Il se trouve\u00A0:"), roamer), 2, 0);
     roaming->addWidget(ErrantLieuEdit, 2, 1);
     roaming->addWidget(ErrantLieuNote, 3, 0, 1, 4);
     roaming->setColumnStretch(2, 1);
     roaming->setRowStretch(4, 1);
     connect(ErrantSoignerBtn, &QPushButton::clicked, this, [this] {
-        edit(QStringLiteral("soin du Pokémon errant"), ErrantSoignerBtn, [this] {
+        edit(tr("soin du Pokémon errant"), ErrantSoignerBtn, [this] {
             roamer::heal(this->editor().state);
             return QString();
         });
@@ -158,17 +160,18 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
     });
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    declareControls(this, {
-                              {"PensionPas#", 350, "pas de la pension", Use::WithState, 2},
-                              {"PensionVoir#", 352, nullptr, Use::WithState, 2},
-                              {"PensionRetirer#", 354, "retrait de la pension", Use::WithState, 2},
-                              {"PensionOeufBtn", 356, "Œuf de la pension"},
-                              {"PensionDeposerEdit", 357, nullptr},
-                              {"PensionDeposerBtn", 358, "dépôt à la pension"},
-                              {"ErrantSoignerBtn", 360, "soin du Pokémon errant"},
-                              {"ErrantActifChk", 361, "Pokémon errant actif"},
-                              {"ErrantLieuEdit", 362, "lieu du Pokémon errant"},
-                          });
+    declareControls(
+        this, {
+                  {"PensionPas#", 350, QT_TRANSLATE_NOOP("Controls", "pas de la pension"), Use::WithState, 2},
+                  {"PensionVoir#", 352, nullptr, Use::WithState, 2},
+                  {"PensionRetirer#", 354, QT_TRANSLATE_NOOP("Controls", "retrait de la pension"), Use::WithState, 2},
+                  {"PensionOeufBtn", 356, QT_TRANSLATE_NOOP("Controls", "Œuf de la pension")},
+                  {"PensionDeposerEdit", 357, nullptr},
+                  {"PensionDeposerBtn", 358, QT_TRANSLATE_NOOP("Controls", "dépôt à la pension")},
+                  {"ErrantSoignerBtn", 360, QT_TRANSLATE_NOOP("Controls", "soin du Pokémon errant")},
+                  {"ErrantActifChk", 361, QT_TRANSLATE_NOOP("Controls", "Pokémon errant actif")},
+                  {"ErrantLieuEdit", 362, QT_TRANSLATE_NOOP("Controls", "lieu du Pokémon errant")},
+              });
 }
 
 void DaycarePage::load()
@@ -185,19 +188,19 @@ void DaycarePage::showDaycare()
         const PartyRecord record = storage::read(state, Place::daycare(k));
         const bool held = !storage::isEmpty(record);
         if (held) {
-            PensionPk[k]->setText(QStringLiteral("%1, niveau %2 (niveau %3 au retrait)")
+            PensionPk[k]->setText(tr("%1, niveau %2 (niveau %3 au retrait)")
                                       .arg(who(record))
                                       .arg(stats::level(record))
                                       .arg(daycare::levelAtPickUp(state, k)));
         } else {
-            PensionPk[k]->setText(QStringLiteral("(aucun)"));
+            PensionPk[k]->setText(tr("(aucun)"));
         }
         PensionVoir[k]->setEnabled(held);
         PensionRetirer[k]->setEnabled(held);
     }
     const bool egg = daycare::eggWaiting(state);
-    PensionOeuf->setText(egg ? QStringLiteral("Un Œuf attend que vous veniez le chercher.")
-                             : QStringLiteral("Aucun Œuf n'attend à la pension."));
+    PensionOeuf->setText(egg ? tr("Un Œuf attend que vous veniez le chercher.")
+                             : tr("Aucun Œuf n'attend à la pension."));
     PensionOeufBtn->setEnabled(egg);
 
     const int shown = PensionDeposerEdit->currentIndex();
@@ -217,24 +220,24 @@ void DaycarePage::showRoamer()
     const bool exists = roamer::exists(state);
     if (exists) {
         const int national = vocab::internalToNational(int(state.value(fields::RoamerSpecies))).value_or(0);
-        ErrantInfo->setText(QStringLiteral("%1, niveau %2\u00A0: %3 PV sur %4 au départ, statut\u00A0: %5.")
+        ErrantInfo->setText(tr("%1, niveau %2\u00A0: %3 PV sur %4 au départ, statut\u00A0: %5.")
                                 .arg(vocab::speciesName(national))
                                 .arg(state.value(fields::RoamerLevel))
                                 .arg(state.value(fields::RoamerHp))
                                 .arg(roamer::startingHp(state))
                                 .arg(roamer::statusName(int(state.value(fields::RoamerStatus)))));
     } else {
-        ErrantInfo->setText(QStringLiteral("Aucun Pokémon n'erre encore\u00A0: il part après la Ligue Pokémon, "
-                                           "à la question de votre mère."));
+        ErrantInfo->setText(tr("Aucun Pokémon n'erre encore\u00A0: il part après la Ligue Pokémon, "
+                               "à la question de votre mère."));
     }
     ErrantSoignerBtn->setEnabled(exists);
     ErrantActifChk->setEnabled(exists);
     const bool located = roamer::hasLocation(state) && editor().session.container().keeps(Region::RoamerLocation);
     ErrantLieuEdit->setEnabled(exists && located);
-    ErrantLieuNote->setText(located ? QStringLiteral("Le jeu le déplace à chaque changement de zone, et le tire "
-                                                     "au hasard à chaque porte franchie.")
-                                    : QStringLiteral("Une sauvegarde du jeu ne garde pas où il se trouve\u00A0: le "
-                                                     "jeu le tire au hasard au chargement."));
+    ErrantLieuNote->setText(located ? tr("Le jeu le déplace à chaque changement de zone, et le tire "
+                                         "au hasard à chaque porte franchie.")
+                                    : tr("Une sauvegarde du jeu ne garde pas où il se trouve\u00A0: le "
+                                         "jeu le tire au hasard au chargement."));
 }
 
 void DaycarePage::edit(const QString &name, QWidget *control, const std::function<QString()> &body)
@@ -252,16 +255,16 @@ void DaycarePage::edit(const QString &name, QWidget *control, const std::functio
 
 void DaycarePage::takeOut(int slot)
 {
-    QStringList places{QStringLiteral("Équipe")};
+    QStringList places{tr("Équipe")};
     for (int b = 0; b < fields::kBoxCount; ++b) {
         const QString name = editor().state.text(fields::boxName(b)).trimmed();
-        places.append(name.isEmpty() ? QStringLiteral("Boîte %1").arg(b + 1) : name);
+        places.append(name.isEmpty() ? tr("Boîte %1").arg(b + 1) : name);
     }
-    const int chosen = editor().dialogs->chooseItem(QStringLiteral("Retirer de la pension"),
-                                                    QStringLiteral("Où va le Pokémon\u00A0?"), places, 0);
+    const int chosen =
+        editor().dialogs->chooseItem(tr("Retirer de la pension"), tr("Où va le Pokémon\u00A0?"), places, 0);
     if (chosen < 0)
         return;
-    edit(QStringLiteral("retrait de la pension"), PensionRetirer[slot],
+    edit(tr("retrait de la pension"), PensionRetirer[slot],
          [&] { return daycare::takeOut(editor().state, slot, chosen - 1).error; });
 }
 
@@ -270,7 +273,7 @@ void DaycarePage::putIn()
     const int slot = PensionDeposerEdit->currentIndex();
     if (slot < 0)
         return;
-    edit(QStringLiteral("dépôt à la pension"), PensionDeposerBtn,
+    edit(tr("dépôt à la pension"), PensionDeposerBtn,
          [&] { return daycare::putIn(editor().state, Place::party(slot)).error; });
 }
 

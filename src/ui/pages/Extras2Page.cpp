@@ -52,8 +52,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     pageLayout->setSpacing(4);
 
     // Upper group: the start menus and the world switches.
-    auto *special =
-        new QGroupBox(QStringLiteral("Encore des extras\u00A0! Plus «\u00A0spéciaux\u00A0» cependant\u00A0:"), this);
+    auto *special = new QGroupBox(tr("Encore des extras\u00A0! Plus «\u00A0spéciaux\u00A0» cependant\u00A0:"), this);
     special->setObjectName(QStringLiteral("ExtrasSpecialGroup"));
     pageLayout->addWidget(special);
     auto *specialLayout = new QVBoxLayout(special);
@@ -62,24 +61,24 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
 
     auto *menus = new QHBoxLayout;
     menus->setSpacing(6); // the group's own spacing would set the caption against the first box
-    menus->addWidget(new QLabel(QStringLiteral("Menus supplémentaires du jeu débloqués\u00A0:"), special));
-    MenuNav = checkBox("MenuNav", QStringLiteral("Pokénav"), special);
-    MenuDex = checkBox("MenuDex", QStringLiteral("Pokédex"), special);
-    MenuMon = checkBox("MenuMon", QStringLiteral("Pokémon"), special);
+    menus->addWidget(new QLabel(tr("Menus supplémentaires du jeu débloqués\u00A0:"), special));
+    MenuNav = checkBox("MenuNav", tr("Pokénav"), special);
+    MenuDex = checkBox("MenuDex", tr("Pokédex"), special);
+    MenuMon = checkBox("MenuMon", tr("Pokémon"), special);
     for (QCheckBox *box : {MenuNav, MenuDex, MenuMon}) {
         menus->addWidget(box);
     }
     menus->addStretch(1);
     specialLayout->addLayout(menus);
 
-    SouthEdit = checkBox("SouthEdit", QStringLiteral("Île du Sud activée (Passe Eon requis)."), special);
-    UltimeEdit = checkBox(
-        "UltimeEdit", QStringLiteral("Latios/Latias accessible (nécessite l'Île du Sud, voir ci-dessus)."), special);
+    SouthEdit = checkBox("SouthEdit", tr("Île du Sud activée (Passe Eon requis)."), special);
+    UltimeEdit =
+        checkBox("UltimeEdit", tr("Latios/Latias accessible (nécessite l'Île du Sud, voir ci-dessus)."), special);
     specialLayout->addWidget(SouthEdit);
     specialLayout->addWidget(UltimeEdit);
-    IleMirageChk = checkBox(
-        "IleMirageChk",
-        QStringLiteral("L'Île Mirage est visible (tant que le 1er Pokémon de votre équipe reste avec vous)."), special);
+    IleMirageChk =
+        checkBox("IleMirageChk",
+                 tr("L'Île Mirage est visible (tant que le 1er Pokémon de votre équipe reste avec vous)."), special);
     specialLayout->addWidget(IleMirageChk);
     m_binder = new Binder(editor, this);
     m_binder->bind(MenuMon, m_binder->field(fields::PokemonMenu));
@@ -106,8 +105,8 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     friends->setSpacing(3);
     PokeblocksEdit = new SpinEdit(QStringLiteral("PokeblocksEdit"), 65535, 255, 5, special);
     ContestEdit = new SpinEdit(QStringLiteral("ContestEdit"), 65535, 255, 5, special);
-    auto *pokeblocksLabel = new QLabel(QStringLiteral("Pokéblocks entre amis (link)\u00A0:"), special);
-    auto *contestLabel = new QLabel(QStringLiteral("Concours entre amis (link)\u00A0:"), special);
+    auto *pokeblocksLabel = new QLabel(tr("Pokéblocks entre amis (link)\u00A0:"), special);
+    auto *contestLabel = new QLabel(tr("Concours entre amis (link)\u00A0:"), special);
     friends->addWidget(pokeblocksLabel);
     friends->addWidget(PokeblocksEdit);
     friends->addSpacing(10);
@@ -117,7 +116,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     // Shown but never stored: the game keeps these counts elsewhere, so a typed value would do
     // nothing. They stay disabled whatever the window enables after a load.
     const QString notStored =
-        QStringLiteral("Le jeu garde ce nombre ailleurs dans la sauvegarde\u00A0: cet éditeur ne le modifie pas.");
+        tr("Le jeu garde ce nombre ailleurs dans la sauvegarde\u00A0: cet éditeur ne le modifie pas.");
     for (SpinEdit *edit : {PokeblocksEdit, ContestEdit}) {
         edit->setFixedWidth(56);
         edit->setEnabled(false);
@@ -130,7 +129,7 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     specialLayout->addLayout(friends);
 
     // Lower group: the decorations and the rotating balls.
-    auto *decorations = new QGroupBox(QStringLiteral("Décorations éditables\u00A0:"), this);
+    auto *decorations = new QGroupBox(tr("Décorations éditables\u00A0:"), this);
     decorations->setObjectName(QStringLiteral("DecosGroup"));
     pageLayout->addWidget(decorations, 1);
     auto *decoLayout = new QHBoxLayout(decorations);
@@ -141,10 +140,10 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
     auto *left = new QVBoxLayout(leftBox);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(4);
-    DecosText = new QLabel(QStringLiteral("Choisissez la décoration à éditer dans la liste de droite. Puis "
-                                          "sélectionnez la nouvelle décoration à l'aide du menu déroulant se "
-                                          "trouvant ci-dessous. Note\u00A0: les décorations n'apparaîtront peut-être "
-                                          "pas exactement dans cet ordre, car le jeu les trie."),
+    DecosText = new QLabel(tr("Choisissez la décoration à éditer dans la liste de droite. Puis "
+                              "sélectionnez la nouvelle décoration à l'aide du menu déroulant se "
+                              "trouvant ci-dessous. Note\u00A0: les décorations n'apparaîtront peut-être "
+                              "pas exactement dans cet ordre, car le jeu les trie."),
                            leftBox);
     DecosText->setObjectName(QStringLiteral("DecosText"));
     DecosText->setWordWrap(true);
@@ -205,15 +204,15 @@ Extras2Page::Extras2Page(Editor &editor, QWidget *parent) : Page(editor, QString
 
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(this, {
-                              {"MenuNav", 30, "menu PokéNav"},
-                              {"MenuDex", 31, "menu Pokédex"},
-                              {"MenuMon", 32, "menu Pokémon"},
+                              {"MenuNav", 30, QT_TRANSLATE_NOOP("Controls", "menu PokéNav")},
+                              {"MenuDex", 31, QT_TRANSLATE_NOOP("Controls", "menu Pokédex")},
+                              {"MenuMon", 32, QT_TRANSLATE_NOOP("Controls", "menu Pokémon")},
                               {"SouthEdit", 33, "%1"},
                               {"UltimeEdit", 34, "%1"},
-                              {"IleMirageChk", 35, "Île Mirage"},
-                              {"PokeblocksEdit", 36, "Pokéblocks", Use::Never},
-                              {"ContestEdit", 37, "concours", Use::Never},
-                              {"DecosEdit", 40, "décorations"},
+                              {"IleMirageChk", 35, QT_TRANSLATE_NOOP("Controls", "Île Mirage")},
+                              {"PokeblocksEdit", 36, QT_TRANSLATE_NOOP("Controls", "Pokéblocks"), Use::Never},
+                              {"ContestEdit", 37, QT_TRANSLATE_NOOP("Controls", "concours"), Use::Never},
+                              {"DecosEdit", 40, QT_TRANSLATE_NOOP("Controls", "décorations")},
                               {"DecosGame", 46, nullptr, Use::Always},
                           });
 }

@@ -10,6 +10,7 @@
 #include "ui/widgets/SpinEdit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,23 +28,23 @@ struct Destination
 };
 
 constexpr Destination kDestinations[] = {
-    {8, "Bourg-En-Vol"},
-    {9, "Poivressel"},
-    {10, "Clémenti-Ville"},
-    {11, "Pacifiville"},
-    {12, "Vergazon"},
-    {13, "Autequia"},
-    {14, "Vermilava"},
-    {15, "Village Myokara"},
-    {16, "Rosyères"},
-    {18, "Eternara 1"},
-    {19, "Atalanopolis"},
-    {20, "Algatia"},
-    {21, "Nénucrique"},
-    {22, "Cimetronelle"},
-    {23, "Mérouville"},
-    {24, "Lavandia"},
-    {25, "Eternara 2 (Ligue Pokémon)"},
+    {8, QT_TRANSLATE_NOOP("ExtrasPage", "Bourg-En-Vol")},
+    {9, QT_TRANSLATE_NOOP("ExtrasPage", "Poivressel")},
+    {10, QT_TRANSLATE_NOOP("ExtrasPage", "Clémenti-Ville")},
+    {11, QT_TRANSLATE_NOOP("ExtrasPage", "Pacifiville")},
+    {12, QT_TRANSLATE_NOOP("ExtrasPage", "Vergazon")},
+    {13, QT_TRANSLATE_NOOP("ExtrasPage", "Autequia")},
+    {14, QT_TRANSLATE_NOOP("ExtrasPage", "Vermilava")},
+    {15, QT_TRANSLATE_NOOP("ExtrasPage", "Village Myokara")},
+    {16, QT_TRANSLATE_NOOP("ExtrasPage", "Rosyères")},
+    {18, QT_TRANSLATE_NOOP("ExtrasPage", "Eternara 1")},
+    {19, QT_TRANSLATE_NOOP("ExtrasPage", "Atalanopolis")},
+    {20, QT_TRANSLATE_NOOP("ExtrasPage", "Algatia")},
+    {21, QT_TRANSLATE_NOOP("ExtrasPage", "Nénucrique")},
+    {22, QT_TRANSLATE_NOOP("ExtrasPage", "Cimetronelle")},
+    {23, QT_TRANSLATE_NOOP("ExtrasPage", "Mérouville")},
+    {24, QT_TRANSLATE_NOOP("ExtrasPage", "Lavandia")},
+    {25, QT_TRANSLATE_NOOP("ExtrasPage", "Eternara 2 (Ligue Pokémon)")},
 };
 
 QLabel *wrappedLabel(const QString &text, QWidget *parent)
@@ -57,7 +58,10 @@ QLabel *wrappedLabel(const QString &text, QWidget *parent)
 
 ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageExtras"), parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Quelques extras «\u00A0classiques\u00A0»\u00A0:"), this);
+    // Split after the escape: lupdate would read "\u00A0c" as one longer escape.
+    auto *group = new QGroupBox(tr("Quelques extras «\u00A0"
+                                   "classiques\u00A0»\u00A0:"),
+                                this);
     group->setObjectName(QStringLiteral("ExtrasGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
@@ -78,7 +82,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         const QImage image = pictures::load(QStringLiteral(":/pictures/badge%1.gif").arg(k)).image;
         if (!image.isNull())
             picture->setPixmap(QPixmap::fromImage(image));
-        auto *box = new QCheckBox(QStringLiteral("Badge %1").arg(k), group);
+        auto *box = new QCheckBox(tr("Badge %1").arg(k), group);
         box->setObjectName(QStringLiteral("Badge%1chk").arg(k));
         Badgechk[static_cast<std::size_t>(k - 1)] = box;
         const int row = (k - 1) / 4;
@@ -87,7 +91,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         badges->addWidget(box, row, column + 1);
     }
     auto *badgesLine = new QHBoxLayout;
-    auto *badgesLabel = new QLabel(QStringLiteral("Badges obtenus\u00A0:"), group);
+    auto *badgesLabel = new QLabel(tr("Badges obtenus\u00A0:"), group);
     badgesLabel->setWordWrap(true);
     badgesLabel->setFixedWidth(60);
     badgesLine->addWidget(badgesLabel);
@@ -96,9 +100,9 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     layout->addLayout(badgesLine);
 
     // Fly destinations, four columns filled top to bottom.
-    layout->addWidget(wrappedLabel(QStringLiteral("Liste des villes accessibles grâce à la CS Vol (nécessite le 6e "
-                                                  "badge pour fonctionner). L'accès à Eternara 2 (Ligue Pokémon) "
-                                                  "nécessite Eternara 1."),
+    layout->addWidget(wrappedLabel(tr("Liste des villes accessibles grâce à la CS Vol (nécessite le 6e "
+                                      "badge pour fonctionner). L'accès à Eternara 2 (Ligue Pokémon) "
+                                      "nécessite Eternara 1."),
                                    group));
     constexpr int kCityRows = 5;
     auto *cities = new QGridLayout;
@@ -106,7 +110,7 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     cities->setVerticalSpacing(0);
     int position = 0;
     for (const Destination &d : kDestinations) {
-        auto *box = new QCheckBox(QString::fromUtf8(d.caption), group);
+        auto *box = new QCheckBox(QCoreApplication::translate("ExtrasPage", d.caption), group);
         box->setObjectName(QStringLiteral("Ville%1").arg(d.number, 2, 10, QLatin1Char('0')));
         Ville[static_cast<std::size_t>(d.number - 8)] = box;
         cities->addWidget(box, position % kCityRows, position / kCityRows);
@@ -126,19 +130,23 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
         edit->setFixedWidth(length > 3 ? 56 : 44);
         return edit;
     };
-    // One line of labelled fields; a label of "" leaves only space before the next field.
-    const auto addLine = [layout, group](std::initializer_list<std::pair<QString, QWidget *>> fields) {
+    // One line of labelled fields. A caption that belongs to the field before it ("/", the
+    // balls after the steps) stands close to it; the others stand apart.
+    struct Labelled
+    {
+        QString text;
+        QWidget *field;
+        bool close = false;
+    };
+    const auto addLine = [layout, group](std::initializer_list<Labelled> fields) {
         auto *line = new QHBoxLayout;
         line->setSpacing(3);
         bool first = true;
-        for (const auto &[text, field] : fields) {
-            if (!text.isEmpty()) {
-                if (!first && text != QLatin1String("/") && !text.endsWith(QLatin1String("Pas\u00A0:")) &&
-                    text != QLatin1String("Balls\u00A0:"))
-                    line->addSpacing(10);
-                line->addWidget(new QLabel(text, group));
-            }
-            line->addWidget(field);
+        for (const Labelled &labelled : fields) {
+            if (!first && !labelled.close)
+                line->addSpacing(10);
+            line->addWidget(new QLabel(labelled.text, group));
+            line->addWidget(labelled.field);
             first = false;
         }
         line->addStretch(1);
@@ -157,21 +165,21 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     Lv100pre = counter("Lv100pre", fields::TowerLv100Previous, 255, 5);
     Lv100rec = counter("Lv100rec", fields::TowerLv100Record, 255, 5);
 
-    addLine({{QStringLiteral("Argent du Casino\u00A0:"), CasinoEdit}, {QStringLiteral("Sac à Suie\u00A0:"), SuieEdit}});
-    addLine({{QStringLiteral("Informations sur le Parc Safari\u00A0:  Pas\u00A0:"), SafariPasEdit},
-             {QStringLiteral("Balls\u00A0:"), SafariBallEdit}});
-    addLine({{QStringLiteral("Victoires/Défaites en Link\u00A0:"), LinkWin},
-             {QStringLiteral("/"), LinkLoss},
-             {QStringLiteral("Nombre d'échanges réalisés\u00A0:"), TradeEdit}});
+    addLine({{tr("Argent du Casino\u00A0:"), CasinoEdit}, {tr("Sac à Suie\u00A0:"), SuieEdit}});
+    addLine({{tr("Informations sur le Parc Safari\u00A0:  Pas\u00A0:"), SafariPasEdit},
+             {tr("Balls\u00A0:"), SafariBallEdit, true}});
+    addLine({{tr("Victoires/Défaites en Link\u00A0:"), LinkWin},
+             {QStringLiteral("/"), LinkLoss, true},
+             {tr("Nombre d'échanges réalisés\u00A0:"), TradeEdit}});
     layout->addWidget(
-        new QLabel(QStringLiteral("Tour Combat - victoires consécutives (résultat précédent & record)\u00A0:"), group));
+        new QLabel(tr("Tour Combat - victoires consécutives (résultat précédent & record)\u00A0:"), group));
     auto *tower = new QHBoxLayout;
     tower->setSpacing(3);
-    tower->addWidget(new QLabel(QStringLiteral("N.50\u00A0:"), group));
+    tower->addWidget(new QLabel(tr("N.50\u00A0:"), group));
     tower->addWidget(Lv50pre);
     tower->addWidget(Lv50rec);
     tower->addSpacing(16);
-    tower->addWidget(new QLabel(QStringLiteral("N.100\u00A0:"), group));
+    tower->addWidget(new QLabel(tr("N.100\u00A0:"), group));
     tower->addWidget(Lv100pre);
     tower->addWidget(Lv100rec);
     tower->addStretch(1);
@@ -202,24 +210,24 @@ ExtrasPage::ExtrasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     m_binder->bind(Lv100rec, m_binder->field(fields::TowerLv100Record));
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    nameForReaders(
-        this,
-        {{"SafariPasEdit", "Pas du Parc Safari"}, {"LinkWin", "Victoires en link"}, {"LinkLoss", "Défaites en link"}});
+    nameForReaders(this, {{"SafariPasEdit", QT_TRANSLATE_NOOP("Controls", "Pas du Parc Safari")},
+                          {"LinkWin", QT_TRANSLATE_NOOP("Controls", "Victoires en link")},
+                          {"LinkLoss", QT_TRANSLATE_NOOP("Controls", "Défaites en link")}});
     declareControls(this, {
                               {"Badge#chk", 50, "%1", Use::WithState, 8, 1, 2},
-                              {"Ville##", 65, "vol vers %1", Use::WithState, 9, 8},
-                              {"Ville##", 74, "vol vers %1", Use::WithState, 8, 18},
-                              {"CasinoEdit", 82, "argent du Casino"},
-                              {"SuieEdit", 83, "Sac à Suie"},
-                              {"SafariPasEdit", 84, "pas du Parc Safari"},
-                              {"SafariBallEdit", 85, "Safari Balls"},
-                              {"LinkWin", 86, "victoires en link"},
-                              {"LinkLoss", 87, "défaites en link"},
-                              {"TradeEdit", 88, "nombre d'échanges réalisés"},
-                              {"Lv50pre", 89, "série N.50"},
-                              {"Lv50rec", 90, "record N.50"},
-                              {"Lv100pre", 91, "série N.100"},
-                              {"Lv100rec", 92, "record N.100"},
+                              {"Ville##", 65, QT_TRANSLATE_NOOP("Controls", "vol vers %1"), Use::WithState, 9, 8},
+                              {"Ville##", 74, QT_TRANSLATE_NOOP("Controls", "vol vers %1"), Use::WithState, 8, 18},
+                              {"CasinoEdit", 82, QT_TRANSLATE_NOOP("Controls", "argent du Casino")},
+                              {"SuieEdit", 83, QT_TRANSLATE_NOOP("Controls", "Sac à Suie")},
+                              {"SafariPasEdit", 84, QT_TRANSLATE_NOOP("Controls", "pas du Parc Safari")},
+                              {"SafariBallEdit", 85, QT_TRANSLATE_NOOP("Controls", "Safari Balls")},
+                              {"LinkWin", 86, QT_TRANSLATE_NOOP("Controls", "victoires en link")},
+                              {"LinkLoss", 87, QT_TRANSLATE_NOOP("Controls", "défaites en link")},
+                              {"TradeEdit", 88, QT_TRANSLATE_NOOP("Controls", "nombre d'échanges réalisés")},
+                              {"Lv50pre", 89, QT_TRANSLATE_NOOP("Controls", "série N.50")},
+                              {"Lv50rec", 90, QT_TRANSLATE_NOOP("Controls", "record N.50")},
+                              {"Lv100pre", 91, QT_TRANSLATE_NOOP("Controls", "série N.100")},
+                              {"Lv100rec", 92, QT_TRANSLATE_NOOP("Controls", "record N.100")},
                           });
 }
 

@@ -29,8 +29,10 @@ constexpr QSize kPanelSize(624, 1588);
 // centred on the same spot.
 constexpr int kMarkerSize = 22;
 constexpr int kMarkerShift = (kMarkerSize - 12) / 2;
-// Yellow with a dark ring: neither blue water nor green grass comes close to it.
-const QColor kMarkerColor(255, 221, 0);
+// Red circles, as the help describes them: neither the blue water nor the green grass comes
+// close. A deep red keeps the white number readable; a dark ring keeps the edge seen on any tile.
+const QColor kMarkerColor(215, 25, 32);
+const QColor kMarkerRing(90, 0, 0);
 
 QPixmap markerPixmap(int number)
 {
@@ -38,13 +40,14 @@ QPixmap markerPixmap(int number)
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(40, 20, 0), 2));
+    painter.setPen(QPen(kMarkerRing, 1.5));
     painter.setBrush(kMarkerColor);
     painter.drawEllipse(QRectF(1, 1, kMarkerSize - 2, kMarkerSize - 2));
     QFont font = painter.font();
     font.setBold(true);
     font.setPixelSize(13);
     painter.setFont(font);
+    painter.setPen(Qt::white);
     painter.drawText(QRect(0, 0, kMarkerSize, kMarkerSize), Qt::AlignCenter, QString::number(number));
     return pixmap;
 }
@@ -58,13 +61,13 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     layout->setSpacing(4);
 
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Identifiant de l'emplacement de Barpau\u00A0:"), this));
+    top->addWidget(new QLabel(tr("Identifiant de l'emplacement de Barpau\u00A0:"), this));
     BarpauID = new SpinEdit(QStringLiteral("BarpauID"), 65535, 255, 5, this);
     BarpauID->setFixedWidth(64);
     top->addWidget(BarpauID);
     top->addStretch(1);
     layout->addLayout(top);
-    layout->addWidget(new QLabel(QStringLiteral("Positions de Barpau correspondantes (Route 119)\u00A0:"), this));
+    layout->addWidget(new QLabel(tr("Positions de Barpau correspondantes (Route 119)\u00A0:"), this));
 
     // The six tiles, in two rows of three: a click shows that tile on the map. Their box keeps
     // them over the map when the window is enlarged.
@@ -76,7 +79,7 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     for (std::size_t k = 0; k < BarpauTile.size(); ++k) {
         auto *button = new QPushButton(tileBox);
         button->setObjectName(QStringLiteral("BarpauTile%1").arg(k + 1));
-        button->setToolTip(QStringLiteral("Montre cette case sur la carte."));
+        button->setToolTip(tr("Montre cette case sur la carte."));
         button->setEnabled(false);
         connect(button, &QPushButton::clicked, this, [this, k] { scrollToTile(int(k)); });
         tiles->addWidget(button, int(k) / 3, int(k) % 3);
@@ -112,10 +115,11 @@ FeebasPage::FeebasPage(Editor &editor, QWidget *parent) : Page(editor, QStringLi
     connect(m_binder, &Binder::shown, this, &FeebasPage::BarpauIDChange);
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    declareControls(this, {
-                              {"BarpauID", 5, "identifiant de l'emplacement de Barpau", Use::Always},
-                              {"BarpauTile#", 6, nullptr, Use::WithState, 6},
-                          });
+    declareControls(
+        this, {
+                  {"BarpauID", 5, QT_TRANSLATE_NOOP("Controls", "identifiant de l'emplacement de Barpau"), Use::Always},
+                  {"BarpauTile#", 6, nullptr, Use::WithState, 6},
+              });
 }
 
 void FeebasPage::load()
@@ -143,10 +147,9 @@ void FeebasPage::BarpauIDChange()
                 placeMarker(int(k));
                 marker->show();
                 // The design's grid: x in the high byte is the column, y the row.
-                button->setText(
-                    QStringLiteral("%1\u00A0: ligne %2, colonne %3").arg(k + 1).arg(tile & 0xFF).arg(tile >> 8));
+                button->setText(tr("%1\u00A0: ligne %2, colonne %3").arg(k + 1).arg(tile & 0xFF).arg(tile >> 8));
             } else {
-                button->setText(QStringLiteral("%1\u00A0: aucune case").arg(k + 1));
+                button->setText(tr("%1\u00A0: aucune case").arg(k + 1));
             }
         }
         scrollToTile(0);

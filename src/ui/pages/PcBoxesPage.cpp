@@ -26,7 +26,7 @@ using storage::Place;
 PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PagePcBoxes"), parent)
 {
     // Created in reading order, which is the Tab order: the party, then the box and its places.
-    auto *partyGroup = new QGroupBox(QStringLiteral("Équipe\u00A0:"), this);
+    auto *partyGroup = new QGroupBox(tr("Équipe\u00A0:"), this);
     partyGroup->setObjectName(QStringLiteral("PcPartyGroup"));
     auto *partyColumn = new QVBoxLayout(partyGroup);
     partyColumn->setContentsMargins(4, 4, 4, 4);
@@ -38,16 +38,16 @@ PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QString
     }
     partyColumn->addStretch();
 
-    auto *boxGroup = new QGroupBox(QStringLiteral("Boîte\u00A0:"), this);
+    auto *boxGroup = new QGroupBox(tr("Boîte\u00A0:"), this);
     boxGroup->setObjectName(QStringLiteral("PcBoxGroup"));
     PcBoxEdit = new QComboBox(boxGroup);
     PcBoxEdit->setObjectName(QStringLiteral("PcBoxEdit"));
-    PcBoxEdit->setToolTip(QStringLiteral("La boîte affichée\u00A0; à l'ouverture, celle que le jeu montre."));
+    PcBoxEdit->setToolTip(tr("La boîte affichée\u00A0; à l'ouverture, celle que le jeu montre."));
     PcBoxEdit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     PcBoxEdit->setMinimumContentsLength(12);
     PcBoxName = new QLineEdit(boxGroup);
     PcBoxName->setObjectName(QStringLiteral("PcBoxName"));
-    PcBoxName->setToolTip(QStringLiteral("Le nom de cette boîte (8 caractères au plus)."));
+    PcBoxName->setToolTip(tr("Le nom de cette boîte (8 caractères au plus)."));
     PcBoxName->setMaxLength(fields::kBoxNameLength * 6); // tags take several characters but one byte
     PcBoxName->setMaximumWidth(110);
     PcBoxWallpaper = new QLabel(boxGroup);
@@ -55,7 +55,7 @@ PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QString
     auto *top = new QHBoxLayout;
     top->setSpacing(4);
     top->addWidget(PcBoxEdit);
-    auto *nameCaption = new QLabel(QStringLiteral("Nom\u00A0:"), boxGroup);
+    auto *nameCaption = new QLabel(tr("Nom\u00A0:"), boxGroup);
     nameCaption->setBuddy(PcBoxName);
     top->addWidget(nameCaption);
     top->addWidget(PcBoxName);
@@ -83,7 +83,7 @@ PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QString
     partyGroup->setFixedWidth(118);
 
     for (int b = 0; b < fields::kBoxCount; ++b)
-        PcBoxEdit->addItem(QStringLiteral("Boîte %1").arg(b + 1));
+        PcBoxEdit->addItem(tr("Boîte %1").arg(b + 1));
     PcBoxEdit->setCurrentIndex(-1);
 
     connect(PcBoxEdit, &QComboBox::activated, this, &PcBoxesPage::PcBoxEditChange);
@@ -101,12 +101,13 @@ PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QString
     }
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    declareControls(this, {
-                              {"PcBoxEdit", 273, nullptr},
-                              {"PcBoxName", 274, "nom de la boîte"},
-                              {"PcPartySlot#", 275, "équipe", Use::WithState, 6},
-                              {"PcSlot#", 281, "Pokémon de la boîte", Use::WithState, 30},
-                          });
+    declareControls(this,
+                    {
+                        {"PcBoxEdit", 273, nullptr},
+                        {"PcBoxName", 274, QT_TRANSLATE_NOOP("Controls", "nom de la boîte")},
+                        {"PcPartySlot#", 275, QT_TRANSLATE_NOOP("Controls", "équipe"), Use::WithState, 6},
+                        {"PcSlot#", 281, QT_TRANSLATE_NOOP("Controls", "Pokémon de la boîte"), Use::WithState, 30},
+                    });
 }
 
 int PcBoxesPage::box() const
@@ -147,7 +148,7 @@ void PcBoxesPage::showNames()
 {
     for (int b = 0; b < fields::kBoxCount; ++b) {
         const QString name = editor().state.text(fields::boxName(b));
-        PcBoxEdit->setItemText(b, name.trimmed().isEmpty() ? QStringLiteral("Boîte %1").arg(b + 1) : name);
+        PcBoxEdit->setItemText(b, name.trimmed().isEmpty() ? tr("Boîte %1").arg(b + 1) : name);
     }
 }
 
@@ -161,8 +162,7 @@ void PcBoxesPage::showBox()
             PcBoxName->setText(editor().state.text(fields::boxName(b)));
         const int wallpaper = int(editor().state.value(fields::boxWallpaper(b)));
         const QString name = storage::wallpaperName(wallpaper);
-        PcBoxWallpaper->setText(
-            QStringLiteral("Fond\u00A0: %1").arg(name.isEmpty() ? QString::number(wallpaper) : name));
+        PcBoxWallpaper->setText(tr("Fond\u00A0: %1").arg(name.isEmpty() ? QString::number(wallpaper) : name));
         for (int k = 0; k < kColumns * kRows; ++k) {
             // The buttons carry the box on display as their place, for what is dragged from them.
             PcSlot[k]->setPlace(Place::inBox(b, k));
@@ -187,11 +187,14 @@ void PcBoxesPage::showPlace(PokemonSlotButton *button)
     const PartyRecord record = storage::read(editor().state, place);
     const PokemonSlotButton::Entry entry = slotactions::entryFor(editor(), place, record, m_pictures);
     button->setEntry(entry);
-    const QString where = place.isParty() ? QStringLiteral("PkMn N°%1").arg(place.slot + 1)
-                                          : QStringLiteral("Place %1").arg(place.slot + 1);
-    button->setToolTip(entry.empty ? where + QStringLiteral("\u00A0: emplacement vide")
-                                   : where + QStringLiteral("\u00A0: ") +
-                                         button->text().replace(QLatin1Char('\n'), QStringLiteral(", ")));
+    const QString shown = button->text().replace(QLatin1Char('\n'), QStringLiteral(", "));
+    const int n = place.slot + 1;
+    if (place.isParty())
+        button->setToolTip(entry.empty ? tr("PkMn N°%1\u00A0: emplacement vide").arg(n)
+                                       : tr("PkMn N°%1\u00A0: %2").arg(n).arg(shown));
+    else
+        button->setToolTip(entry.empty ? tr("Place %1\u00A0: emplacement vide").arg(n)
+                                       : tr("Place %1\u00A0: %2").arg(n).arg(shown));
 }
 
 void PcBoxesPage::stateChanged(qint64 offset, qint64 length)
@@ -271,15 +274,14 @@ void PcBoxesPage::slotMenu(Place place, const QPoint &globalPos)
     });
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PcSlotMenu"));
-    QAction *openAction = menu.addAction(QStringLiteral("Ouvrir dans l'éditeur"));
-    QAction *moveAction =
-        menu.addAction(place.isParty() ? QStringLiteral("Déplacer vers la boîte %1").arg(PcBoxEdit->currentText())
-                                       : QStringLiteral("Déplacer vers l'équipe"));
+    QAction *openAction = menu.addAction(tr("Ouvrir dans l'éditeur"));
+    QAction *moveAction = menu.addAction(place.isParty() ? tr("Déplacer vers la boîte %1").arg(PcBoxEdit->currentText())
+                                                         : tr("Déplacer vers l'équipe"));
     menu.addSeparator();
-    QAction *exportAction = menu.addAction(QStringLiteral("Exporter (.pk3)..."));
-    QAction *importAction = menu.addAction(QStringLiteral("Importer (.pk3)..."));
+    QAction *exportAction = menu.addAction(tr("Exporter (.pk3)..."));
+    QAction *importAction = menu.addAction(tr("Importer (.pk3)..."));
     menu.addSeparator();
-    QAction *releaseAction = menu.addAction(QStringLiteral("Relâcher"));
+    QAction *releaseAction = menu.addAction(tr("Relâcher"));
     openAction->setEnabled(!empty);
     moveAction->setEnabled(!empty && hasFree);
     exportAction->setEnabled(!empty);

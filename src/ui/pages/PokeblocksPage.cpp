@@ -32,7 +32,7 @@ const Field kCase{Region::SaveBlock1, fields::pokeblock(0).offset, 8 * fields::k
 
 PokeblocksPage::PokeblocksPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PagePokeblocs"), parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Boîte Pokéblocs\u00A0:"), this);
+    auto *group = new QGroupBox(tr("Boîte Pokéblocs\u00A0:"), this);
     group->setObjectName(QStringLiteral("PokeblocGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
@@ -52,21 +52,21 @@ PokeblocksPage::PokeblocksPage(Editor &editor, QWidget *parent) : Page(editor, Q
     PokeblocCouleurEdit = new QComboBox(group);
     PokeblocCouleurEdit->setObjectName(QStringLiteral("PokeblocCouleurEdit"));
     PokeblocCouleurEdit->addItems(pokeblocks::colourNames());
-    values->addWidget(new QLabel(QStringLiteral("Couleur\u00A0:"), group), 0, 0);
+    values->addWidget(new QLabel(tr("Couleur\u00A0:"), group), 0, 0);
     values->addWidget(PokeblocCouleurEdit, 0, 1);
     for (int k = 0; k < pokeblocks::kValues; ++k) {
         PokeblocValeur[k] = new SpinEdit(QString::fromLatin1(kValueControls[k]), 255, 1, 3, group);
-        values->addWidget(new QLabel(pokeblocks::valueName(k) + QStringLiteral("\u00A0:"), group), k + 1, 0);
+        values->addWidget(new QLabel(tr("%1\u00A0:").arg(pokeblocks::valueName(k)), group), k + 1, 0);
         values->addWidget(PokeblocValeur[k], k + 1, 1, Qt::AlignLeft);
     }
-    auto *note = new QLabel(QStringLiteral("Chaque saveur et la texture vont de 0 à 255\u00A0; le jeu affiche la "
-                                           "texture jusqu'à 99."),
+    auto *note = new QLabel(tr("Chaque saveur et la texture vont de 0 à 255\u00A0; le jeu affiche la "
+                               "texture jusqu'à 99."),
                             group);
     note->setWordWrap(true);
     values->addWidget(note, 7, 0, 1, 2);
-    PokeblocAjouterBtn = new QPushButton(QStringLiteral("Ajouter"), group);
+    PokeblocAjouterBtn = new QPushButton(tr("Ajouter"), group);
     PokeblocAjouterBtn->setObjectName(QStringLiteral("PokeblocAjouterBtn"));
-    PokeblocSupprimerBtn = new QPushButton(QStringLiteral("Jeter"), group);
+    PokeblocSupprimerBtn = new QPushButton(tr("Jeter"), group);
     PokeblocSupprimerBtn->setObjectName(QStringLiteral("PokeblocSupprimerBtn"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(PokeblocAjouterBtn);
@@ -107,7 +107,7 @@ PokeblocksPage::PokeblocksPage(Editor &editor, QWidget *parent) : Page(editor, Q
             return;
         int added = -1;
         this->editor().guard([&] {
-            const EditStep step(this->editor().session.history(), QStringLiteral("ajout de Pokébloc"),
+            const EditStep step(this->editor().session.history(), tr("ajout de Pokébloc"),
                                 PokeblocAjouterBtn->objectName());
             added = pokeblocks::add(this->editor().state);
         });
@@ -118,7 +118,7 @@ PokeblocksPage::PokeblocksPage(Editor &editor, QWidget *parent) : Page(editor, Q
         if (!this->editor().state.isOpen())
             return;
         this->editor().guard([&] {
-            const EditStep step(this->editor().session.history(), QStringLiteral("Pokébloc jeté"),
+            const EditStep step(this->editor().session.history(), tr("Pokébloc jeté"),
                                 PokeblocSupprimerBtn->objectName());
             pokeblocks::remove(this->editor().state, slot());
         });
@@ -134,15 +134,15 @@ PokeblocksPage::PokeblocksPage(Editor &editor, QWidget *parent) : Page(editor, Q
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(this, {
                               {"PokeblocList", 370, nullptr},
-                              {"PokeblocCouleurEdit", 371, "couleur du Pokébloc"},
-                              {"PokeblocEpiceEdit", 372, "Épicé"},
-                              {"PokeblocSecEdit", 373, "Sec"},
-                              {"PokeblocSucreEdit", 374, "Sucré"},
-                              {"PokeblocAmerEdit", 375, "Amer"},
-                              {"PokeblocAcideEdit", 376, "Acide"},
-                              {"PokeblocTextureEdit", 377, "texture"},
-                              {"PokeblocAjouterBtn", 378, "ajout de Pokébloc"},
-                              {"PokeblocSupprimerBtn", 379, "Pokébloc jeté"},
+                              {"PokeblocCouleurEdit", 371, QT_TRANSLATE_NOOP("Controls", "couleur du Pokébloc")},
+                              {"PokeblocEpiceEdit", 372, QT_TRANSLATE_NOOP("Controls", "Épicé")},
+                              {"PokeblocSecEdit", 373, QT_TRANSLATE_NOOP("Controls", "Sec")},
+                              {"PokeblocSucreEdit", 374, QT_TRANSLATE_NOOP("Controls", "Sucré")},
+                              {"PokeblocAmerEdit", 375, QT_TRANSLATE_NOOP("Controls", "Amer")},
+                              {"PokeblocAcideEdit", 376, QT_TRANSLATE_NOOP("Controls", "Acide")},
+                              {"PokeblocTextureEdit", 377, QT_TRANSLATE_NOOP("Controls", "texture")},
+                              {"PokeblocAjouterBtn", 378, QT_TRANSLATE_NOOP("Controls", "ajout de Pokébloc")},
+                              {"PokeblocSupprimerBtn", 379, QT_TRANSLATE_NOOP("Controls", "Pokébloc jeté")},
                           });
 }
 

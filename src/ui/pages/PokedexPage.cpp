@@ -55,13 +55,13 @@ QPushButton *arrowButton(const QString &name, const QString &caption, QWidget *p
 
 PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral("PageDex"), parent)
 {
-    auto *group = new QGroupBox(QStringLiteral("Options du Pokédex\u00A0:"), this);
+    auto *group = new QGroupBox(tr("Options du Pokédex\u00A0:"), this);
     group->setObjectName(QStringLiteral("DexGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
     pageLayout->addWidget(group);
 
-    DexNational = new QCheckBox(QStringLiteral("Le mode \"Pokédex National\" est disponible"), group);
+    DexNational = new QCheckBox(tr("Le mode \"Pokédex National\" est disponible"), group);
     DexNational->setObjectName(QStringLiteral("DexNational"));
     DexVus = speciesList(QStringLiteral("DexVus"), group);
     DexDispos = speciesList(QStringLiteral("DexDispos"), group);
@@ -75,9 +75,9 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
     auto *grid = new QGridLayout(group);
     grid->addWidget(DexNational, 0, 0, 1, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Pokémon rencontrés\u00A0:"), group), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Pokémon disponibles\u00A0:"), group), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Pokémon capturés\u00A0:"), group), 1, 4);
+    grid->addWidget(new QLabel(tr("Pokémon rencontrés\u00A0:"), group), 1, 0);
+    grid->addWidget(new QLabel(tr("Pokémon disponibles\u00A0:"), group), 1, 2);
+    grid->addWidget(new QLabel(tr("Pokémon capturés\u00A0:"), group), 1, 4);
     grid->addWidget(DexVus, 2, 0);
     grid->addWidget(DexDispos, 2, 2);
     grid->addWidget(DexEus, 2, 4);
@@ -116,14 +116,14 @@ PokedexPage::PokedexPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(this, {
-                              {"DexNational", 95, "Pokédex national"},
-                              {"DexVus", 96, "Pokémon vus"},
-                              {"DexDispos", 97, "Pokédex"},
-                              {"DexEus", 98, "Pokémon attrapés"},
-                              {"DexVusAdd", 99, "Pokémon vus"},
-                              {"DexVusRem", 100, "Pokémon vus"},
-                              {"DexEusAdd", 101, "Pokémon attrapés"},
-                              {"DexEusRem", 102, "Pokémon attrapés"},
+                              {"DexNational", 95, QT_TRANSLATE_NOOP("Controls", "Pokédex national")},
+                              {"DexVus", 96, QT_TRANSLATE_NOOP("Controls", "Pokémon vus")},
+                              {"DexDispos", 97, QT_TRANSLATE_NOOP("Controls", "Pokédex")},
+                              {"DexEus", 98, QT_TRANSLATE_NOOP("Controls", "Pokémon attrapés")},
+                              {"DexVusAdd", 99, QT_TRANSLATE_NOOP("Controls", "Pokémon vus")},
+                              {"DexVusRem", 100, QT_TRANSLATE_NOOP("Controls", "Pokémon vus")},
+                              {"DexEusAdd", 101, QT_TRANSLATE_NOOP("Controls", "Pokémon attrapés")},
+                              {"DexEusRem", 102, QT_TRANSLATE_NOOP("Controls", "Pokémon attrapés")},
                           });
 }
 

@@ -57,12 +57,12 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
     // Created in reading order, which is the Tab order: the strip and its file buttons, then
     // the groups, then the source of the places, whose list joins the strip.
     m_strip = new PokemonPartyStrip(this);
-    PokemonExportBtn = new QPushButton(QStringLiteral("Exporter..."), this);
+    PokemonExportBtn = new QPushButton(tr("Exporter..."), this);
     PokemonExportBtn->setObjectName(QStringLiteral("PokemonExportBtn"));
-    PokemonExportBtn->setToolTip(QStringLiteral("Enregistre ce Pokémon dans un fichier .pk3."));
-    PokemonImportBtn = new QPushButton(QStringLiteral("Importer..."), this);
+    PokemonExportBtn->setToolTip(tr("Enregistre ce Pokémon dans un fichier .pk3."));
+    PokemonImportBtn = new QPushButton(tr("Importer..."), this);
     PokemonImportBtn->setObjectName(QStringLiteral("PokemonImportBtn"));
-    PokemonImportBtn->setToolTip(QStringLiteral("Remplace ce Pokémon par celui d'un fichier .pk3."));
+    PokemonImportBtn->setToolTip(tr("Remplace ce Pokémon par celui d'un fichier .pk3."));
     m_identity = new PokemonIdentityGroup(editor.lists, this);
     m_stats = new PokemonStatsGroup(editor.lists, this);
     m_moves = new PokemonMovesGroup(editor.lists, this);
@@ -121,8 +121,8 @@ PokemonPage::PokemonPage(Editor &editor, QWidget *parent) : Page(editor, QString
 
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(this, {
-                              {"PokemonExportBtn", 111, "export de Pokémon"},
-                              {"PokemonImportBtn", 112, "import de Pokémon"},
+                              {"PokemonExportBtn", 111, QT_TRANSLATE_NOOP("Controls", "export de Pokémon")},
+                              {"PokemonImportBtn", 112, QT_TRANSLATE_NOOP("Controls", "import de Pokémon")},
                           });
 }
 
@@ -204,11 +204,24 @@ void PokemonPage::showPlaceTitle(storage::Place place)
         m_identity->setTitle(m_partyTitle);
         return;
     }
-    const QString source = m_picker->sourceEdit()->currentText();
-    // "BOÎTE 3" as the game names a box, "Boîte SAFARI" for one the player named.
-    const bool named = place.isDaycare() || source.startsWith(QStringLiteral("boîte"), Qt::CaseInsensitive);
-    const QString where = named ? source : QStringLiteral("Boîte %1").arg(source);
-    m_identity->setTitle(QStringLiteral("%1, n°\u00A0%2\u00A0:").arg(where).arg(place.slot + 1));
+    const int n = place.slot + 1;
+    QString title;
+    if (place.isDaycare()) {
+        title = tr("Pension, n°\u00A0%1\u00A0:").arg(n);
+    } else {
+        // "BOÎTE 3" (or "BOX3") as the game names a box stands alone; "Boîte SAFARI" for one the
+        // player named. The test is on the game's own words, never on a text of this program.
+        const QString name = editor().state.text(fields::boxName(place.box));
+        const bool gameName = name.startsWith(QStringLiteral("boîte"), Qt::CaseInsensitive) ||
+                              name.startsWith(QStringLiteral("box"), Qt::CaseInsensitive);
+        if (name.trimmed().isEmpty())
+            title = tr("Boîte %1, n°\u00A0%2\u00A0:").arg(place.box + 1).arg(n);
+        else if (gameName)
+            title = tr("%1, n°\u00A0%2\u00A0:").arg(name, QString::number(n));
+        else
+            title = tr("Boîte %1, n°\u00A0%2\u00A0:").arg(name, QString::number(n));
+    }
+    m_identity->setTitle(title);
     if (QWidget *focus = QApplication::focusWidget(); focus && m_strip->isAncestorOf(focus))
         m_identity->PokemonPosEdit->setFocus(Qt::OtherFocusReason);
 }
@@ -330,8 +343,8 @@ void PokemonPage::PokemonGenreEditChange()
             QStringList items;
             for (const QChar form : personality::unownLetters())
                 items.append(QString(form));
-            const int chosen = editor().dialogs->chooseItem(
-                QStringLiteral("Forme du Zarbi"), QStringLiteral("Choisissez la forme du Zarbi\u00A0:"), items, 0);
+            const int chosen =
+                editor().dialogs->chooseItem(tr("Forme du Zarbi"), tr("Choisissez la forme du Zarbi\u00A0:"), items, 0);
             m_unownLetter = chosen >= 0 && chosen < items.size() ? items.at(chosen) : QStringLiteral("A");
         }
         const storage::Place place = m_picker->place();
@@ -451,8 +464,8 @@ void PokemonPage::traitChanged()
             // Nothing fits: the record keeps its value and the page shows what it holds.
             showRecord(party);
             editor().dialogs->message(Dialogs::Kind::Information,
-                                      QStringLiteral("Aucune valeur de personnalité ne réunit ces caractéristiques "
-                                                     "pour ce Pokémon.\nIl n'a pas été modifié."));
+                                      tr("Aucune valeur de personnalité ne réunit ces caractéristiques "
+                                         "pour ce Pokémon.\nIl n'a pas été modifié."));
             return;
         }
         party.setPersonality(*found);
@@ -494,18 +507,17 @@ void PokemonPage::nameButton(QLineEdit *edit, const QString &title, const QStrin
 
 void PokemonPage::PokemonNameBtnClick()
 {
-    nameButton(m_identity->PokemonName, QStringLiteral("Surnom du Pokémon"),
-               QStringLiteral("Quel surnom voulez-vous donner à ce Pokémon\u00A0?"), PartyRecord::kNicknameLength,
+    nameButton(m_identity->PokemonName, tr("Surnom du Pokémon"),
+               tr("Quel surnom voulez-vous donner à ce Pokémon\u00A0?"), PartyRecord::kNicknameLength,
                &PartyRecord::nicknameCharset, &PartyRecord::setNickname);
 }
 
 void PokemonPage::PokemonDrNameBtnClick()
 {
     nameButton(
-        m_identity->PokemonDrName, QStringLiteral("Nom du dresseur d'origine"),
-        QStringLiteral("Quel nom voulez-vous donner au dresseur d'origine de ce Pokémon\u00A0?"),
-        PartyRecord::kOtNameLength, [this](const PartyRecord &p) { return p.otNameCharset(editor().state.charset()); },
-        &PartyRecord::setOtName);
+        m_identity->PokemonDrName, tr("Nom du dresseur d'origine"),
+        tr("Quel nom voulez-vous donner au dresseur d'origine de ce Pokémon\u00A0?"), PartyRecord::kOtNameLength,
+        [this](const PartyRecord &p) { return p.otNameCharset(editor().state.charset()); }, &PartyRecord::setOtName);
 }
 
 // ---- .pk3 files ---------------------------------------------------------------------------

@@ -54,7 +54,7 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     m_playerImages = {pictures::load(QStringLiteral(":/pictures/perso.gif")).image,
                       pictures::load(QStringLiteral(":/pictures/perso1.gif")).image};
 
-    auto *group = new QGroupBox(QStringLiteral("Informations sur le personnage et le jeu\u00A0:"), this);
+    auto *group = new QGroupBox(tr("Informations sur le personnage et le jeu\u00A0:"), this);
     group->setObjectName(QStringLiteral("PersoGroup"));
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
@@ -70,22 +70,21 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     PersoNomBtn->setFixedWidth(24);
     PersoNomHow = wrappedLabel(
         QStringLiteral("PersoNomHow"),
-        QStringLiteral("Cliquez sur le bouton marqué \"...\" pour modifier votre nom. Vous pouvez inclure des \"tags\" "
-                       "(tags disponibles\u00A0: <male> <femelle> <pk> <mn> <po> <ke> <bk1> <bk2> <bk3> <\"1> <\"2> "
-                       "<'1> <'2> <...> <!> <?>)"),
+        tr("Cliquez sur le bouton marqué \"...\" pour modifier votre nom. Vous pouvez inclure des \"tags\" "
+           "(tags disponibles\u00A0: <male> <femelle> <pk> <mn> <po> <ke> <bk1> <bk2> <bk3> <\"1> <\"2> "
+           "<'1> <'2> <...> <!> <?>)"),
         group);
 
     // Character type
     PersoTypeEdit = new QComboBox(group);
     PersoTypeEdit->setObjectName(QStringLiteral("PersoTypeEdit"));
-    PersoTypeEdit->addItems({QStringLiteral("     un garçon..."), QStringLiteral("     une fille..."),
-                             QStringLiteral("     <...mixte...>")});
+    PersoTypeEdit->addItems({tr("     un garçon..."), tr("     une fille..."), tr("     <...mixte...>")});
     PersoTypeImg = new QLabel(group);
     PersoTypeImg->setObjectName(QStringLiteral("PersoTypeImg"));
     PersoTypeImg->setFixedSize(64, 64);
     PersoTypeNote = wrappedLabel(QStringLiteral("PersoTypeNote"),
-                                 QStringLiteral("Le type mixte n'est ni garçon ni fille\u00A0: selon l'écran, le jeu "
-                                                "montre alors tantôt le garçon, tantôt la fille."),
+                                 tr("Le type mixte n'est ni garçon ni fille\u00A0: selon l'écran, le jeu "
+                                    "montre alors tantôt le garçon, tantôt la fille."),
                                  group);
 
     // Numbers
@@ -98,11 +97,11 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
         new SpinEdit(QStringLiteral("PersoHorlogeMinsEdit"), fields::ClockMinutes.maximum, 1, 2, group);
     PersoTempsHrsEdit = new SpinEdit(QStringLiteral("PersoTempsHrsEdit"), fields::PlayHours.maximum, 255, 5, group);
     PersoTempsMinsEdit = new SpinEdit(QStringLiteral("PersoTempsMinsEdit"), fields::PlayMinutes.maximum, 1, 2, group);
-    PersoNote = wrappedLabel(
-        QStringLiteral("PersoNote"),
-        QStringLiteral("Note\u00A0: l'heure indiquée ici est celle enregistrée par le jeu. Néanmoins, "
-                       "si vous avez activé l'horloge temps réel (RTC) de l'émulateur, elle sera faussée\u00A0!"),
-        group);
+    PersoNote =
+        wrappedLabel(QStringLiteral("PersoNote"),
+                     tr("Note\u00A0: l'heure indiquée ici est celle enregistrée par le jeu. Néanmoins, "
+                        "si vous avez activé l'horloge temps réel (RTC) de l'émulateur, elle sera faussée\u00A0!"),
+                     group);
 
     auto *grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
@@ -127,28 +126,26 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     pictures->addWidget(PersoTypeImg, 0, Qt::AlignHCenter);
     pictures->addStretch(1);
 
-    grid->addWidget(label(QStringLiteral("Votre nom est\u00A0:")), 0, 0);
+    grid->addWidget(label(tr("Votre nom est\u00A0:")), 0, 0);
     grid->addLayout(row({PersoNomEdit, PersoNomBtn}), 0, 1);
     grid->addLayout(pictures, 0, 3, 7, 1);
     grid->addWidget(PersoNomHow, 1, 0, 1, 3);
-    grid->addWidget(label(QStringLiteral("Vous êtes\u00A0:")), 2, 0);
+    grid->addWidget(label(tr("Vous êtes\u00A0:")), 2, 0);
     grid->addLayout(row({PersoTypeEdit}), 2, 1, 1, 2);
     grid->addWidget(PersoTypeNote, 3, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("Votre ID est\u00A0:")), 4, 0);
-    grid->addLayout(row({PersoIDEdit, label(QStringLiteral("Votre ID Secret est\u00A0:")), PersoSIDEdit}), 4, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("Vous disposez de\u00A0:")), 5, 0);
+    grid->addWidget(label(tr("Votre ID est\u00A0:")), 4, 0);
+    grid->addLayout(row({PersoIDEdit, label(tr("Votre ID Secret est\u00A0:")), PersoSIDEdit}), 4, 1, 1, 2);
+    grid->addWidget(label(tr("Vous disposez de\u00A0:")), 5, 0);
     grid->addLayout(row({PersoArgentEdit, pictureLabel(QStringLiteral("PersoArgentImg"),
                                                        QStringLiteral(":/pictures/money.gif"), group)}),
                     5, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("L'horloge du jeu indique\u00A0:")), 6, 0);
-    grid->addLayout(row({PersoHorlogeHrsEdit, label(QStringLiteral("Heures")), PersoHorlogeMinsEdit,
-                         label(QStringLiteral("Minutes"))}),
-                    6, 1, 1, 2);
+    grid->addWidget(label(tr("L'horloge du jeu indique\u00A0:")), 6, 0);
+    grid->addLayout(row({PersoHorlogeHrsEdit, label(tr("Heures")), PersoHorlogeMinsEdit, label(tr("Minutes"))}), 6, 1,
+                    1, 2);
     grid->addWidget(PersoNote, 7, 0, 1, 4);
-    grid->addWidget(label(QStringLiteral("Et vous avez joué pendant...")), 8, 0);
-    grid->addLayout(
-        row({PersoTempsHrsEdit, label(QStringLiteral("Heures")), PersoTempsMinsEdit, label(QStringLiteral("Minutes"))}),
-        8, 1, 1, 3);
+    grid->addWidget(label(tr("Et vous avez joué pendant...")), 8, 0);
+    grid->addLayout(row({PersoTempsHrsEdit, label(tr("Heures")), PersoTempsMinsEdit, label(tr("Minutes"))}), 8, 1, 1,
+                    3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(9, 1);
     pageLayout->addWidget(buildOptions());
@@ -156,8 +153,8 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     showType(0);
 
     m_binder = new Binder(editor, this);
-    m_binder->bindName(PersoNomEdit, PersoNomBtn, fields::PlayerName, QStringLiteral("Nom du dresseur"),
-                       QStringLiteral("Quel est votre nom\u00A0?"));
+    m_binder->bindName(PersoNomEdit, PersoNomBtn, fields::PlayerName, tr("Nom du dresseur"),
+                       tr("Quel est votre nom\u00A0?"));
     m_binder->bind(PersoTypeEdit, m_binder->field(fields::PlayerGender, trainer::typeShown));
     m_binder->bind(PersoIDEdit, m_binder->field(fields::TrainerId));
     m_binder->bind(PersoSIDEdit, m_binder->field(fields::SecretId));
@@ -182,42 +179,42 @@ TrainerPage::TrainerPage(Editor &editor, QWidget *parent) : Page(editor, QString
     });
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    nameForReaders(this, {{"PersoNomBtn", "Nom du dresseur"},
-                          {"PersoTypeEdit", "Sexe du dresseur"},
-                          {"PersoIDEdit", "ID"},
-                          {"PersoSIDEdit", "ID secret"},
-                          {"PersoArgentEdit", "Argent"},
-                          {"PersoHorlogeHrsEdit", "Horloge (heures)"},
-                          {"PersoHorlogeMinsEdit", "Horloge (minutes)"},
-                          {"PersoTempsHrsEdit", "Temps de jeu (heures)"},
-                          {"PersoTempsMinsEdit", "Temps de jeu (minutes)"},
+    nameForReaders(this, {{"PersoNomBtn", QT_TRANSLATE_NOOP("Controls", "Nom du dresseur")},
+                          {"PersoTypeEdit", QT_TRANSLATE_NOOP("Controls", "Sexe du dresseur")},
+                          {"PersoIDEdit", QT_TRANSLATE_NOOP("Controls", "ID")},
+                          {"PersoSIDEdit", QT_TRANSLATE_NOOP("Controls", "ID secret")},
+                          {"PersoArgentEdit", QT_TRANSLATE_NOOP("Controls", "Argent")},
+                          {"PersoHorlogeHrsEdit", QT_TRANSLATE_NOOP("Controls", "Horloge (heures)")},
+                          {"PersoHorlogeMinsEdit", QT_TRANSLATE_NOOP("Controls", "Horloge (minutes)")},
+                          {"PersoTempsHrsEdit", QT_TRANSLATE_NOOP("Controls", "Temps de jeu (heures)")},
+                          {"PersoTempsMinsEdit", QT_TRANSLATE_NOOP("Controls", "Temps de jeu (minutes)")},
                           // The game's own captions are in capitals.
-                          {"OptVitesseEdit", "Vitesse du texte"},
-                          {"OptAnimEdit", "Animation des combats"},
-                          {"OptStyleEdit", "Style de combat"}});
+                          {"OptVitesseEdit", QT_TRANSLATE_NOOP("Controls", "Vitesse du texte")},
+                          {"OptAnimEdit", QT_TRANSLATE_NOOP("Controls", "Animation des combats")},
+                          {"OptStyleEdit", QT_TRANSLATE_NOOP("Controls", "Style de combat")}});
     declareControls(this, {
-                              {"PersoNomEdit", 253, "nom du dresseur"},
-                              {"PersoNomBtn", 254, "nom du dresseur"},
-                              {"PersoTypeEdit", 256, "sexe du dresseur"},
-                              {"PersoIDEdit", 259, "ID"},
-                              {"PersoSIDEdit", 260, "ID secret"},
-                              {"PersoArgentEdit", 261, "Argent"},
-                              {"PersoHorlogeHrsEdit", 262, "horloge (heures)"},
-                              {"PersoHorlogeMinsEdit", 263, "horloge (minutes)"},
-                              {"PersoTempsHrsEdit", 264, "temps de jeu (heures)"},
-                              {"PersoTempsMinsEdit", 265, "temps de jeu (minutes)"},
-                              {"OptVitesseEdit", 340, "vitesse du texte"},
-                              {"OptAnimEdit", 341, "animation des combats"},
-                              {"OptStyleEdit", 342, "style de combat"},
-                              {"OptSonEdit", 343, "son"},
-                              {"OptTouchesEdit", 344, "mode des touches"},
-                              {"OptCadreEdit", 345, "cadre des fenêtres"},
+                              {"PersoNomEdit", 253, QT_TRANSLATE_NOOP("Controls", "nom du dresseur")},
+                              {"PersoNomBtn", 254, QT_TRANSLATE_NOOP("Controls", "nom du dresseur")},
+                              {"PersoTypeEdit", 256, QT_TRANSLATE_NOOP("Controls", "sexe du dresseur")},
+                              {"PersoIDEdit", 259, QT_TRANSLATE_NOOP("Controls", "ID")},
+                              {"PersoSIDEdit", 260, QT_TRANSLATE_NOOP("Controls", "ID secret")},
+                              {"PersoArgentEdit", 261, QT_TRANSLATE_NOOP("Controls", "Argent")},
+                              {"PersoHorlogeHrsEdit", 262, QT_TRANSLATE_NOOP("Controls", "horloge (heures)")},
+                              {"PersoHorlogeMinsEdit", 263, QT_TRANSLATE_NOOP("Controls", "horloge (minutes)")},
+                              {"PersoTempsHrsEdit", 264, QT_TRANSLATE_NOOP("Controls", "temps de jeu (heures)")},
+                              {"PersoTempsMinsEdit", 265, QT_TRANSLATE_NOOP("Controls", "temps de jeu (minutes)")},
+                              {"OptVitesseEdit", 340, QT_TRANSLATE_NOOP("Controls", "vitesse du texte")},
+                              {"OptAnimEdit", 341, QT_TRANSLATE_NOOP("Controls", "animation des combats")},
+                              {"OptStyleEdit", 342, QT_TRANSLATE_NOOP("Controls", "style de combat")},
+                              {"OptSonEdit", 343, QT_TRANSLATE_NOOP("Controls", "son")},
+                              {"OptTouchesEdit", 344, QT_TRANSLATE_NOOP("Controls", "mode des touches")},
+                              {"OptCadreEdit", 345, QT_TRANSLATE_NOOP("Controls", "cadre des fenêtres")},
                           });
 }
 
 QWidget *TrainerPage::buildOptions()
 {
-    auto *group = new QGroupBox(QStringLiteral("Options du jeu :"), this);
+    auto *group = new QGroupBox(tr("Options du jeu\u00A0:"), this);
     group->setObjectName(QStringLiteral("OptionsGroup"));
     const auto combo = [group](const char *name, const QStringList &entries) {
         auto *box = new QComboBox(group);
@@ -228,28 +225,27 @@ QWidget *TrainerPage::buildOptions()
         return box;
     };
     // Each entry is the value the game stores, in the order its menu shows them.
-    OptVitesseEdit =
-        combo("OptVitesseEdit", {QStringLiteral("LENT"), QStringLiteral("MOYEN"), QStringLiteral("RAPIDE")});
-    OptAnimEdit = combo("OptAnimEdit", {QStringLiteral("OUI"), QStringLiteral("NON")});
-    OptStyleEdit = combo("OptStyleEdit", {QStringLiteral("CHOIX"), QStringLiteral("DÉFINI")});
-    OptSonEdit = combo("OptSonEdit", {QStringLiteral("MONO"), QStringLiteral("STÉRÉO")});
-    OptTouchesEdit = combo("OptTouchesEdit", {QStringLiteral("NORMAL"), QStringLiteral("LR"), QStringLiteral("L=A")});
+    OptVitesseEdit = combo("OptVitesseEdit", {tr("LENT"), tr("MOYEN"), tr("RAPIDE")});
+    OptAnimEdit = combo("OptAnimEdit", {tr("OUI"), tr("NON")});
+    OptStyleEdit = combo("OptStyleEdit", {tr("CHOIX"), tr("DÉFINI")});
+    OptSonEdit = combo("OptSonEdit", {tr("MONO"), tr("STÉRÉO")});
+    OptTouchesEdit = combo("OptTouchesEdit", {tr("NORMAL"), tr("LR"), tr("L=A")});
     QStringList frames;
     for (int k = 1; k <= fields::OptionFrame.maximum + 1; ++k)
-        frames.append(QStringLiteral("TYPE %1").arg(k));
+        frames.append(tr("TYPE %1").arg(k));
     OptCadreEdit = combo("OptCadreEdit", frames);
 
     auto *grid = new QGridLayout(group);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(3);
     const std::pair<const char *, QComboBox *> rows[] = {
-        {"VITESSE TEXTE", OptVitesseEdit}, {"ANIM. COMBAT", OptAnimEdit},
-        {"STYLE COMBAT", OptStyleEdit},    {"SON", OptSonEdit},
-        {"TOUCHES", OptTouchesEdit},       {"CADRE", OptCadreEdit},
+        {QT_TR_NOOP("VITESSE TEXTE\u00A0:"), OptVitesseEdit}, {QT_TR_NOOP("ANIM. COMBAT\u00A0:"), OptAnimEdit},
+        {QT_TR_NOOP("STYLE COMBAT\u00A0:"), OptStyleEdit},    {QT_TR_NOOP("SON\u00A0:"), OptSonEdit},
+        {QT_TR_NOOP("TOUCHES\u00A0:"), OptTouchesEdit},       {QT_TR_NOOP("CADRE\u00A0:"), OptCadreEdit},
     };
     for (int k = 0; k < 6; ++k) {
         const int column = 2 * (k % 3);
-        grid->addWidget(new QLabel(QString::fromUtf8(rows[k].first) + QStringLiteral(" :"), group), k / 3, column);
+        grid->addWidget(new QLabel(tr(rows[k].first), group), k / 3, column);
         // Beside its caption however wide the page is: the room goes after it.
         grid->addWidget(rows[k].second, k / 3, column + 1, Qt::AlignLeft);
         grid->setColumnStretch(column + 1, 1);

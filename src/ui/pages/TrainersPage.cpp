@@ -40,7 +40,7 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
 {
     auto *pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
-    auto *group = new QGroupBox(QStringLiteral("Dresseurs affrontés\u00A0:"), this);
+    auto *group = new QGroupBox(tr("Dresseurs affrontés\u00A0:"), this);
     group->setObjectName(QStringLiteral("DrsGroup"));
     pageLayout->addWidget(group);
     auto *layout = new QHBoxLayout(group);
@@ -51,9 +51,9 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
     layout->addWidget(DrsDispos, 1);
 
     auto *middle = new QVBoxLayout;
-    DrsText = new QLabel(QStringLiteral("Les dresseurs à gauche sont ceux disponibles dans le jeu. Ceux à droite sont "
-                                        "ceux que vous avez affrontés. Pratique pour éviter un combat, ou encore pour "
-                                        "battre à nouveau les Champions (et gagner de l'expérience rapidement\u00A0!)"),
+    DrsText = new QLabel(tr("Les dresseurs à gauche sont ceux disponibles dans le jeu. Ceux à droite sont "
+                            "ceux que vous avez affrontés. Pratique pour éviter un combat, ou encore pour "
+                            "battre à nouveau les Champions (et gagner de l'expérience rapidement\u00A0!)"),
                          group);
     DrsText->setObjectName(QStringLiteral("DrsText"));
     DrsText->setWordWrap(true);
@@ -80,10 +80,10 @@ TrainersPage::TrainersPage(Editor &editor, QWidget *parent) : Page(editor, QStri
 
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(this, {
-                              {"DrsDispos", 23, "dresseurs battus"},
-                              {"DrsAdd", 25, "dresseurs battus"},
-                              {"DrsRem", 26, "dresseurs battus"},
-                              {"DrsEdit", 27, "dresseurs battus"},
+                              {"DrsDispos", 23, QT_TRANSLATE_NOOP("Controls", "dresseurs battus")},
+                              {"DrsAdd", 25, QT_TRANSLATE_NOOP("Controls", "dresseurs battus")},
+                              {"DrsRem", 26, QT_TRANSLATE_NOOP("Controls", "dresseurs battus")},
+                              {"DrsEdit", 27, QT_TRANSLATE_NOOP("Controls", "dresseurs battus")},
                           });
 }
 

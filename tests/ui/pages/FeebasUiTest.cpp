@@ -3,6 +3,7 @@
 #include "support/UiHarness.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -81,6 +82,23 @@ private Q_SLOTS:
         QCOMPARE(work().mid(kIdentifier, 2), QByteArray("\x00\x00", 2));
         QVERIFY(!marker(6)->isHidden());
         QCOMPARE(m_ui->dialogs->messages.size(), 1);
+    }
+
+    // The help speaks of red circles: a red disc with its number, nothing drawn outside the circle.
+    void markersAreRedCircles()
+    {
+        open(0);
+        const QImage image = marker(1)->pixmap().toImage();
+        QVERIFY(!image.isNull());
+        const QColor disc = image.pixelColor(5, image.height() / 2); // inside, left of the number
+        QVERIFY2(disc.red() > 180 && disc.green() < 80 && disc.blue() < 80, qPrintable(disc.name()));
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        bool white = false; // the number's stroke
+        for (int x = 0; x < image.width() && !white; ++x) {
+            const QColor c = image.pixelColor(x, image.height() / 2);
+            white = c.red() > 200 && c.green() > 200 && c.blue() > 200;
+        }
+        QVERIFY(white);
     }
 
     void tileListShowsAndScrollsToEachTile()

@@ -36,7 +36,7 @@ constexpr int kTradeLocation = 88; // "Echange...", the last met location
 } // namespace
 
 PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *parent)
-    : QGroupBox(QStringLiteral("Pokémon, dresseur && divers\u00A0:"), parent)
+    : QGroupBox(tr("Pokémon, dresseur && divers\u00A0:"), parent)
 {
     setObjectName(QStringLiteral("PokemonInfosGroup"));
 
@@ -49,10 +49,10 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
 
     PokemonPosEdit = combo(QStringLiteral("PokemonPosEdit"), this);
     for (int n = 1; n <= 6; ++n)
-        PokemonPosEdit->addItem(QStringLiteral("PkMn N°%1").arg(n));
-    AideText = new QLabel(QStringLiteral("A I D E"), this);
+        PokemonPosEdit->addItem(tr("PkMn N°%1").arg(n));
+    AideText = new QLabel(tr("A I D E"), this);
     AideText->setObjectName(QStringLiteral("AideText"));
-    AideText->setToolTip(QStringLiteral("Cliquez pour afficher l'assistant d'Edition."));
+    AideText->setToolTip(tr("Cliquez pour afficher l'assistant d'Edition."));
     AideText->setCursor(Qt::PointingHandCursor);
     QFont aideFont = AideText->font();
     aideFont.setBold(true);
@@ -60,7 +60,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     AideText->setFont(aideFont);
     auto *position = new QHBoxLayout;
     position->setSpacing(3);
-    position->addWidget(caption(QStringLiteral("Position\u00A0:"), this));
+    position->addWidget(caption(tr("Position\u00A0:"), this));
     position->addWidget(PokemonPosEdit);
     position->addStretch();
     position->addWidget(AideText);
@@ -84,35 +84,34 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         grid->addWidget(caption(label, this), row, 0);
         grid->addLayout(field, row++, 1);
     };
-    nameRow(QStringLiteral("Nom\u00A0:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
-    nameRow(QStringLiteral("Dresseur\u00A0:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
+    nameRow(tr("Nom\u00A0:"), QStringLiteral("PokemonName"), 10, PokemonName, PokemonNameBtn);
+    nameRow(tr("Dresseur\u00A0:"), QStringLiteral("PokemonDrName"), 7, PokemonDrName, PokemonDrNameBtn);
 
     PokemonDrIDEdit = new SpinEdit(QStringLiteral("PokemonDrIDEdit"), 65535, 255, 5, this);
     PokemonDrSIDEdit = new SpinEdit(QStringLiteral("PokemonDrSIDEdit"), 65535, 255, 5, this);
     auto *ids = new QHBoxLayout;
     ids->setSpacing(3);
-    ids->addWidget(caption(QStringLiteral("ID"), this));
+    ids->addWidget(caption(tr("ID"), this));
     ids->addWidget(PokemonDrIDEdit, 1);
     ids->addSpacing(3);
-    ids->addWidget(caption(QStringLiteral("sID"), this));
+    ids->addWidget(caption(tr("sID"), this));
     ids->addWidget(PokemonDrSIDEdit, 1);
     grid->addLayout(ids, row++, 0, 1, 2);
 
-    PokemonDrSexeEdit =
-        combo(QStringLiteral("PokemonDrSexeEdit"), {QStringLiteral("Garçon"), QStringLiteral("Fille")}, this);
-    grid->addWidget(caption(QStringLiteral("Dresseur\u00A0:"), this), row, 0);
+    PokemonDrSexeEdit = combo(QStringLiteral("PokemonDrSexeEdit"), {tr("Garçon"), tr("Fille")}, this);
+    grid->addWidget(caption(tr("Dresseur\u00A0:"), this), row, 0);
     grid->addWidget(PokemonDrSexeEdit, row++, 1, Qt::AlignLeft);
 
     // Where the Pokémon comes from: the language and game its record was written by. The row's
     // whole width, as the nature: "Espagnol · Colosseum/XD" leaves no room for a caption.
     PokemonOriginLabel = new QLabel(this);
     PokemonOriginLabel->setObjectName(QStringLiteral("PokemonOriginLabel"));
-    PokemonOriginLabel->setToolTip(QStringLiteral("Langue et version du jeu d'origine"));
-    PokemonOriginLabel->setAccessibleName(QStringLiteral("Origine"));
+    PokemonOriginLabel->setToolTip(tr("Langue et version du jeu d'origine"));
+    PokemonOriginLabel->setAccessibleName(tr("Origine"));
     grid->addWidget(PokemonOriginLabel, row++, 0, 1, 2);
 
     PokemonGenreEdit = sharedCombo(QStringLiteral("PokemonGenreEdit"), lists.species, 10, this);
-    grid->addWidget(caption(QStringLiteral("Type\u00A0:"), this), row, 0);
+    grid->addWidget(caption(tr("Type\u00A0:"), this), row, 0);
     grid->addWidget(PokemonGenreEdit, row++, 1);
 
     PokemonGenreImg = new QLabel(this);
@@ -120,10 +119,10 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonGenreImg->setFixedSize(65, 65);
     PokemonGenreImg->setAlignment(Qt::AlignCenter);
     PokemonGenreImg->setToolTip(
-        QStringLiteral("Double-cliquez sur l'image pour ouvrir l'aperçu (formes de Zarbi, taches de Spinda)."));
-    PokemonShiney = check(QStringLiteral("PokemonShiney"), QStringLiteral("Shiny"), this);
-    PokemonVirus = check(QStringLiteral("PokemonVirus"), QStringLiteral("Pokérus"), this);
-    PokemonAbility = check(QStringLiteral("PokemonAbility"), QStringLiteral("Capacité"), this);
+        tr("Double-cliquez sur l'image pour ouvrir l'aperçu (formes de Zarbi, taches de Spinda)."));
+    PokemonShiney = check(QStringLiteral("PokemonShiney"), tr("Shiny"), this);
+    PokemonVirus = check(QStringLiteral("PokemonVirus"), tr("Pokérus"), this);
+    PokemonAbility = check(QStringLiteral("PokemonAbility"), tr("Capacité"), this);
     // The species' abilities, one a line, the Pokémon's own in bold: as wide as the widest
     // name so that no species' names are cut.
     PokemonAbilityName = new QLabel(this);
@@ -142,14 +141,14 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     // The experience follows the level: only the complete number typed is stored.
     PokemonLevelEdit->setHoldsTyping(true);
     // Both levels read "N." on the page: what a screen reader says tells them apart.
-    PokemonLevelEdit->setAccessibleName(QStringLiteral("Niveau"));
-    PokemonLevelEdit->setToolTip(QStringLiteral("Niveau atteint avec cette expérience\u00A0; un nouveau niveau "
-                                                "donne la plus petite expérience de ce niveau."));
+    PokemonLevelEdit->setAccessibleName(tr("Niveau"));
+    PokemonLevelEdit->setToolTip(tr("Niveau atteint avec cette expérience\u00A0; un nouveau niveau "
+                                    "donne la plus petite expérience de ce niveau."));
     // The level sits under the picture: the experience row has no room for it, and the flags
     // beside the picture leave their last two lines to the abilities.
     auto *level = new QHBoxLayout;
     level->setSpacing(3);
-    level->addWidget(caption(QStringLiteral("N.\u00A0:"), this));
+    level->addWidget(caption(tr("N.\u00A0:"), this));
     level->addWidget(PokemonLevelEdit);
     level->addStretch();
     auto *picture = new QVBoxLayout;
@@ -175,7 +174,7 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     // One row across both columns, so the long caption does not widen the caption column.
     auto *experience = new QHBoxLayout;
     experience->setSpacing(3);
-    experience->addWidget(caption(QStringLiteral("Expérience\u00A0:"), this));
+    experience->addWidget(caption(tr("Expérience\u00A0:"), this));
     experience->addWidget(PokemonExpEdit);
     experience->addStretch();
     grid->addLayout(experience, row++, 0, 1, 2);
@@ -188,19 +187,19 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     PokemonNatureEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // The box takes the row's whole width: at the window's size the nature with its effect
     // fits only without its caption, which the box's tooltip and its first words stand for.
-    PokemonNatureEdit->setToolTip(QStringLiteral("Nature"));
-    PokemonNatureEdit->setAccessibleName(QStringLiteral("Nature"));
+    PokemonNatureEdit->setToolTip(tr("Nature"));
+    PokemonNatureEdit->setAccessibleName(tr("Nature"));
     grid->addWidget(PokemonNatureEdit, row++, 0, 1, 2);
 
     // Capture: a heading with the level beside it, then place and ball.
     PokemonInfosLvlEdit = new SpinEdit(QStringLiteral("PokemonInfosLvlEdit"), 100, 5, 3, this);
-    PokemonInfosLvlEdit->setAccessibleName(QStringLiteral("Niveau de capture"));
-    PokemonInfosLvlEdit->setToolTip(QStringLiteral("Niveau du Pokémon quand il a été attrapé ou a éclos."));
+    PokemonInfosLvlEdit->setAccessibleName(tr("Niveau de capture"));
+    PokemonInfosLvlEdit->setToolTip(tr("Niveau du Pokémon quand il a été attrapé ou a éclos."));
     auto *capture = new QHBoxLayout;
     capture->setSpacing(3);
-    capture->addWidget(caption(QStringLiteral("Infos sur la Capture\u00A0:"), this));
+    capture->addWidget(caption(tr("Infos sur la Capture\u00A0:"), this));
     capture->addStretch();
-    capture->addWidget(caption(QStringLiteral("N.\u00A0:"), this));
+    capture->addWidget(caption(tr("N.\u00A0:"), this));
     capture->addWidget(PokemonInfosLvlEdit);
     grid->addLayout(capture, row++, 0, 1, 2);
 
@@ -210,9 +209,9 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
     auto *place = new QGridLayout;
     place->setHorizontalSpacing(3);
     place->setVerticalSpacing(3);
-    place->addWidget(caption(QStringLiteral("Lieu"), this), 0, 0);
+    place->addWidget(caption(tr("Lieu"), this), 0, 0);
     place->addWidget(PokemonInfosLieuEdit, 0, 1, 1, 2);
-    place->addWidget(caption(QStringLiteral("PokéBall\u00A0:"), this), 1, 0);
+    place->addWidget(caption(tr("PokéBall\u00A0:"), this), 1, 0);
     place->addWidget(PokemonInfosBallEdit, 1, 1);
     place->setColumnStretch(2, 1);
     grid->addLayout(place, row++, 0, 1, 2);
@@ -232,29 +231,30 @@ PokemonIdentityGroup::PokemonIdentityGroup(const SharedLists &lists, QWidget *pa
         spin->setMaximumWidth(2 * spin->sizeHint().width());
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    nameForReaders(this, {{"PokemonDrSIDEdit", "ID secret du dresseur d'origine"},
-                          {"PokemonDrSexeEdit", "Sexe du dresseur d'origine"}});
-    declareControls(this, {
-                              {"PokemonPosEdit", 114, "position"},
-                              {"PokemonName", 116, "surnom"},
-                              {"PokemonDrName", 118, "nom du dresseur d'origine"},
-                              {"PokemonDrIDEdit", 120, "ID du dresseur d'origine"},
-                              {"PokemonDrSIDEdit", 121, "ID secret du dresseur d'origine"},
-                              {"PokemonDrSexeEdit", 122, "sexe du dresseur d'origine"},
-                              {"PokemonGenreEdit", 123, "espèce"},
-                              {"PokemonShiney", 125, "shiny"},
-                              {"PokemonVirus", 126, "Pokérus"},
-                              {"PokemonAbility", 127, "talent"},
-                              {"PokemonLevelEdit", 129, "niveau"},
-                              {"PokemonExpEdit", 130, "expérience"},
-                              {"PokemonNatureEdit", 131, "nature"},
-                              {"PokemonInfosLvlEdit", 132, "niveau de capture"},
-                              {"PokemonInfosLieuEdit", 133, "lieu de capture"},
-                              {"PokemonInfosBallEdit", 134, "PokéBall de capture"},
-                              {"PokemonOriginLabel", 311, nullptr},
-                              {"PokemonNameBtn", 117, "surnom"},
-                              {"PokemonDrNameBtn", 119, "nom du dresseur d'origine"},
-                          });
+    nameForReaders(this, {{"PokemonDrSIDEdit", QT_TRANSLATE_NOOP("Controls", "ID secret du dresseur d'origine")},
+                          {"PokemonDrSexeEdit", QT_TRANSLATE_NOOP("Controls", "Sexe du dresseur d'origine")}});
+    declareControls(this,
+                    {
+                        {"PokemonPosEdit", 114, QT_TRANSLATE_NOOP("Controls", "position")},
+                        {"PokemonName", 116, QT_TRANSLATE_NOOP("Controls", "surnom")},
+                        {"PokemonDrName", 118, QT_TRANSLATE_NOOP("Controls", "nom du dresseur d'origine")},
+                        {"PokemonDrIDEdit", 120, QT_TRANSLATE_NOOP("Controls", "ID du dresseur d'origine")},
+                        {"PokemonDrSIDEdit", 121, QT_TRANSLATE_NOOP("Controls", "ID secret du dresseur d'origine")},
+                        {"PokemonDrSexeEdit", 122, QT_TRANSLATE_NOOP("Controls", "sexe du dresseur d'origine")},
+                        {"PokemonGenreEdit", 123, QT_TRANSLATE_NOOP("Controls", "espèce")},
+                        {"PokemonShiney", 125, QT_TRANSLATE_NOOP("Controls", "shiny")},
+                        {"PokemonVirus", 126, QT_TRANSLATE_NOOP("Controls", "Pokérus")},
+                        {"PokemonAbility", 127, QT_TRANSLATE_NOOP("Controls", "talent")},
+                        {"PokemonLevelEdit", 129, QT_TRANSLATE_NOOP("Controls", "niveau")},
+                        {"PokemonExpEdit", 130, QT_TRANSLATE_NOOP("Controls", "expérience")},
+                        {"PokemonNatureEdit", 131, QT_TRANSLATE_NOOP("Controls", "nature")},
+                        {"PokemonInfosLvlEdit", 132, QT_TRANSLATE_NOOP("Controls", "niveau de capture")},
+                        {"PokemonInfosLieuEdit", 133, QT_TRANSLATE_NOOP("Controls", "lieu de capture")},
+                        {"PokemonInfosBallEdit", 134, QT_TRANSLATE_NOOP("Controls", "PokéBall de capture")},
+                        {"PokemonOriginLabel", 311, nullptr},
+                        {"PokemonNameBtn", 117, QT_TRANSLATE_NOOP("Controls", "surnom")},
+                        {"PokemonDrNameBtn", 119, QT_TRANSLATE_NOOP("Controls", "nom du dresseur d'origine")},
+                    });
 }
 
 void PokemonIdentityGroup::bind(PokemonRecordBinding &record)
@@ -340,7 +340,7 @@ void PokemonIdentityGroup::showAbilities(const PartyRecord &party)
         names->setToolTip(QString());
     } else if (m_singleAbility) {
         names->setText(QStringLiteral("<b>%1</b>").arg(vocab::abilityName(first).toHtmlEscaped()));
-        names->setToolTip(QStringLiteral("Cette espèce n'a qu'une capacité\u00A0: %1.").arg(vocab::abilityName(first)));
+        names->setToolTip(tr("Cette espèce n'a qu'une capacité\u00A0: %1.").arg(vocab::abilityName(first)));
     } else {
         // In the species' order, which is the box's: ticked, the first.
         const auto line = [](int ability, bool held) {
@@ -348,8 +348,8 @@ void PokemonIdentityGroup::showAbilities(const PartyRecord &party)
             return held ? QStringLiteral("<b>\u25B8&nbsp;%1</b>").arg(name) : name;
         };
         names->setText(line(first, !party.altAbility()) + QStringLiteral("<br>") + line(second, party.altAbility()));
-        names->setToolTip(QStringLiteral("Capacités de l'espèce\u00A0: %1 (case cochée) ou %2 (case décochée). "
-                                         "Celle de ce Pokémon est en gras.")
+        names->setToolTip(tr("Capacités de l'espèce\u00A0: %1 (case cochée) ou %2 (case décochée). "
+                             "Celle de ce Pokémon est en gras.")
                               .arg(vocab::abilityName(first), vocab::abilityName(second)));
     }
     showAbilityEnabled();

@@ -2,6 +2,7 @@
 
 #include "core/state/GameText.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 class QCheckBox;
@@ -23,6 +24,8 @@ struct SharedLists;
 // store their field.
 class PokemonIdentityGroup : public QGroupBox
 {
+    Q_DECLARE_TR_FUNCTIONS(PokemonIdentityGroup)
+
 public:
     PokemonIdentityGroup(const SharedLists &lists, QWidget *parent);
 

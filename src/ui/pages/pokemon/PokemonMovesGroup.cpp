@@ -22,19 +22,19 @@ namespace orvelink {
 using namespace pokemonlayout;
 
 PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
-    : QGroupBox(QStringLiteral("Attaques && Stats Concours\u00A0:"), parent)
+    : QGroupBox(tr("Attaques && Stats Concours\u00A0:"), parent)
 {
     setObjectName(QStringLiteral("PokemonAtkGroup"));
 
     QGridLayout *grid = tightGrid(this);
-    grid->addWidget(caption(QStringLiteral("Nom de l'Attaque / PP / PP Plus\u00A0:"), this), 0, 0, 1, 4);
+    grid->addWidget(caption(tr("Nom de l'Attaque / PP / PP Plus\u00A0:"), this), 0, 0, 1, 4);
     const int ppWidth = fontMetrics().horizontalAdvance(QStringLiteral("PP\u00A0: 64/64"));
     for (int i = 0; i < 4; ++i) {
         const int n = i + 1;
         PokemonAtkEdit[i] = sharedCombo(QStringLiteral("PokemonAtk%1Edit").arg(n), lists.moves, 9, this);
         PokemonPPEdit[i] = new SpinEdit(QStringLiteral("PokemonPP%1Edit").arg(n), 255, 5, 3, this);
         PokemonPPsPlus[i] = combo(QStringLiteral("PokemonPPsPlus%1").arg(n), vocab::ppUpChoices(), this);
-        PokemonPPsPlus[i]->setToolTip(QStringLiteral("PP Plus donnés à cette attaque (0 à 3)."));
+        PokemonPPsPlus[i]->setToolTip(tr("PP Plus donnés à cette attaque (0 à 3)."));
         PokemonPPMax[i] = new QLabel(this);
         PokemonPPMax[i]->setObjectName(QStringLiteral("PokemonPP%1Max").arg(n));
         PokemonPPMax[i]->setMinimumWidth(ppWidth);
@@ -56,9 +56,9 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
     PkMnSizeEdit->setObjectName(QStringLiteral("PkMnSizeEdit"));
     PkMnSizeEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PkMnSizeEdit->setMinimumWidth(PkMnSizeEdit->fontMetrics().horizontalAdvance(QStringLiteral("44,0 cm")));
-    derivedRows->addWidget(caption(QStringLiteral("Puissance Cachée\u00A0:"), this), 0, 0);
+    derivedRows->addWidget(caption(tr("Puissance Cachée\u00A0:"), this), 0, 0);
     derivedRows->addWidget(ForceCacheeEdit, 0, 1);
-    derivedRows->addWidget(caption(QStringLiteral("Taille (Balignon/Barloche)\u00A0: ~"), this), 1, 0);
+    derivedRows->addWidget(caption(tr("Taille (Balignon/Barloche)\u00A0: ~"), this), 1, 0);
     derivedRows->addWidget(PkMnSizeEdit, 1, 1);
     derivedRows->setColumnStretch(2, 1);
     grid->addLayout(derivedRows, 5, 0, 1, 4);
@@ -70,12 +70,12 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
         SpinEdit **edit;
     };
     const ContestRow contests[] = {
-        {"Sang-Froid\u00A0:", "ConcoursSgFdEdit", &ConcoursSgFdEdit},
-        {"Beauté\u00A0:", "ConcoursBeauteEdit", &ConcoursBeauteEdit},
-        {"Grâce\u00A0:", "ConcoursGraceEdit", &ConcoursGraceEdit},
-        {"Intelligence\u00A0:", "ConcoursIntelEdit", &ConcoursIntelEdit},
-        {"Robustesse\u00A0:", "ConcoursRobusEdit", &ConcoursRobusEdit},
-        {"Sensibilité\u00A0:", "ConcoursSensEdit", &ConcoursSensEdit},
+        {QT_TR_NOOP("Sang-Froid\u00A0:"), "ConcoursSgFdEdit", &ConcoursSgFdEdit},
+        {QT_TR_NOOP("Beauté\u00A0:"), "ConcoursBeauteEdit", &ConcoursBeauteEdit},
+        {QT_TR_NOOP("Grâce\u00A0:"), "ConcoursGraceEdit", &ConcoursGraceEdit},
+        {QT_TR_NOOP("Intelligence\u00A0:"), "ConcoursIntelEdit", &ConcoursIntelEdit},
+        {QT_TR_NOOP("Robustesse\u00A0:"), "ConcoursRobusEdit", &ConcoursRobusEdit},
+        {QT_TR_NOOP("Sensibilité\u00A0:"), "ConcoursSensEdit", &ConcoursSensEdit},
     };
     auto *contest = new QGridLayout;
     contest->setHorizontalSpacing(3);
@@ -83,7 +83,7 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
     int row = 0;
     for (const ContestRow &stat : contests) {
         *stat.edit = new SpinEdit(QString::fromUtf8(stat.name), 255, 5, 3, this);
-        contest->addWidget(caption(QString::fromUtf8(stat.caption), this), row, 0);
+        contest->addWidget(caption(tr(stat.caption), this), row, 0);
         contest->addWidget(*stat.edit, row, 1);
         ++row;
     }
@@ -101,17 +101,18 @@ PokemonMovesGroup::PokemonMovesGroup(const SharedLists &lists, QWidget *parent)
     PkMnSizeEdit->clear();
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    declareControls(this, {
-                              {"PokemonAtk#Edit", 186, "capacité", Use::WithState, 4, 1, 3},
-                              {"PokemonPP#Edit", 187, "PP", Use::WithState, 4, 1, 3},
-                              {"PokemonPPsPlus#", 188, "PP Plus", Use::WithState, 4, 1, 3},
-                              {"ConcoursSgFdEdit", 200, "Sang-Froid"},
-                              {"ConcoursBeauteEdit", 201, "Beauté"},
-                              {"ConcoursGraceEdit", 202, "Grâce"},
-                              {"ConcoursIntelEdit", 203, "Intelligence"},
-                              {"ConcoursRobusEdit", 204, "Robustesse"},
-                              {"ConcoursSensEdit", 205, "Sensibilité"},
-                          });
+    declareControls(this,
+                    {
+                        {"PokemonAtk#Edit", 186, QT_TRANSLATE_NOOP("Controls", "capacité"), Use::WithState, 4, 1, 3},
+                        {"PokemonPP#Edit", 187, QT_TRANSLATE_NOOP("Controls", "PP"), Use::WithState, 4, 1, 3},
+                        {"PokemonPPsPlus#", 188, QT_TRANSLATE_NOOP("Controls", "PP Plus"), Use::WithState, 4, 1, 3},
+                        {"ConcoursSgFdEdit", 200, QT_TRANSLATE_NOOP("Controls", "Sang-Froid")},
+                        {"ConcoursBeauteEdit", 201, QT_TRANSLATE_NOOP("Controls", "Beauté")},
+                        {"ConcoursGraceEdit", 202, QT_TRANSLATE_NOOP("Controls", "Grâce")},
+                        {"ConcoursIntelEdit", 203, QT_TRANSLATE_NOOP("Controls", "Intelligence")},
+                        {"ConcoursRobusEdit", 204, QT_TRANSLATE_NOOP("Controls", "Robustesse")},
+                        {"ConcoursSensEdit", 205, QT_TRANSLATE_NOOP("Controls", "Sensibilité")},
+                    });
 }
 
 void PokemonMovesGroup::bind(PokemonRecordBinding &record)
@@ -159,8 +160,7 @@ void PokemonMovesGroup::show(const PartyRecord &party)
             if (box->value() != pp)
                 box->setValue(pp);
         }
-        PokemonPPMax[i]->setText(most ? QStringLiteral("PP\u00A0: %1/%2").arg(pp).arg(*most)
-                                      : QStringLiteral("PP\u00A0: %1").arg(pp));
+        PokemonPPMax[i]->setText(most ? tr("PP\u00A0: %1/%2").arg(pp).arg(*most) : tr("PP\u00A0: %1").arg(pp));
     }
     ForceCachee(party);
     BaTaille(party);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 class QComboBox;
@@ -16,6 +17,8 @@ struct SharedLists;
 // holds, the hidden power and size labels, and the six contest conditions.
 class PokemonMovesGroup : public QGroupBox
 {
+    Q_DECLARE_TR_FUNCTIONS(PokemonMovesGroup)
+
 public:
     PokemonMovesGroup(const SharedLists &lists, QWidget *parent);
 

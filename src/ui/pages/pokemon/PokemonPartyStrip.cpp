@@ -45,20 +45,18 @@ void PokemonPartyStrip::setEntry(int slot, const Entry &entry)
     if (slot < 0 || slot >= kSlots)
         return;
     PokemonSlotButton *button = m_buttons[slot];
-    const QString position = QStringLiteral("PkMn N°%1").arg(slot + 1);
+    const int n = slot + 1;
     button->setEntry(entry);
     if (entry.empty) {
-        button->setToolTip(position + QStringLiteral("\u00A0: emplacement vide"));
+        button->setToolTip(tr("PkMn N°%1\u00A0: emplacement vide").arg(n));
         return;
     }
-    if (entry.egg || entry.bad) {
-        button->setToolTip(position + QStringLiteral("\u00A0: ") + button->text());
-        return;
-    }
-    const QString level = entry.level > 0 ? QStringLiteral("N.%1").arg(entry.level) : QString();
     // The tooltip repeats the nickname and level whole.
-    button->setToolTip(position + QStringLiteral("\u00A0: ") + entry.name +
-                       (level.isEmpty() ? QString() : QStringLiteral(", ") + level));
+    if (entry.egg || entry.bad || entry.level <= 0)
+        button->setToolTip(tr("PkMn N°%1\u00A0: %2").arg(n).arg(entry.egg || entry.bad ? button->text() : entry.name));
+    else
+        button->setToolTip(
+            tr("PkMn N°%1\u00A0: %2, N.%3").arg(QString::number(n), entry.name, QString::number(entry.level)));
 }
 
 void PokemonPartyStrip::setCurrent(int slot)

@@ -25,14 +25,14 @@ PokemonPlacePicker::PokemonPlacePicker(Editor &editor, QComboBox *position, Poke
 {
     PokemonSourceEdit = new QComboBox(page);
     PokemonSourceEdit->setObjectName(QStringLiteral("PokemonSourceEdit"));
-    PokemonSourceEdit->setToolTip(QStringLiteral("L'équipe ou la boîte du PC où se trouve le Pokémon affiché."));
+    PokemonSourceEdit->setToolTip(tr("L'équipe ou la boîte du PC où se trouve le Pokémon affiché."));
     PokemonSourceEdit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     PokemonSourceEdit->setMinimumContentsLength(6);
-    PokemonSourceEdit->addItem(QStringLiteral("Équipe"));
+    PokemonSourceEdit->addItem(tr("Équipe"));
     for (int b = 0; b < fields::kBoxCount; ++b)
-        PokemonSourceEdit->addItem(QStringLiteral("Boîte %1").arg(b + 1));
+        PokemonSourceEdit->addItem(tr("Boîte %1").arg(b + 1));
     // The day care keeps boxed Pokémon, after the last box (its places are box kDaycare's).
-    PokemonSourceEdit->addItem(QStringLiteral("Pension"));
+    PokemonSourceEdit->addItem(tr("Pension"));
     PokemonSourceEdit->setCurrentIndex(-1);
 
     connect(PokemonSourceEdit, &QComboBox::activated, this, &PokemonPlacePicker::PokemonSourceEditChange);
@@ -56,7 +56,7 @@ PokemonPlacePicker::PokemonPlacePicker(Editor &editor, QComboBox *position, Poke
 
     // What each control is: the name of its edits, its help number, when it may be used.
     declareControls(page, {
-                              {"PokemonSourceEdit", 266, "boîte"},
+                              {"PokemonSourceEdit", 266, QT_TRANSLATE_NOOP("Controls", "boîte")},
                           });
 }
 
@@ -79,7 +79,7 @@ void PokemonPlacePicker::showSource(int source)
     const QSignalBlocker blocker(m_position);
     m_position->clear();
     for (int n = 1; n <= places; ++n)
-        m_position->addItem(source <= 0 ? QStringLiteral("PkMn N°%1").arg(n) : QStringLiteral("N°%1").arg(n));
+        m_position->addItem(source <= 0 ? tr("PkMn N°%1").arg(n) : tr("N°%1").arg(n));
 }
 
 void PokemonPlacePicker::showPlace(storage::Place shown)
@@ -98,8 +98,7 @@ void PokemonPlacePicker::showBoxNames()
     m_editor.guard([&] {
         for (int b = 0; b < fields::kBoxCount; ++b) {
             const QString name = m_editor.state.text(fields::boxName(b));
-            PokemonSourceEdit->setItemText(b + 1,
-                                           name.trimmed().isEmpty() ? QStringLiteral("Boîte %1").arg(b + 1) : name);
+            PokemonSourceEdit->setItemText(b + 1, name.trimmed().isEmpty() ? tr("Boîte %1").arg(b + 1) : name);
         }
     });
 }

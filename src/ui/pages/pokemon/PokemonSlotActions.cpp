@@ -8,6 +8,7 @@
 #include "core/state/Pictures.h"
 #include "ui/binding/Editor.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace orvelink::slotactions {
@@ -40,7 +41,8 @@ std::optional<storage::Place> move(Editor &editor, storage::Place from, storage:
         return std::nullopt;
     std::optional<storage::Place> landed;
     editor.guard([&] {
-        const EditStep step(editor.session.history(), QStringLiteral("déplacement de Pokémon"), where);
+        const EditStep step(editor.session.history(),
+                            QCoreApplication::translate("PokemonSlotActions", "déplacement de Pokémon"), where);
         const storage::Moved moved = storage::move(editor.state, from, to);
         if (!moved.error.isEmpty())
             editor.dialogs->message(Dialogs::Kind::Information, moved.error);
@@ -90,9 +92,11 @@ std::optional<storage::Place> importFile(Editor &editor, storage::Place place, c
         editor.showError(imported.error);
         return std::nullopt;
     }
-    if (occupied && !editor.dialogs->ask(Dialogs::Kind::Warning,
-                                         QStringLiteral("Un Pokémon occupe déjà cet emplacement.\n"
-                                                        "Voulez-vous le remplacer par celui du fichier\u00A0?")))
+    if (occupied &&
+        !editor.dialogs->ask(Dialogs::Kind::Warning,
+                             QCoreApplication::translate("PokemonSlotActions",
+                                                         "Un Pokémon occupe déjà cet emplacement.\n"
+                                                         "Voulez-vous le remplacer par celui du fichier\u00A0?")))
         return std::nullopt;
     std::optional<storage::Place> landed;
     editor.guard([&] {
@@ -104,7 +108,8 @@ std::optional<storage::Place> importFile(Editor &editor, storage::Place place, c
                 return;
             }
         }
-        const EditStep step(editor.session.history(), QStringLiteral("import de Pokémon"), where);
+        const EditStep step(editor.session.history(),
+                            QCoreApplication::translate("PokemonSlotActions", "import de Pokémon"), where);
         landed = storage::put(editor.state, place, *imported.record);
     });
     return landed;
@@ -124,10 +129,13 @@ bool release(Editor &editor, storage::Place place, const QString &where)
             editor.dialogs->message(Dialogs::Kind::Information, problem);
             return;
         }
-        if (!editor.dialogs->ask(Dialogs::Kind::Warning,
-                                 QStringLiteral("Relâcher ce Pokémon\u00A0? Il quittera la partie pour de bon.")))
+        if (!editor.dialogs->ask(
+                Dialogs::Kind::Warning,
+                QCoreApplication::translate("PokemonSlotActions",
+                                            "Relâcher ce Pokémon\u00A0? Il quittera la partie pour de bon.")))
             return;
-        const EditStep step(editor.session.history(), QStringLiteral("Pokémon relâché"), where);
+        const EditStep step(editor.session.history(),
+                            QCoreApplication::translate("PokemonSlotActions", "Pokémon relâché"), where);
         const QString error = storage::release(editor.state, place);
         if (!error.isEmpty())
             editor.dialogs->message(Dialogs::Kind::Information, error);
@@ -138,10 +146,12 @@ bool release(Editor &editor, storage::Place place, const QString &where)
 
 bool mayRewriteBad(Editor &editor)
 {
-    return editor.dialogs->ask(Dialogs::Kind::Warning,
-                               QStringLiteral("Les données de ce Pokémon sont abîmées (le jeu le montre comme un "
-                                              "Mauvais Œuf).\nLe modifier réécrira sa somme de contrôle\u00A0: "
-                                              "voulez-vous continuer\u00A0?"));
+    return editor.dialogs->ask(
+        Dialogs::Kind::Warning,
+        QCoreApplication::translate("PokemonSlotActions",
+                                    "Les données de ce Pokémon sont abîmées (le jeu le montre comme un "
+                                    "Mauvais Œuf).\nLe modifier réécrira sa somme de contrôle\u00A0: "
+                                    "voulez-vous continuer\u00A0?"));
 }
 
 } // namespace orvelink::slotactions

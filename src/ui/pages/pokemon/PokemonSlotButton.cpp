@@ -82,10 +82,10 @@ void PokemonSlotButton::setEntry(const Entry &entry)
         setText(QString());
         setIcon(QIcon());
     } else if (entry.bad || entry.egg) {
-        setText(entry.bad ? QStringLiteral("Mauvais Œuf") : QStringLiteral("Œuf"));
+        setText(entry.bad ? tr("Mauvais Œuf") : tr("Œuf"));
         setIcon(QIcon(eggPicture(kPicture)));
     } else {
-        setText(entry.level > 0 ? entry.name + QStringLiteral("\nN.%1").arg(entry.level) : entry.name);
+        setText(entry.level > 0 ? QStringLiteral("%1\n%2").arg(entry.name, tr("N.%1").arg(entry.level)) : entry.name);
         setIcon(entry.picture.isNull() ? QIcon() : QIcon(entry.picture));
     }
     update();
@@ -122,15 +122,14 @@ QString PokemonSlotButton::shownName() const
     if (m_entry.empty)
         return {};
     if (m_entry.bad)
-        return QStringLiteral("Mauvais Œuf");
-    return m_entry.egg ? QStringLiteral("Œuf") : m_entry.name;
+        return tr("Mauvais Œuf");
+    return m_entry.egg ? tr("Œuf") : m_entry.name;
 }
 
 QString PokemonSlotButton::shownLevel() const
 {
-    return m_entry.level > 0 && !m_entry.egg && !m_entry.bad && !m_entry.empty
-               ? QStringLiteral("N.%1").arg(m_entry.level)
-               : QString();
+    return m_entry.level > 0 && !m_entry.egg && !m_entry.bad && !m_entry.empty ? tr("N.%1").arg(m_entry.level)
+                                                                               : QString();
 }
 
 PokemonSlotButton::Areas PokemonSlotButton::areas() const

@@ -1,5 +1,6 @@
 #include "ui/pages/pokemon/PokemonStatsGroup.h"
 
+#include "core/data/Language.h"
 #include "core/data/Vocabulary.h"
 #include "core/pokemon/Stats.h"
 #include "core/pokemon/TraitKeeping.h"
@@ -35,7 +36,7 @@ constexpr int kShownRanks = 4; // "Master", the highest rank the list shows
 } // namespace
 
 PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
-    : QGroupBox(QStringLiteral("Badges && Stats\u00A0:"), parent)
+    : QGroupBox(tr("Badges && Stats\u00A0:"), parent)
 {
     setObjectName(QStringLiteral("PokemonStatsGroup"));
 
@@ -48,10 +49,9 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     values->setHorizontalSpacing(3);
     values->setVerticalSpacing(1);
     PokemonHappyEdit = new SpinEdit(QStringLiteral("PokemonHappyEdit"), 255, 5, 3, this);
-    PokemonSexeEdit =
-        combo(QStringLiteral("PokemonSexeEdit"), {QStringLiteral("Mâle"), QStringLiteral("Femelle")}, this);
-    values->addWidget(caption(QStringLiteral("Sexe\u00A0:"), this), 0, 0);
-    PokemonOeuf = check(QStringLiteral("PokemonOeuf"), QStringLiteral("Œuf"), this);
+    PokemonSexeEdit = combo(QStringLiteral("PokemonSexeEdit"), {tr("Mâle"), tr("Femelle")}, this);
+    values->addWidget(caption(tr("Sexe\u00A0:"), this), 0, 0);
+    PokemonOeuf = check(QStringLiteral("PokemonOeuf"), tr("Œuf"), this);
     // The egg flag beside the gender leaves the headings' row to the captions alone, which
     // keeps the column within the group's height.
     auto *gender = new QHBoxLayout;
@@ -60,9 +60,9 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     gender->addStretch();
     gender->addWidget(PokemonOeuf);
     values->addLayout(gender, 0, 1, 1, 3);
-    values->addWidget(caption(QStringLiteral("DVs/IVs\u00A0:"), this), 1, 1);
-    values->addWidget(caption(QStringLiteral("Efforts\u00A0:"), this), 1, 2);
-    values->addWidget(caption(QStringLiteral("Stat"), this), 1, 3);
+    values->addWidget(caption(tr("DVs/IVs\u00A0:"), this), 1, 1);
+    values->addWidget(caption(tr("Efforts\u00A0:"), this), 1, 2);
+    values->addWidget(caption(tr("Stat"), this), 1, 3);
     struct StatRow
     {
         const char *caption, *iv, *ev, *stat;
@@ -70,18 +70,18 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         int order; // the stat's place in the game's order
     };
     const StatRow rows[] = {
-        {"PVs\u00A0:", "PokemonStatsPVsEdit", "PokemonEffPVs", "PokemonStatPVs", &PokemonStatsPVsEdit, &PokemonEffPVs,
-         0},
-        {"ATQ\u00A0:", "PokemonStatsAtkEdit", "PokemonEffAtk", "PokemonStatAtk", &PokemonStatsAtkEdit, &PokemonEffAtk,
-         1},
-        {"DEF\u00A0:", "PokemonStatsDefEdit", "PokemonEffDef", "PokemonStatDef", &PokemonStatsDefEdit, &PokemonEffDef,
-         2},
-        {"ATQ SP\u00A0:", "PokemonStatsAtkSpEdit", "PokemonEffAtkSp", "PokemonStatAtkSp", &PokemonStatsAtkSpEdit,
-         &PokemonEffAtkSp, 4},
-        {"DEF SP\u00A0:", "PokemonStatsDefSpEdit", "PokemonEffDefSp", "PokemonStatDefSp", &PokemonStatsDefSpEdit,
-         &PokemonEffDefSp, 5},
-        {"VIT\u00A0:", "PokemonStatsVitEdit", "PokemonEffVit", "PokemonStatVit", &PokemonStatsVitEdit, &PokemonEffVit,
-         3},
+        {QT_TR_NOOP("PVs\u00A0:"), "PokemonStatsPVsEdit", "PokemonEffPVs", "PokemonStatPVs", &PokemonStatsPVsEdit,
+         &PokemonEffPVs, 0},
+        {QT_TR_NOOP("ATQ\u00A0:"), "PokemonStatsAtkEdit", "PokemonEffAtk", "PokemonStatAtk", &PokemonStatsAtkEdit,
+         &PokemonEffAtk, 1},
+        {QT_TR_NOOP("DEF\u00A0:"), "PokemonStatsDefEdit", "PokemonEffDef", "PokemonStatDef", &PokemonStatsDefEdit,
+         &PokemonEffDef, 2},
+        {QT_TR_NOOP("ATQ SP\u00A0:"), "PokemonStatsAtkSpEdit", "PokemonEffAtkSp", "PokemonStatAtkSp",
+         &PokemonStatsAtkSpEdit, &PokemonEffAtkSp, 4},
+        {QT_TR_NOOP("DEF SP\u00A0:"), "PokemonStatsDefSpEdit", "PokemonEffDefSp", "PokemonStatDefSp",
+         &PokemonStatsDefSpEdit, &PokemonEffDefSp, 5},
+        {QT_TR_NOOP("VIT\u00A0:"), "PokemonStatsVitEdit", "PokemonEffVit", "PokemonStatVit", &PokemonStatsVitEdit,
+         &PokemonEffVit, 3},
     };
     const int statWidth = fontMetrics().horizontalAdvance(QStringLiteral("999"));
     int row = 2;
@@ -92,15 +92,15 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
         value->setObjectName(QString::fromLatin1(stat.stat));
         value->setMinimumWidth(statWidth);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values->addWidget(caption(QString::fromUtf8(stat.caption), this), row, 0);
+        values->addWidget(caption(tr(stat.caption), this), row, 0);
         values->addWidget(*stat.ivEdit, row, 1);
         values->addWidget(*stat.evEdit, row, 2);
         values->addWidget(value, row++, 3);
     }
     PokemonEffTotal = new QLabel(this);
     PokemonEffTotal->setObjectName(QStringLiteral("PokemonEffTotal"));
-    PokemonEffTotal->setToolTip(QStringLiteral("Total des efforts\u00A0; le jeu n'en donne pas au-delà de 510."));
-    values->addWidget(caption(QStringLiteral("Total\u00A0:"), this), row, 1, Qt::AlignRight);
+    PokemonEffTotal->setToolTip(tr("Total des efforts\u00A0; le jeu n'en donne pas au-delà de 510."));
+    values->addWidget(caption(tr("Total\u00A0:"), this), row, 1, Qt::AlignRight);
     values->addWidget(PokemonEffTotal, row++, 2, 1, 2);
     values->setRowStretch(row, 1);
     grid->addLayout(values, 0, 0);
@@ -114,13 +114,13 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     // The caption over its list leaves room for the computed stats beside the values.
     auto *friendship = new QHBoxLayout;
     friendship->setSpacing(3);
-    PokemonItemCaption = caption(QStringLiteral("Objet tenu\u00A0:"), this);
+    PokemonItemCaption = caption(tr("Objet tenu\u00A0:"), this);
     friendship->addWidget(PokemonItemCaption, 0, Qt::AlignBottom);
     friendship->addStretch();
     // An egg's friendship byte counts the cycles left before it hatches: the caption and the
     // unit after the box then read "Éclosion dans N cycles", and the item's caption is
     // shortened to leave them the room.
-    PokemonHappyCaption = caption(QStringLiteral("Bonheur\u00A0:"), this);
+    PokemonHappyCaption = caption(tr("Bonheur\u00A0:"), this);
     PokemonHatchCycles = new QLabel(this);
     PokemonHatchCycles->setObjectName(QStringLiteral("PokemonHatchCycles"));
     PokemonHatchCycles->hide();
@@ -135,7 +135,7 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     auto *ranks = new QGridLayout;
     ranks->setHorizontalSpacing(3);
     ranks->setVerticalSpacing(1);
-    ranks->addWidget(caption(QStringLiteral("Rubans gagnés\u00A0:"), this), 0, 0);
+    ranks->addWidget(caption(tr("Rubans gagnés\u00A0:"), this), 0, 0);
     ranks->addWidget(RubansTypeEdit, 0, 1);
     ranks->addWidget(caption(QStringLiteral("=>"), this), 1, 0, Qt::AlignRight);
     ranks->addWidget(RubansLvlEdit, 1, 1);
@@ -146,14 +146,14 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     ribbons->setHorizontalSpacing(2);
     ribbons->setVerticalSpacing(0);
     const QString hints[5] = {
-        QStringLiteral("RUBAN d'appartenance au PANTHEON."),
-        QStringLiteral("RUBAN de victoire N.50 à la TOUR DE COMBAT."),
-        QStringLiteral("RUBAN de victoire N.100 à la TOUR DE COMBAT."),
-        QStringLiteral("RUBAN pour les modèles exposés au musée."),
-        QStringLiteral("RUBAN pour récompenser un dur travail."),
+        tr("RUBAN d'appartenance au PANTHEON."),
+        tr("RUBAN de victoire N.50 à la TOUR DE COMBAT."),
+        tr("RUBAN de victoire N.100 à la TOUR DE COMBAT."),
+        tr("RUBAN pour les modèles exposés au musée."),
+        tr("RUBAN pour récompenser un dur travail."),
     };
-    const QString specialHint = QStringLiteral(
-        "Ce ruban est décerné lors d'occasions spéciales. Vous pouvez d'ailleurs modifier sa description\u00A0!");
+    const QString specialHint =
+        tr("Ce ruban est décerné lors d'occasions spéciales. Vous pouvez d'ailleurs modifier sa description\u00A0!");
     for (int i = 0; i < 12; ++i) {
         const QString digits = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
         Ruban[i] = new QLabel(this);
@@ -194,34 +194,34 @@ PokemonStatsGroup::PokemonStatsGroup(const SharedLists &lists, QWidget *parent)
     }
 
     // What each control is: the name of its edits, its help number, when it may be used.
-    nameForReaders(this, {{"PokemonStatsPVsEdit", "DV de PV"},
-                          {"PokemonStatsAtkEdit", "DV d'Attaque"},
-                          {"PokemonStatsDefEdit", "DV de Défense"},
-                          {"PokemonStatsAtkSpEdit", "DV d'Attaque Spéciale"},
-                          {"PokemonStatsDefSpEdit", "DV de Défense Spéciale"},
-                          {"PokemonStatsVitEdit", "DV de Vitesse"},
-                          {"PokemonItemEdit", "Objet tenu"},
-                          {"RubansLvlEdit", "Ruban de concours"}});
+    nameForReaders(this, {{"PokemonStatsPVsEdit", QT_TRANSLATE_NOOP("Controls", "DV de PV")},
+                          {"PokemonStatsAtkEdit", QT_TRANSLATE_NOOP("Controls", "DV d'Attaque")},
+                          {"PokemonStatsDefEdit", QT_TRANSLATE_NOOP("Controls", "DV de Défense")},
+                          {"PokemonStatsAtkSpEdit", QT_TRANSLATE_NOOP("Controls", "DV d'Attaque Spéciale")},
+                          {"PokemonStatsDefSpEdit", QT_TRANSLATE_NOOP("Controls", "DV de Défense Spéciale")},
+                          {"PokemonStatsVitEdit", QT_TRANSLATE_NOOP("Controls", "DV de Vitesse")},
+                          {"PokemonItemEdit", QT_TRANSLATE_NOOP("Controls", "Objet tenu")},
+                          {"RubansLvlEdit", QT_TRANSLATE_NOOP("Controls", "Ruban de concours")}});
     declareControls(this, {
-                              {"PokemonHappyEdit", 136, "bonheur"},
-                              {"PokemonSexeEdit", 137, "sexe"},
-                              {"PokemonOeuf", 138, "œuf"},
-                              {"PokemonStatsPVsEdit", 139, "DV de PV"},
-                              {"PokemonEffPVs", 140, "EV de PV"},
-                              {"PokemonStatsAtkEdit", 142, "DV d'Attaque"},
-                              {"PokemonEffAtk", 143, "EV d'Attaque"},
-                              {"PokemonStatsDefEdit", 145, "DV de Défense"},
-                              {"PokemonEffDef", 146, "EV de Défense"},
-                              {"PokemonStatsAtkSpEdit", 148, "DV d'Attaque Spéciale"},
-                              {"PokemonEffAtkSp", 149, "EV d'Attaque Spéciale"},
-                              {"PokemonStatsDefSpEdit", 151, "DV de Défense Spéciale"},
-                              {"PokemonEffDefSp", 152, "EV de Défense Spéciale"},
-                              {"PokemonStatsVitEdit", 154, "DV de Vitesse"},
-                              {"PokemonEffVit", 155, "EV de Vitesse"},
-                              {"PokemonItemEdit", 158, "objet tenu"},
-                              {"RubansTypeEdit", 159, "ruban de concours"},
-                              {"RubansLvlEdit", 160, "ruban de concours"},
-                              {"Rubans##chk", 162, "ruban", Use::WithState, 12, 1, 2},
+                              {"PokemonHappyEdit", 136, QT_TRANSLATE_NOOP("Controls", "bonheur")},
+                              {"PokemonSexeEdit", 137, QT_TRANSLATE_NOOP("Controls", "sexe")},
+                              {"PokemonOeuf", 138, QT_TRANSLATE_NOOP("Controls", "œuf")},
+                              {"PokemonStatsPVsEdit", 139, QT_TRANSLATE_NOOP("Controls", "DV de PV")},
+                              {"PokemonEffPVs", 140, QT_TRANSLATE_NOOP("Controls", "EV de PV")},
+                              {"PokemonStatsAtkEdit", 142, QT_TRANSLATE_NOOP("Controls", "DV d'Attaque")},
+                              {"PokemonEffAtk", 143, QT_TRANSLATE_NOOP("Controls", "EV d'Attaque")},
+                              {"PokemonStatsDefEdit", 145, QT_TRANSLATE_NOOP("Controls", "DV de Défense")},
+                              {"PokemonEffDef", 146, QT_TRANSLATE_NOOP("Controls", "EV de Défense")},
+                              {"PokemonStatsAtkSpEdit", 148, QT_TRANSLATE_NOOP("Controls", "DV d'Attaque Spéciale")},
+                              {"PokemonEffAtkSp", 149, QT_TRANSLATE_NOOP("Controls", "EV d'Attaque Spéciale")},
+                              {"PokemonStatsDefSpEdit", 151, QT_TRANSLATE_NOOP("Controls", "DV de Défense Spéciale")},
+                              {"PokemonEffDefSp", 152, QT_TRANSLATE_NOOP("Controls", "EV de Défense Spéciale")},
+                              {"PokemonStatsVitEdit", 154, QT_TRANSLATE_NOOP("Controls", "DV de Vitesse")},
+                              {"PokemonEffVit", 155, QT_TRANSLATE_NOOP("Controls", "EV de Vitesse")},
+                              {"PokemonItemEdit", 158, QT_TRANSLATE_NOOP("Controls", "objet tenu")},
+                              {"RubansTypeEdit", 159, QT_TRANSLATE_NOOP("Controls", "ruban de concours")},
+                              {"RubansLvlEdit", 160, QT_TRANSLATE_NOOP("Controls", "ruban de concours")},
+                              {"Rubans##chk", 162, QT_TRANSLATE_NOOP("Controls", "ruban"), Use::WithState, 12, 1, 2},
                           });
 }
 
@@ -289,14 +289,14 @@ void PokemonStatsGroup::show(const PartyRecord &party)
 
     // An egg's friendship is the hatch counter: its caption and unit say so.
     const bool egg = party.isEgg();
-    PokemonHappyCaption->setText(egg ? QStringLiteral("Éclosion dans") : QStringLiteral("Bonheur\u00A0:"));
-    // French counts 0 and 1 in the singular.
-    PokemonHatchCycles->setText(egg ? (party.friendship() <= 1 ? QStringLiteral("cycle") : QStringLiteral("cycles"))
-                                    : QString());
+    PokemonHappyCaption->setText(egg ? tr("Éclosion dans") : tr("Bonheur\u00A0:"));
+    // French counts 0 and 1 in the singular, English 1 only.
+    const int cycles = party.friendship();
+    const bool one = cycles == 1 || (cycles == 0 && language::current() == language::Language::French);
+    PokemonHatchCycles->setText(egg ? (one ? tr("cycle") : tr("cycles")) : QString());
     PokemonHatchCycles->setVisible(egg);
-    PokemonItemCaption->setText(egg ? QStringLiteral("Objet\u00A0:") : QStringLiteral("Objet tenu\u00A0:"));
-    PokemonHappyEdit->setToolTip(egg ? QStringLiteral("Nombre de cycles avant l'éclosion de l'œuf (256 pas chacun).")
-                                     : QString());
+    PokemonItemCaption->setText(egg ? tr("Objet\u00A0:") : tr("Objet tenu\u00A0:"));
+    PokemonHappyEdit->setToolTip(egg ? tr("Nombre de cycles avant l'éclosion de l'œuf (256 pas chacun).") : QString());
 }
 
 void PokemonStatsGroup::showFirstCategory()

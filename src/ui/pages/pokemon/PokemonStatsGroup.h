@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 class QCheckBox;
@@ -18,6 +19,8 @@ struct SharedLists;
 // that do more than store their field.
 class PokemonStatsGroup : public QGroupBox
 {
+    Q_DECLARE_TR_FUNCTIONS(PokemonStatsGroup)
+
 public:
     PokemonStatsGroup(const SharedLists &lists, QWidget *parent);
 
