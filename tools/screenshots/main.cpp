@@ -7,6 +7,7 @@
 #include "ui/TForm1.h"
 #include "ui/commands/Dialogs.h"
 #include "ui/commands/FileCommands.h"
+#include "ui/commands/LanguageChoice.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
 #include "ui/windows/TPkWiz.h"
@@ -201,6 +202,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s <output dir> [state.sgm]\n", argv[0]);
         return 2;
     }
+    // As the editor starts: French, or English with ORVELINK_LANGUAGE=en.
+    orvelink::languagechoice::install(app, orvelink::language::fromCode(qEnvironmentVariable("ORVELINK_LANGUAGE")));
     g_out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(g_out);
     const QString state = argc > 2 ? QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath() : QString();
