@@ -159,11 +159,11 @@ void TForm1::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setNativeMenuBar(false);
 
-    Fichier1 = bar->addMenu(QStringLiteral("&Fichier"));
+    Fichier1 = bar->addMenu(tr("&Fichier"));
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    Edition1 = bar->addMenu(QStringLiteral("&Édition"));
+    Edition1 = bar->addMenu(tr("&Édition"));
     Edition1->setObjectName(QStringLiteral("Edition1"));
-    Aide1 = new QMenu(QStringLiteral("Aid&e"), bar);
+    Aide1 = new QMenu(tr("Aid&e"), bar);
     // "Aid&e": Alt+A belongs to "À propos...", and one key must not do two things.
     Aide1->setObjectName(QStringLiteral("Aide1"));
     // The menus in order; a null action is a separator of that name.
@@ -176,25 +176,23 @@ void TForm1::buildMenu()
         QKeySequence key;
         void (TForm1::*handler)();
     } items[] = {
-        {Fichier1, &TForm1::Ouvrir1, "Ouvrir1", QStringLiteral("&Ouvrir"), Qt::CTRL | Qt::Key_O, &TForm1::Ouvrir1Click},
-        {Fichier1, &TForm1::Enregistrer1, "Enregistrer1", QStringLiteral("&Enregistrer"), Qt::CTRL | Qt::Key_S,
+        {Fichier1, &TForm1::Ouvrir1, "Ouvrir1", tr("&Ouvrir"), Qt::CTRL | Qt::Key_O, &TForm1::Ouvrir1Click},
+        {Fichier1, &TForm1::Enregistrer1, "Enregistrer1", tr("&Enregistrer"), Qt::CTRL | Qt::Key_S,
          &TForm1::Enregistrer1Click},
-        {Fichier1, &TForm1::EnregistrerSous1, "EnregistrerSous1", QStringLiteral("Enregistrer &Sous..."),
+        {Fichier1, &TForm1::EnregistrerSous1, "EnregistrerSous1", tr("Enregistrer &Sous..."),
          Qt::CTRL | Qt::SHIFT | Qt::Key_S, &TForm1::EnregistrerSous1Click},
         {Fichier1, nullptr, "N1", {}, {}, nullptr},
-        {Fichier1, &TForm1::LastVersion1, "LastVersion1", QStringLiteral("&Dernière version"), Qt::CTRL | Qt::Key_R,
+        {Fichier1, &TForm1::LastVersion1, "LastVersion1", tr("&Dernière version"), Qt::CTRL | Qt::Key_R,
          &TForm1::LastVersion1Click},
         {Fichier1, nullptr, "N2", {}, {}, nullptr},
-        {Fichier1, &TForm1::Quitter1, "Quitter1", QStringLiteral("&Quitter"), Qt::CTRL | Qt::Key_Q,
-         &TForm1::Quitter1Click},
-        {Edition1, &TForm1::Annuler1, "Annuler1", QStringLiteral("&Annuler"), Qt::CTRL | Qt::Key_Z, nullptr},
-        {Edition1, &TForm1::Retablir1, "Retablir1", QStringLiteral("&Rétablir"), Qt::CTRL | Qt::Key_Y, nullptr},
-        {Aide1, &TForm1::AssistantdEdition1, "AssistantdEdition1", QStringLiteral("Assistant d'&Édition"),
-         Qt::CTRL | Qt::Key_F1, &TForm1::AssistantdEdition1Click},
+        {Fichier1, &TForm1::Quitter1, "Quitter1", tr("&Quitter"), Qt::CTRL | Qt::Key_Q, &TForm1::Quitter1Click},
+        {Edition1, &TForm1::Annuler1, "Annuler1", tr("&Annuler"), Qt::CTRL | Qt::Key_Z, nullptr},
+        {Edition1, &TForm1::Retablir1, "Retablir1", tr("&Rétablir"), Qt::CTRL | Qt::Key_Y, nullptr},
+        {Aide1, &TForm1::AssistantdEdition1, "AssistantdEdition1", tr("Assistant d'&Édition"), Qt::CTRL | Qt::Key_F1,
+         &TForm1::AssistantdEdition1Click},
         {Aide1, nullptr, "N3", {}, {}, nullptr},
-        {Aide1, &TForm1::Apropos1, "Apropos1", QStringLiteral("&À propos..."), Qt::ALT | Qt::Key_A,
-         &TForm1::Apropos1Click},
-        {Aide1, &TForm1::Credits1, "Credits1", QStringLiteral("&Crédits"), Qt::ALT | Qt::Key_C, &TForm1::Credits1Click},
+        {Aide1, &TForm1::Apropos1, "Apropos1", tr("&À propos..."), Qt::ALT | Qt::Key_A, &TForm1::Apropos1Click},
+        {Aide1, &TForm1::Credits1, "Credits1", tr("&Crédits"), Qt::ALT | Qt::Key_C, &TForm1::Credits1Click},
     };
     for (const auto &item : items) {
         if (!item.action) {
@@ -217,8 +215,7 @@ void TForm1::buildMenu()
     bar->addMenu(Aide1);
     // What "Ouvrir" takes, said in the status bar while the menu points at it.
     Ouvrir1->setStatusTip(
-        QStringLiteral("Ouvre un état d'émulateur (VBA-M, mGBA, RetroArch, Delta) ou la sauvegarde du "
-                       "jeu (.sav, .srm)"));
+        tr("Ouvre un état d'émulateur (VBA-M, mGBA, RetroArch, Delta) ou la sauvegarde du jeu (.sav, .srm)"));
 
     // The Hall of Fame, before the last files opened.
     Pantheon1 = new QAction(this);
@@ -227,7 +224,7 @@ void TForm1::buildMenu()
     connect(Pantheon1, &QAction::triggered, this, &TForm1::Pantheon1Click);
 
     // The save-as action behind "Enregistrer Sous...", with its own dialog.
-    FileSaveAs1 = new QAction(QStringLiteral("Enregistrer &sous..."), this);
+    FileSaveAs1 = new QAction(tr("Enregistrer &sous..."), this);
     FileSaveAs1->setObjectName(QStringLiteral("FileSaveAs1"));
 
     m_contextHelp = new ContextHelp(this, Aide1);
@@ -274,17 +271,17 @@ void TForm1::buildPages()
             return page;
         });
     };
-    add(&TForm1::Perso, QStringLiteral("Personnage"));
-    add(&TForm1::Items, QStringLiteral("Inventaire"));
-    add(&TForm1::Pokemon, QStringLiteral("Pokémon"));
-    add(&TForm1::Boxes, QStringLiteral("Boîtes PC"));
-    add(&TForm1::Dex, QStringLiteral("Pokédex"));
-    add(&TForm1::Extras, QStringLiteral("Extras"));
-    add(&TForm1::Extras2, QStringLiteral("Extras (2) && Décos"));
-    add(&TForm1::Dresseurs, QStringLiteral("Dresseurs"));
-    add(&TForm1::Barpau, QStringLiteral("Barpau"));
-    add(&TForm1::Pension, QStringLiteral("Pension"));
-    add(&TForm1::Pokeblocs, QStringLiteral("Pokéblocs"));
+    add(&TForm1::Perso, tr("Personnage"));
+    add(&TForm1::Items, tr("Inventaire"));
+    add(&TForm1::Pokemon, tr("Pokémon"));
+    add(&TForm1::Boxes, tr("Boîtes PC"));
+    add(&TForm1::Dex, tr("Pokédex"));
+    add(&TForm1::Extras, tr("Extras"));
+    add(&TForm1::Extras2, tr("Extras (2) && Décos"));
+    add(&TForm1::Dresseurs, tr("Dresseurs"));
+    add(&TForm1::Barpau, tr("Barpau"));
+    add(&TForm1::Pension, tr("Pension"));
+    add(&TForm1::Pokeblocs, tr("Pokéblocs"));
     Tabs->finishTabs();
     connect(Tabs, &PageBook::pageBuilt, this, &TForm1::preparePage);
 }
@@ -377,13 +374,11 @@ void TForm1::updatePantheonEntry()
     const bool battery = m_session.isOpen() && m_session.emulator() == statefile::Emulator::Battery;
     const bool state = m_session.isOpen() && !battery;
     Pantheon1->setEnabled(battery);
-    Pantheon1->setText(state ? QStringLiteral("&Panthéon (absent d'une sauvegarde d'émulateur)")
-                             : QStringLiteral("&Panthéon..."));
-    const QString why =
-        state ? QStringLiteral("Le Panthéon n'est gardé que dans la sauvegarde du jeu (.sav), pas dans la mémoire "
-                               "qu'une sauvegarde d'émulateur enregistre.")
-        : battery ? QStringLiteral("Les équipes entrées au Panthéon, la plus récente d'abord.")
-                  : QStringLiteral("Ouvrez une sauvegarde du jeu (.sav) pour voir son Panthéon.");
+    Pantheon1->setText(state ? tr("&Panthéon (absent d'une sauvegarde d'émulateur)") : tr("&Panthéon..."));
+    const QString why = state ? tr("Le Panthéon n'est gardé que dans la sauvegarde du jeu (.sav), pas dans la mémoire "
+                                   "qu'une sauvegarde d'émulateur enregistre.")
+                        : battery ? tr("Les équipes entrées au Panthéon, la plus récente d'abord.")
+                                  : tr("Ouvrez une sauvegarde du jeu (.sav) pour voir son Panthéon.");
     Pantheon1->setStatusTip(why);
     Pantheon1->setToolTip(why);
 }

@@ -43,6 +43,7 @@ QPainterPath speciesShape(int national)
     }
 }
 
+// The number only: a name would be in one language, and the pages name the species beside it.
 QImage speciesPicture(int national)
 {
     QImage image = art::canvas(64, 64);
@@ -81,28 +82,6 @@ QImage speciesPicture(int national)
     p.setPen(Qt::white);
     p.drawText(QRectF(0, 8, 64, 26), Qt::AlignCenter, number);
 
-    // The name on a band across the shape.
-    p.save();
-    p.setClipPath(shape);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(edge.red(), edge.green(), edge.blue(), 210));
-    p.drawRect(QRectF(0, 37, 64, 14));
-    p.restore();
-    // The band is narrowest where the shape narrows (the shield's point, the polygons' sides).
-    qreal room = 64;
-    for (const qreal y : {38.0, 49.0})
-        room = qMin(room, shape
-                              .intersected(QPainterPath([y] {
-                                  QPainterPath line;
-                                  line.addRect(QRectF(0, y, 64, 1));
-                                  return line;
-                              }()))
-                              .boundingRect()
-                              .width());
-    const QString name = orvelink::vocab::speciesName(national);
-    p.setFont(art::fittedFont(name, room - 4, 11, 6, true, true));
-    p.setPen(Qt::white);
-    p.drawText(QRectF(0, 37, 64, 14), Qt::AlignCenter, name);
     p.end();
     art::hardenEdges(image, edge);
     return image;
@@ -284,7 +263,7 @@ void drawGem(QPainter &p, QPointF centre, qreal size, const QColor &colour)
 
 QImage bagPicture()
 {
-    // A travel bag between a ruby and a sapphire, 160 by 96.
+    // A travel bag between a ruby and a sapphire, 160 by 96; no words, the same in every language.
     QImage image(160, 96, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -315,11 +294,6 @@ QImage bagPicture()
     // Gems.
     drawGem(p, QPointF(28, 40), 30, QColor(0xD8, 0x20, 0x40));
     drawGem(p, QPointF(132, 40), 30, QColor(0x20, 0x50, 0xD0));
-    p.setFont(art::font(12, true));
-    p.setPen(QColor(0xA0, 0x18, 0x30));
-    p.drawText(QRectF(0, 66, 56, 18), Qt::AlignCenter, QStringLiteral("Rubis"));
-    p.setPen(QColor(0x18, 0x38, 0xA0));
-    p.drawText(QRectF(104, 66, 56, 18), Qt::AlignCenter, QStringLiteral("Saphir"));
     p.end();
     return image;
 }

@@ -97,11 +97,9 @@ QImage routePicture()
     p.fillRect(QRect(0, 0, kWidth, feebas::kPictureTop), QColor(0x2A, 0x4A, 0x30));
     p.setPen(QColor(0xF4, 0xF0, 0xD8));
     p.setFont(art::font(13, true));
+    // Only the route's name, which both languages write alike: the page explains the map.
     p.drawText(QRect(8, 0, kWidth - 16, feebas::kPictureTop), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Route 119 - eaux où l'on peut pêcher"));
-    p.setFont(art::font(11));
-    p.drawText(QRect(8, 0, kWidth - 16, feebas::kPictureTop), Qt::AlignVCenter | Qt::AlignRight,
-               QStringLiteral("1 case = 16 × 16 pixels"));
+               QStringLiteral("Route 119"));
 
     // Land, trees away from the banks, then the water on top.
     for (int y = 0; y < feebas::kMapRows; ++y) {
@@ -139,17 +137,9 @@ QImage routePicture()
         p.drawText(r.adjusted(0, 0, 4, 0), Qt::AlignCenter, QString::number(y));
     }
 
-    // Legend under the map.
+    // A plain band under the map: the markers are explained by the page, in the reader's language.
     const int top = feebas::kPictureTop + feebas::kTileSize * feebas::kMapRows;
     p.fillRect(QRect(0, top, kWidth, kHeight - top), QColor(0x2A, 0x4A, 0x30));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 127, 128));
-    p.drawEllipse(QRect(10, top + 15, 12, 12));
-    p.setPen(QColor(0xF4, 0xF0, 0xD8));
-    p.setFont(art::font(12));
-    p.drawText(QRect(30, top, kWidth - 40, kHeight - top), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("Les six cases où Barpau mord pour l'identifiant choisi."));
     p.end();
     return image;
 }

@@ -112,7 +112,7 @@ void showAsNameBox(QLineEdit *edit, QPushButton *button)
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     edit->setPalette(palette);
-    edit->setToolTip(QStringLiteral("Double-cliquez ou cliquez sur \"...\" pour changer le nom."));
+    edit->setToolTip(Binder::tr("Double-cliquez ou cliquez sur \"...\" pour changer le nom."));
     struct DoubleClickAsks : QObject
     {
         DoubleClickAsks(QLineEdit *edit, QPushButton *button) : QObject(edit), button(button) {}
@@ -191,8 +191,8 @@ void Binder::enableKept(const std::function<bool(Region)> &keeps)
             continue;
         }
         control->setEnabled(false);
-        control->setToolTip(QStringLiteral("Une sauvegarde du jeu ne garde pas cette valeur\u00A0: seul le jeu en "
-                                           "marche la tient.\nOuvrez un état pour la changer."));
+        control->setToolTip(tr("Une sauvegarde du jeu ne garde pas cette valeur\u00A0: seul le jeu en "
+                               "marche la tient.\nOuvrez un état pour la changer."));
     }
 }
 

@@ -1,27 +1,106 @@
 #include "ui/commands/Dialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace orvelink {
 
 namespace {
-const QString kVbaFilter = QStringLiteral("États VBA-M (*.sgm)");
-const QString kMgbaFilter = QStringLiteral("États mGBA (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9)");
+
+constexpr auto kLastFolderKey = "files/lastFolder";
+
+// A filter's caption is the reader's language; its patterns are the same in every language.
+QString vbaFilter()
+{
+    return Dialogs::tr("États VBA-M") + QStringLiteral(" (*.sgm)");
+}
+QString mgbaFilter()
+{
+    return Dialogs::tr("États mGBA") + QStringLiteral(" (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9)");
+}
 // RetroArch numbers its slots from 1 to 999 and keeps an automatic one; Delta's states have no
 // extension, so only "every file" shows them.
-const QString kRetroArchFilter = QStringLiteral("États RetroArch (*.state *.state? *.state?? *.state??? *.state.auto)");
+QString retroArchFilter()
+{
+    return Dialogs::tr("États RetroArch") + QStringLiteral(" (*.state *.state? *.state?? *.state??? *.state.auto)");
+}
 // The game's own save, as every emulator keeps it beside the game (RetroArch as .srm).
-const QString kBatteryFilter = QStringLiteral("Sauvegardes du jeu (*.sav *.srm)");
-const QString kOpenFilter = QStringLiteral("États et sauvegardes du jeu (*.sgm *.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 "
-                                           "*.ss6 *.ss7 *.ss8 *.ss9 *.state *.state? *.state?? *.state??? "
-                                           "*.state.auto *.sav *.srm);;") +
-                            kBatteryFilter + QStringLiteral(";;") + kVbaFilter + QStringLiteral(";;") + kMgbaFilter +
-                            QStringLiteral(";;") + kRetroArchFilter +
-                            QStringLiteral(";;États Delta et tous les fichiers (*)");
+QString batteryFilter()
+{
+    return Dialogs::tr("Sauvegardes du jeu") + QStringLiteral(" (*.sav *.srm)");
+}
+QString openFilter()
+{
+    return Dialogs::tr("États et sauvegardes du jeu") +
+           QStringLiteral(" (*.sgm *.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.state *.state? "
+                          "*.state?? *.state??? *.state.auto *.sav *.srm);;") +
+           batteryFilter() + QStringLiteral(";;") + vbaFilter() + QStringLiteral(";;") + mgbaFilter() +
+           QStringLiteral(";;") + retroArchFilter() + QStringLiteral(";;") +
+           Dialogs::tr("États Delta et tous les fichiers") + QStringLiteral(" (*)");
+}
+QString pk3Filter()
+{
+    return Dialogs::tr("Pokémon Gen 3") + QStringLiteral(" (*.pk3)");
+}
+
+// Qt's own file dialog writes sizes and dates for the system's locale, and looks its file types
+// up where Qt's French translation does not hold them ("Folder", "KiB" on a French screen): these
+// columns are written again in the editor's language.
+constexpr auto kQtFileDialog = "QFileDialog";
+
+class ReaderFileColumns : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (role != Qt::DisplayRole || !files || index.column() < 1 || index.column() > 3)
+            return QIdentityProxyModel::data(index, role);
+        const QFileInfo info = files->fileInfo(mapToSource(index));
+        // Qt's own texts, found where its translation keeps them.
+        const auto qt = [](const char *text) { return QCoreApplication::translate(kQtFileDialog, text); };
+        switch (index.column()) {
+        case 1:
+            return info.isDir() ? QString() : QLocale().formattedDataSize(info.size());
+        case 2:
+            if (info.isDir())
+                return qt(info.isRoot() ? "Drive" : "Folder");
+            return info.suffix().isEmpty() ? qt("File") : qt("%1 File").arg(info.suffix());
+        default:
+            return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+        }
+    }
+};
+
+// Set before the dialog is pointed at a folder or a file. Used by Qt's own dialog; a desktop's
+// native one speaks its desktop's language.
+void speakReadersLanguage(QFileDialog &dialog)
+{
+    dialog.setProxyModel(new ReaderFileColumns(&dialog));
+}
+
+// The file chosen, its folder kept for the next dialog; empty when cancelled.
+QString chosenFile(QFileDialog &dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString chosen = dialog.selectedFiles().constFirst();
+    Dialogs::rememberFolderOf(chosen);
+    return chosen;
+}
+
 } // namespace
 
 namespace {
@@ -31,15 +110,15 @@ void setKind(QMessageBox &box, Dialogs::Kind kind)
     switch (kind) {
     case Dialogs::Kind::Error:
         box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(QStringLiteral("Erreur"));
+        box.setWindowTitle(Dialogs::tr("Erreur"));
         break;
     case Dialogs::Kind::Warning:
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(QStringLiteral("Avertissement"));
+        box.setWindowTitle(Dialogs::tr("Avertissement"));
         break;
     case Dialogs::Kind::Information:
         box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(QStringLiteral("Information"));
+        box.setWindowTitle(Dialogs::tr("Information"));
         break;
     }
 }
@@ -53,13 +132,13 @@ void Dialogs::message(Kind kind, const QString &text, Button button)
     box.setText(text);
     switch (button) {
     case Button::Ok:
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.addButton(tr("OK"), QMessageBox::AcceptRole);
         break;
     case Button::Yes:
-        box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
+        box.addButton(tr("&Oui"), QMessageBox::YesRole);
         break;
     case Button::Abort:
-        box.addButton(QStringLiteral("&Abandonner"), QMessageBox::RejectRole);
+        box.addButton(tr("&Abandonner"), QMessageBox::RejectRole);
         break;
     }
     box.exec();
@@ -69,10 +148,10 @@ Dialogs::SaveChanges Dialogs::askSaveChanges(const QString &fileName)
 {
     QMessageBox box(m_parent);
     setKind(box, Kind::Warning);
-    box.setText(QStringLiteral("Enregistrer les modifications de %1\u00A0?").arg(fileName));
-    QPushButton *save = box.addButton(QStringLiteral("&Enregistrer"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QStringLiteral("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setText(tr("Enregistrer les modifications de %1\u00A0?").arg(fileName));
+    QPushButton *save = box.addButton(tr("&Enregistrer"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("&Ne pas enregistrer"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -87,9 +166,9 @@ bool Dialogs::askDiscardChanges(const QString &fileName)
 {
     QMessageBox box(m_parent);
     setKind(box, Kind::Warning);
-    box.setText(QStringLiteral("Abandonner les modifications de %1\u00A0?").arg(fileName));
-    QPushButton *discard = box.addButton(QStringLiteral("&Abandonner"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+    box.setText(tr("Abandonner les modifications de %1\u00A0?").arg(fileName));
+    QPushButton *discard = box.addButton(tr("&Abandonner", "throw the edits away"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Annuler"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -100,11 +179,13 @@ bool Dialogs::askRecover(const QString &fileName)
 {
     QMessageBox box(m_parent);
     setKind(box, Kind::Information);
-    box.setText(QStringLiteral("Récupérer les modifications non enregistrées de %1\u00A0?").arg(fileName));
-    box.setInformativeText(QStringLiteral("Orvelink Editor s'est arrêté sans les enregistrer. Elles ne seront écrites "
-                                          "dans le fichier que lorsque vous enregistrerez."));
-    QPushButton *recover = box.addButton(QStringLiteral("&Récupérer"), QMessageBox::AcceptRole);
-    QPushButton *ignore = box.addButton(QStringLiteral("&Ignorer"), QMessageBox::RejectRole);
+    // The question itself is the title: "Information" would not say what is asked.
+    box.setWindowTitle(tr("Récupérer les modifications\u00A0?"));
+    box.setText(tr("Récupérer les modifications non enregistrées de %1\u00A0?").arg(fileName));
+    box.setInformativeText(tr("Orvelink Editor s'est arrêté sans les enregistrer. Elles ne seront écrites "
+                              "dans le fichier que lorsque vous enregistrerez."));
+    QPushButton *recover = box.addButton(tr("&Récupérer"), QMessageBox::AcceptRole);
+    QPushButton *ignore = box.addButton(tr("&Ignorer"), QMessageBox::RejectRole);
     box.setDefaultButton(recover);
     box.setEscapeButton(ignore);
     box.exec();
@@ -116,8 +197,8 @@ bool Dialogs::ask(Kind kind, const QString &text)
     QMessageBox box(m_parent);
     setKind(box, kind);
     box.setText(text);
-    QPushButton *yes = box.addButton(QStringLiteral("&Oui"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(QStringLiteral("&Non"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(tr("&Oui"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(tr("&Non"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();
@@ -142,70 +223,87 @@ int Dialogs::chooseItem(const QString &caption, const QString &prompt, const QSt
     dialog.setComboBoxEditable(false);
     if (current >= 0 && current < items.size())
         dialog.setTextValue(items.at(current));
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annuler"));
+    dialog.setOkButtonText(tr("OK"));
+    dialog.setCancelButtonText(tr("Annuler"));
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return int(items.indexOf(dialog.textValue()));
 }
 
+QString Dialogs::startFolder()
+{
+    const QString last = QSettings().value(QLatin1String(kLastFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void Dialogs::rememberFolderOf(const QString &file)
+{
+    QSettings().setValue(QLatin1String(kLastFolderKey), QFileInfo(file).absolutePath());
+}
+
 QString Dialogs::openStateFile()
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Ouvrir une sauvegarde..."), QString(), kOpenFilter);
+    QFileDialog dialog(m_parent, tr("Ouvrir une sauvegarde..."), QString(), openFilter());
+    speakReadersLanguage(dialog);
+    dialog.setDirectory(startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // No suffix added: Delta's states have no extension, and the file chosen is the one opened.
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog);
 }
 
 QString Dialogs::saveStateFile(const QString &currentPath, statefile::Emulator emulator)
 {
     using statefile::Emulator;
-    QFileDialog dialog(m_parent, QStringLiteral("Enregistrer la sauvegarde sous..."), QString(),
-                       emulator == Emulator::Mgba        ? kMgbaFilter
-                       : emulator == Emulator::RetroArch ? kRetroArchFilter
-                       : emulator == Emulator::Battery   ? kBatteryFilter
-                                                         : kVbaFilter);
+    QFileDialog dialog(m_parent, tr("Enregistrer la sauvegarde sous..."), QString(),
+                       emulator == Emulator::Mgba        ? mgbaFilter()
+                       : emulator == Emulator::RetroArch ? retroArchFilter()
+                       : emulator == Emulator::Battery   ? batteryFilter()
+                                                         : vbaFilter());
+    speakReadersLanguage(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // In the current save's folder, its name ready to change.
     if (!currentPath.isEmpty()) {
         const QFileInfo current(currentPath);
         dialog.setDirectory(current.absolutePath());
         dialog.selectFile(current.fileName());
+    } else {
+        dialog.setDirectory(startFolder());
     }
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(emulator == Emulator::Mgba        ? QStringLiteral("ss0")
                             : emulator == Emulator::RetroArch ? QStringLiteral("state")
                             : emulator == Emulator::Battery   ? QStringLiteral("sav")
                                                               : QStringLiteral("sgm"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog);
 }
 
 QString Dialogs::openPk3File()
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Importer un Pokémon..."), QString(),
-                       QStringLiteral("Pokémon Gen 3 (*.pk3)"));
+    QFileDialog dialog(m_parent, tr("Importer un Pokémon..."), QString(), pk3Filter());
+    speakReadersLanguage(dialog);
+    dialog.setDirectory(startFolder());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog);
 }
 
 QString Dialogs::savePk3File(const QString &proposed)
 {
-    QFileDialog dialog(m_parent, QStringLiteral("Exporter le Pokémon..."), proposed,
-                       QStringLiteral("Pokémon Gen 3 (*.pk3)"));
+    // A bare name goes in the last folder used; a path keeps the folder it names.
+    const QFileInfo file(proposed);
+    const QString start = file.isAbsolute() ? proposed : QDir(startFolder()).filePath(proposed);
+    QFileDialog dialog(m_parent, tr("Exporter le Pokémon..."), QString(), pk3Filter());
+    speakReadersLanguage(dialog);
+    dialog.setDirectory(QFileInfo(start).absolutePath());
+    dialog.selectFile(QFileInfo(start).fileName());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pk3"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return chosenFile(dialog);
 }
 
 } // namespace orvelink

@@ -2,6 +2,7 @@
 
 #include "core/state/StateContainer.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace orvelink {
 // can answer them without timers. The default shows the real dialogs.
 class Dialogs
 {
+    Q_DECLARE_TR_FUNCTIONS(Dialogs)
+
 public:
     enum class Kind { Error, Warning, Information };
     enum class Button { Ok, Yes, Abort };
@@ -45,13 +48,19 @@ public:
     // or -1 for Cancel.
     virtual int chooseItem(const QString &caption, const QString &prompt, const QStringList &items, int current);
 
+    // Where a file dialog given no folder starts: the folder of the last file chosen or opened,
+    // else the user's documents, else home (never the program's own folder).
+    static QString startFolder();
+    // Keeps the folder of a file the player chose or opened another way (dropped, recent).
+    static void rememberFolderOf(const QString &file);
+
     // File dialogs for state files; an empty result means cancelled. The save dialog offers
     // the extensions of the emulator the open state comes from and starts on currentPath.
     virtual QString openStateFile();
     virtual QString saveStateFile(const QString &currentPath, statefile::Emulator emulator);
 
     // File dialogs for one Pokémon's ".pk3" file; empty means cancelled. The save dialog
-    // proposes the given file name.
+    // proposes the given file name, in its own folder or, for a bare name, in startFolder().
     virtual QString openPk3File();
     virtual QString savePk3File(const QString &proposed);
 

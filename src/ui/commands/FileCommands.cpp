@@ -98,7 +98,8 @@ void FileCommands::onWorker(const QString &label, std::function<Result(const sta
         m_progressDelay->start();
         Q_EMIT busy(true);
     }
-    m_progress->setFormat(label + QStringLiteral(" %p\u00A0%"));
+    // "%p" is the bar's own percentage; each language spaces its "%" as it writes it.
+    m_progress->setFormat(tr("%1 %p\u00A0%").arg(label));
     m_progress->setValue(0);
 
     auto *watcher = new QFutureWatcher<Result>(this);
@@ -241,8 +242,8 @@ void FileCommands::openRecentFile(const QString &path)
         Session::forgetRecent(int(Session::recentFiles().indexOf(path)));
         m_recent->refresh();
         m_editor.dialogs->message(Dialogs::Kind::Warning,
-                                  QStringLiteral("Sauvegarde introuvable\u00A0:\n%1\n\nElle est retirée de la "
-                                                 "liste des derniers fichiers ouverts.")
+                                  tr("Sauvegarde introuvable\u00A0:\n%1\n\nElle est retirée de la "
+                                     "liste des derniers fichiers ouverts.")
                                       .arg(QDir::toNativeSeparators(path)));
         return;
     }
@@ -275,7 +276,7 @@ void FileCommands::offerRecovery()
     if (!recovery.problem.isEmpty()) {
         // Never half-loaded; removed only when the player says so.
         if (m_editor.dialogs->ask(Dialogs::Kind::Warning,
-                                  recovery.problem + QStringLiteral("\n\nSupprimer le fichier de récupération\u00A0?")))
+                                  tr("%1\n\nSupprimer le fichier de récupération\u00A0?").arg(recovery.problem)))
             session.discardJournal();
         else
             session.keepJournalAside();
@@ -294,8 +295,7 @@ void FileCommands::read(Session::Reader reader, Opening how)
     if (!m_editor.session.ownsWorkFile())
         return;
     onWorker<Session::ReadState>(
-        how == Opening::Recovered ? QStringLiteral("Récupération des modifications...")
-                                  : QStringLiteral("Ouverture de la sauvegarde..."),
+        how == Opening::Recovered ? tr("Récupération des modifications...") : tr("Ouverture de la sauvegarde..."),
         std::move(reader), [this, how](Session::ReadState state) {
             Session &session = m_editor.session;
             const Session::Opened outcome = session.adopt(std::move(state));
@@ -308,13 +308,14 @@ void FileCommands::read(Session::Reader reader, Opening how)
             if (!outcome.knownLanguage && how != Opening::Recovered) {
                 m_editor.dialogs->message(
                     Dialogs::Kind::Warning,
-                    QStringLiteral("Avertissement\u00A0:\n\nBien que cette sauvegarde soit valide, la langue du jeu "
-                                   "semble inconnue de cet éditeur. Néanmoins, ce dernier va tout de même tenter de "
-                                   "la charger.\n\nL'auteur ne pourra être tenu pour responsable en cas de "
-                                   "problèmes..."));
+                    tr("Avertissement\u00A0:\n\nBien que cette sauvegarde soit valide, la langue du jeu "
+                       "semble inconnue de cet éditeur. Néanmoins, ce dernier va tout de même tenter de "
+                       "la charger.\n\nL'auteur ne pourra être tenu pour responsable en cas de "
+                       "problèmes..."));
             }
             Q_EMIT opened(how == Opening::Reverted);
             Session::rememberRecent(session.path());
+            Dialogs::rememberFolderOf(session.path());
             m_recent->refresh();
         });
 }
@@ -368,7 +369,7 @@ void FileCommands::saveTo(const QString &target, bool asSaveAs, Then then)
 void FileCommands::write(const Session::SaveJob &job, Then then)
 {
     onWorker<Session::Written>(
-        QStringLiteral("Enregistrement de la sauvegarde..."),
+        tr("Enregistrement de la sauvegarde..."),
         [job](const statefile::Progress &progress) { return Session::writeSave(job, progress); },
         [this, job, then = std::move(then)](const Session::Written &written) { wrote(job, written, then); });
 }
@@ -377,9 +378,9 @@ void FileCommands::wrote(Session::SaveJob job, const Session::Written &written, 
 {
     if (!written.backup.ok) {
         // Asked between the worker's steps: nothing is being written while the player decides.
-        if (!m_editor.dialogs->ask(Dialogs::Kind::Warning,
-                                   written.backup.message +
-                                       QStringLiteral("\n\nEnregistrer quand même, sans copie de secours\u00A0?"))) {
+        if (!m_editor.dialogs->ask(
+                Dialogs::Kind::Warning,
+                tr("%1\n\nEnregistrer quand même, sans copie de secours\u00A0?").arg(written.backup.message))) {
             m_saveFailed = true;
             return;
         }

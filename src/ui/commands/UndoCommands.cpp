@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace orvelink {
@@ -28,7 +29,7 @@ UndoCommands::UndoCommands(EditHistory &history, QAction *undo, QAction *redo, P
         QWidget *acted = m_lastActedOn ? m_lastActedOn.data() : QApplication::focusWidget();
         QWidget *control = declaredControlOf(acted);
         if (!control || control->window() != window)
-            return EditHistory::TurnStep{QStringLiteral("modification"), {}, {}};
+            return EditHistory::TurnStep{QCoreApplication::translate("Controls", "modification"), {}, {}};
         const bool typing = m_lastWasKey && qobject_cast<QAbstractSpinBox *>(control);
         return EditHistory::TurnStep{editNameAround(control), control->objectName(),
                                      typing ? control->objectName() : QString()};
@@ -39,11 +40,9 @@ UndoCommands::UndoCommands(EditHistory &history, QAction *undo, QAction *redo, P
 void UndoCommands::updateActions()
 {
     m_undo->setEnabled(m_history.canUndo());
-    m_undo->setText(m_history.canUndo() ? QStringLiteral("&Annuler\u00A0: %1").arg(m_history.undoName())
-                                        : QStringLiteral("&Annuler"));
+    m_undo->setText(m_history.canUndo() ? tr("&Annuler\u00A0: %1").arg(m_history.undoName()) : tr("&Annuler"));
     m_redo->setEnabled(m_history.canRedo());
-    m_redo->setText(m_history.canRedo() ? QStringLiteral("&Rétablir\u00A0: %1").arg(m_history.redoName())
-                                        : QStringLiteral("&Rétablir"));
+    m_redo->setText(m_history.canRedo() ? tr("&Rétablir\u00A0: %1").arg(m_history.redoName()) : tr("&Rétablir"));
 }
 
 void UndoCommands::undo()
@@ -53,7 +52,7 @@ void UndoCommands::undo()
         return;
     const QString name = m_history.undoName();
     show(m_history.undo());
-    Q_EMIT done(QStringLiteral("Annulé\u00A0: %1").arg(name));
+    Q_EMIT done(tr("Annulé\u00A0: %1").arg(name));
 }
 
 void UndoCommands::redo()
@@ -63,7 +62,7 @@ void UndoCommands::redo()
         return;
     const QString name = m_history.redoName();
     show(m_history.redo());
-    Q_EMIT done(QStringLiteral("Rétabli\u00A0: %1").arg(name));
+    Q_EMIT done(tr("Rétabli\u00A0: %1").arg(name));
 }
 
 void UndoCommands::show(const EditHistory::Undone &undone)

@@ -35,7 +35,7 @@ ContextHelp::ContextHelp(QMainWindow *window, QMenu *helpMenu) : QObject(window)
     auto *button = new QToolButton(bar);
     button->setObjectName(QStringLiteral("ContextHelpButton"));
     button->setText(QStringLiteral("?"));
-    button->setToolTip(QStringLiteral("Aide contextuelle (Maj+F1)\u00A0: cliquez ensuite sur un élément"));
+    button->setToolTip(tr("Aide contextuelle (Maj+F1)\u00A0: cliquez ensuite sur un élément"));
     button->setAutoRaise(true);
     // A mouse button: Tab and the focus after a load belong to the pages.
     button->setFocusPolicy(Qt::NoFocus);

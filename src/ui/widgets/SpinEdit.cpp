@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -99,8 +100,9 @@ QString SpinEdit::refusalOf(const QString &text) const
     }
     if (ok)
         return {};
-    return FieldError::notAnInteger(text).message() +
-           QStringLiteral("\nValeurs acceptées\u00A0: de %1 à %2.").arg(minimum()).arg(maximum());
+    // One pass over the three: a typed "%2" in the message stays as typed.
+    return tr("%1\nValeurs acceptées\u00A0: de %2 à %3.")
+        .arg(FieldError::notAnInteger(text).message(), QLocale().toString(minimum()), QLocale().toString(maximum()));
 }
 
 void SpinEdit::setValue(int value)

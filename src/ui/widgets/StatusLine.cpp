@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kHeight = 19;
 constexpr int kSavedNoticeMs = 4000;
-const QString kOpenHint =
-    QStringLiteral("Ouvrez un état ou une sauvegarde du jeu (Ctrl+O), ou déposez le fichier sur la fenêtre");
 
 } // namespace
 
@@ -44,8 +42,7 @@ void StatusLine::showPath(const QString &path, const QString &description)
 
 void StatusLine::showSaved()
 {
-    showNotice(
-        QStringLiteral("Sauvegarde enregistrée à %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+    showNotice(tr("Sauvegarde enregistrée à %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
 }
 
 void StatusLine::showNotice(const QString &text)
@@ -66,7 +63,7 @@ void StatusLine::show()
     // With no file open, the line says how to open one.
     if (m_path.isEmpty()) {
         m_label->setToolTip({});
-        m_label->setText(kOpenHint);
+        m_label->setText(tr("Ouvrez un état ou une sauvegarde du jeu (Ctrl+O), ou déposez le fichier sur la fenêtre"));
         return;
     }
     const QString whole = QDir::toNativeSeparators(m_path);

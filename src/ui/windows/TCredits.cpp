@@ -18,28 +18,30 @@
 namespace orvelink {
 namespace {
 
-const QString kAcknowledgements =
-    QStringLiteral("- Le dresseur anonyme qui a percé le secret de Barpau\n"
-                   "\t=> pour la formule des cases de la Route 119 et ses codes de triche.\n"
-                   "\n"
-                   "- Les chercheurs de la communauté des fans\n"
-                   "\t=> pour leurs documents sur Spinda et la Puissance Cachée.\n"
-                   "\n"
-                   "- Nos deux testeurs des premières versions\n"
-                   "\t=> pour leur patience et leurs rapports de bugs.\n"
-                   "\n"
-                   "- Les sociétés qui ont développé les jeux Pokémon\n"
-                   "\t=> et le créateur de la série, sans qui il n'y aurait rien à éditer\u00A0!\n"
-                   "\n"
-                   "- Les visiteurs du site d'Orvelink\n"
-                   "\t=> et les membres de son salon de discussion, pour leurs idées.\n"
-                   "\n"
-                   "- Et vous, qui utilisez cet éditeur\u00A0!\n"
-                   "\t=> Merci de votre confiance.\n"
-                   "\n"
-                   "\t\t\tL'équipe Orvelink") +
-    // The home page, when the build has one.
-    (QStringLiteral(ORVELINK_HOMEPAGE).isEmpty() ? QString() : QStringLiteral("\n\t\t\t" ORVELINK_HOMEPAGE));
+QString acknowledgements()
+{
+    return TCredits::tr("- Le dresseur anonyme qui a percé le secret de Barpau\n"
+                        "\t=> pour la formule des cases de la Route 119 et ses codes de triche.\n"
+                        "\n"
+                        "- Les chercheurs de la communauté des fans\n"
+                        "\t=> pour leurs documents sur Spinda et la Puissance Cachée.\n"
+                        "\n"
+                        "- Nos deux testeurs des premières versions\n"
+                        "\t=> pour leur patience et leurs rapports de bugs.\n"
+                        "\n"
+                        "- Les sociétés qui ont développé les jeux Pokémon\n"
+                        "\t=> et le créateur de la série, sans qui il n'y aurait rien à éditer\u00A0!\n"
+                        "\n"
+                        "- Les visiteurs du site d'Orvelink\n"
+                        "\t=> et les membres de son salon de discussion, pour leurs idées.\n"
+                        "\n"
+                        "- Et vous, qui utilisez cet éditeur\u00A0!\n"
+                        "\t=> Merci de votre confiance.\n"
+                        "\n"
+                        "\t\t\tL'équipe Orvelink") +
+           // The home page, when the build has one.
+           (QStringLiteral(ORVELINK_HOMEPAGE).isEmpty() ? QString() : QStringLiteral("\n\t\t\t" ORVELINK_HOMEPAGE));
+}
 
 } // namespace
 
@@ -49,14 +51,14 @@ TCredits::TCredits(Editor &editor, QWidget *mainWindow)
       m_editor(editor)
 {
     setObjectName(QStringLiteral("TCredits"));
-    setWindowTitle(QStringLiteral("Ceux sans qui cet éditeur ne serait pas..."));
+    setWindowTitle(tr("Ceux sans qui cet éditeur ne serait pas..."));
     // The main window waits while the credits show.
     setWindowModality(Qt::WindowModal);
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);
     setFont(smallFont);
 
-    CreditsIntro = new QLabel(QStringLiteral("Je tiens à remercier tout particulièrement\u00A0:"), this);
+    CreditsIntro = new QLabel(tr("Je tiens à remercier tout particulièrement\u00A0:"), this);
     CreditsIntro->setObjectName(QStringLiteral("CreditsIntro"));
     QFont bold = CreditsIntro->font();
     bold.setPixelSize(13);
@@ -76,7 +78,7 @@ TCredits::TCredits(Editor &editor, QWidget *mainWindow)
     CreditsText->setPalette(face);
     fillCredits();
 
-    BtnFermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    BtnFermer = new QPushButton(tr("&Fermer"), this);
     BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
     BtnFermer->setDefault(true);
     connect(BtnFermer, &QPushButton::clicked, this, &TCredits::BtnFermerClick);
@@ -102,7 +104,7 @@ void TCredits::fillCredits()
     document->clear();
     QTextCursor cursor(document);
     bool first = true;
-    for (const QString &line : kAcknowledgements.split(QLatin1Char('\n'))) {
+    for (const QString &line : acknowledgements().split(QLatin1Char('\n'))) {
         qsizetype tabs = 0;
         while (tabs < line.size() && line.at(tabs) == QLatin1Char('\t'))
             ++tabs;

@@ -19,7 +19,6 @@
 namespace orvelink {
 namespace {
 
-const QString kAboutText = QStringLiteral("Éditeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink");
 // The home page the build was given (none by default: then no link is shown), without the
 // "https://" every address is opened with anyway.
 QString linkText()
@@ -29,7 +28,6 @@ QString linkText()
         address.remove(0, 8);
     return address;
 }
-const QString kNotice = QStringLiteral("Version %1 - © 2026 l'équipe Orvelink").arg(QStringLiteral(ORVELINK_VERSION));
 
 QLabel *label(const QString &name, const QString &text, QWidget *parent, const QRect &geometry)
 {
@@ -75,7 +73,8 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
       m_editor(editor)
 {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("À propos de cet éditeur..."));
+    setWindowTitle(tr("À propos de cet éditeur..."));
+    const QString aboutText = tr("Éditeur de sauvegardes Rubis et Saphir,\npar l'équipe Orvelink");
     setFixedSize(409, 204);
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);
@@ -84,7 +83,7 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
     // Bottom to top of the drawing order: each text's shadow lies under it.
     Link2 = label(QStringLiteral("Link2"), linkText(), this, {249, 137, 153, 25});
     setLook(Link2, QColor(0x80, 0x80, 0x00), 13, true, true);
-    About2 = label(QStringLiteral("About2"), kAboutText, this, {233, 1, 177, 129});
+    About2 = label(QStringLiteral("About2"), aboutText, this, {233, 1, 177, 129});
     setLook(About2, Qt::black, 15, true, false);
     About2->setWordWrap(true);
 
@@ -94,11 +93,13 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
         // Shown transparent: the emblem lies on the background, its own dark ground cut away.
         Mew->setPixmap(QPixmap::fromImage(pictures::withClearBackground(picture)));
 
-    About = label(QStringLiteral("About"), kAboutText, this, {232, 0, 177, 129});
+    About = label(QStringLiteral("About"), aboutText, this, {232, 0, 177, 129});
     setLook(About, palette().color(QPalette::ToolTipBase), 15, true, false);
     About->setWordWrap(true);
 
-    Notice = label(QStringLiteral("Notice"), kNotice, this, {0, 184, 265, 17});
+    Notice = label(QStringLiteral("Notice"),
+                   tr("Version %1 - © 2026 l'équipe Orvelink").arg(QStringLiteral(ORVELINK_VERSION)), this,
+                   {0, 184, 265, 17});
     setLook(Notice, Qt::black, 13, true, false);
     QFont tahoma = Notice->font();
     tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
@@ -108,7 +109,7 @@ TForm2::TForm2(Editor &editor, QWidget *mainWindow)
     CloseBevel->setObjectName(QStringLiteral("CloseBevel"));
     CloseBevel->setGeometry(280, 171, 105, 25);
     CloseBevel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    CloseLabel = label(QStringLiteral("CloseLabel"), QStringLiteral("Fermer"), this, CloseBevel->geometry());
+    CloseLabel = label(QStringLiteral("CloseLabel"), tr("Fermer"), this, CloseBevel->geometry());
     CloseLabel->setCursor(Qt::PointingHandCursor);
     CloseLabel->installEventFilter(this);
     CloseLabelLook(false);

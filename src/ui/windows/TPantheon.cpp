@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ TPantheon::TPantheon(Editor &editor, QWidget *mainWindow)
       m_editor(editor)
 {
     setObjectName(QStringLiteral("TPantheon"));
-    setWindowTitle(QStringLiteral("Panthéon"));
+    setWindowTitle(tr("Panthéon"));
     QFont smallFont = font();
     smallFont.setPointSizeF(8.0);
     setFont(smallFont);
@@ -32,13 +33,12 @@ TPantheon::TPantheon(Editor &editor, QWidget *mainWindow)
 
     PantheonList = new QTreeWidget(this);
     PantheonList->setObjectName(QStringLiteral("PantheonList"));
-    PantheonList->setHeaderLabels({QStringLiteral("Équipe / Pokémon"), QStringLiteral("Surnom"),
-                                   QStringLiteral("Niveau"), QStringLiteral("ID dresseur")});
+    PantheonList->setHeaderLabels({tr("Équipe / Pokémon"), tr("Surnom"), tr("Niveau"), tr("ID dresseur")});
     PantheonList->setSelectionMode(QAbstractItemView::SingleSelection);
     PantheonList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     PantheonList->setMinimumSize(420, 300);
 
-    PantheonFermer = new QPushButton(QStringLiteral("&Fermer"), this);
+    PantheonFermer = new QPushButton(tr("&Fermer"), this);
     PantheonFermer->setObjectName(QStringLiteral("PantheonFermer"));
     connect(PantheonFermer, &QPushButton::clicked, this, &QWidget::close);
 
@@ -70,16 +70,15 @@ void TPantheon::refresh()
         PantheonNote->setText(read.problem);
         return;
     }
-    PantheonNote->setText(
-        read.teams.size() == 1
-            ? QStringLiteral("Une équipe est entrée au Panthéon.")
-            : QStringLiteral("%1 équipes sont entrées au Panthéon, la plus récente d'abord.").arg(read.teams.size()));
+    PantheonNote->setText(read.teams.size() == 1 ? tr("Une équipe est entrée au Panthéon.")
+                                                 : tr("%1 équipes sont entrées au Panthéon, la plus récente d'abord.")
+                                                       .arg(QLocale().toString(read.teams.size())));
     for (const halloffame::Team &team : read.teams) {
-        auto *teamItem = new QTreeWidgetItem(PantheonList, {QStringLiteral("Équipe n°\u00A0%1").arg(team.number)});
+        auto *teamItem = new QTreeWidgetItem(PantheonList, {tr("Équipe n°\u00A0%1").arg(team.number)});
         for (const halloffame::Member &member : team.members) {
             const int national = vocab::internalToNational(member.species).value_or(0);
             const QString species =
-                national > 0 ? vocab::speciesEntry(national) : QStringLiteral("espèce %1 inconnue").arg(member.species);
+                national > 0 ? vocab::speciesEntry(national) : tr("espèce %1 inconnue").arg(member.species);
             new QTreeWidgetItem(teamItem, {species, member.nickname, QString::number(member.level),
                                            QStringLiteral("%1").arg(member.trainerId, 5, 10, QLatin1Char('0'))});
         }

@@ -5,6 +5,7 @@
 #include "ui/binding/Editor.h"
 
 #include <QBitmap>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,30 +29,35 @@ constexpr int kTextTop = 11;
 constexpr int kTextWidth = 127;
 constexpr int kLinkGap = 16; // from the top of "À l'aide !" to the top of "Fermer"
 
-const QString kGreeting =
-    QStringLiteral("Bonjour, jeune dresseur\u00A0!\nJe suis le Professeur Vire, je connais tout sur tout en matière de "
-                   "Pokémon\u00A0!\n\nJe suis là pour vous aider et vous guider dans l'édition de sauvegardes.\n\n"
-                   "Que souhaitez-vous faire\u00A0?");
-const QString kHowToAsk = QStringLiteral(
-    "Pour obtenir de l'aide sur un élément, cliquez sur le point d'interrogation (\"?\") en haut à droite de la "
-    "fenêtre principale, puis cliquez sur l'élément qui vous pose problème.\n\nJe vous indiquerai à quoi il "
-    "sert et comment l'utiliser.\nNote\u00A0: vous pouvez utiliser le \"?\" depuis n'importe où.");
-const QString kNoEntry = QStringLiteral("Il n'y a aucune aide à propos de cet élément, désolé...\n\nVérifiez "
-                                        "néanmoins que vous disposez de la toute dernière version de l'éditeur. "
-                                        "Merci.");
-const QString kFileMissing =
-    QStringLiteral("Impossible de trouver \"Orvelink.mhf\"\nRéinstallez l'éditeur pour corriger cela.");
-// Names the home page only when the build has one.
-QString latestVersion()
+QString greeting()
+{
+    return TPkWiz::tr("Bonjour, jeune dresseur\u00A0!\nJe suis le Professeur Vire, je connais tout sur tout en matière "
+                      "de Pokémon\u00A0!\n\nJe suis là pour vous aider et vous guider dans l'édition de "
+                      "sauvegardes.\n\nQue souhaitez-vous faire\u00A0?");
+}
+QString howToAsk()
+{
+    return TPkWiz::tr(
+        "Pour obtenir de l'aide sur un élément, cliquez sur le point d'interrogation (\"?\") en haut à droite de la "
+        "fenêtre principale, puis cliquez sur l'élément qui vous pose problème.\n\nJe vous indiquerai à quoi il "
+        "sert et comment l'utiliser.\nNote\u00A0: vous pouvez utiliser le \"?\" depuis n'importe où.");
+}
+QString noEntry()
+{
+    return TPkWiz::tr("Il n'y a aucune aide à propos de cet élément, désolé...\n\nVérifiez néanmoins que vous disposez "
+                      "de la toute dernière version de l'éditeur. Merci.");
+}
+// Names the home page only when the build has one; the help file by the name the program reads.
+QString latestVersion(const QString &helpFile)
 {
     const QString homePage = QStringLiteral(ORVELINK_HOMEPAGE);
     if (homePage.isEmpty())
-        return QStringLiteral("Aucune aide n'a été trouvée pour cet élément.\n\nVérifiez que votre fichier "
-                              "d'aide \"Orvelink.mhf\" est bien celui de cette version de l'éditeur.");
-    return QStringLiteral("Aucune aide n'a été trouvée pour cet élément.\n\nRendez-vous sur le site de "
-                          "l'éditeur, %1, pour vous assurer que votre fichier d'aide \"Orvelink.mhf\" est bien la "
-                          "dernière version.")
-        .arg(homePage);
+        return TPkWiz::tr("Aucune aide n'a été trouvée pour cet élément.\n\nVérifiez que votre fichier d'aide \"%1\" "
+                          "est bien celui de cette version de l'éditeur.")
+            .arg(helpFile);
+    return TPkWiz::tr("Aucune aide n'a été trouvée pour cet élément.\n\nRendez-vous sur le site de l'éditeur, %1, "
+                      "pour vous assurer que votre fichier d'aide \"%2\" est bien la dernière version.")
+        .arg(homePage, helpFile);
 }
 
 // The speech bubble: white, black outline, rounded corners. Drawn without antialiasing so that no
@@ -110,7 +116,7 @@ TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_editor(editor)
 {
     setObjectName(QStringLiteral("TPkWiz"));
-    setWindowTitle(QStringLiteral("Assistant d'Édition"));
+    setWindowTitle(tr("Assistant d'Édition"));
     // Shown without a modal loop, but the main window waits until the assistant is closed.
     setWindowModality(Qt::WindowModal);
     setFocusPolicy(Qt::StrongFocus);
@@ -155,8 +161,8 @@ TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow)
     WizText->setPalette(white);
     WizText->setAutoFillBackground(true);
 
-    WizHelp = link(QStringLiteral("WizHelp"), QStringLiteral("À l'aide\u00A0! (Entrée)"), this);
-    WizQuit = link(QStringLiteral("WizQuit"), QStringLiteral("Fermer (Échap)"), this);
+    WizHelp = link(QStringLiteral("WizHelp"), tr("À l'aide\u00A0! (Entrée)"), this);
+    WizQuit = link(QStringLiteral("WizQuit"), tr("Fermer (Échap)"), this);
     // Planned for a narrow font: a wider one widens the links about the same centre.
     const int linkHeight = qMax(13, WizHelp->sizeHint().height());
     const auto place = [linkHeight](QLabel *label, int left, int top, int width) {
@@ -168,7 +174,7 @@ TPkWiz::TPkWiz(Editor &editor, QWidget *mainWindow)
     WizHelp->installEventFilter(this);
     WizQuit->installEventFilter(this);
 
-    DisplayMsg(kGreeting, 1);
+    DisplayMsg(greeting(), 1);
 }
 
 void TPkWiz::DisplayMsg(const QString &text, int mode)
@@ -212,16 +218,19 @@ void TPkWiz::DisplayMsg(const QString &text, int mode)
 void TPkWiz::WizShowHelp(const QString &key)
 {
     m_requestedKey = key;
-    const helpfile::Result result = helpfile::lookup(m_editor.data.helpFile(), key);
+    const QString path = m_editor.data.helpFile();
+    const QString fileName = QFileInfo(path).fileName();
+    const helpfile::Result result = helpfile::lookup(path, key);
     switch (result.outcome) {
     case helpfile::Outcome::FileMissing:
-        m_editor.dialogs->message(Dialogs::Kind::Error, kFileMissing);
+        m_editor.dialogs->message(
+            Dialogs::Kind::Error,
+            tr("Impossible de trouver \"%1\"\nRéinstallez l'éditeur pour corriger cela.").arg(fileName));
         return;
     case helpfile::Outcome::Unreadable:
         m_editor.dialogs->message(Dialogs::Kind::Error,
-                                  QStringLiteral("Impossible de lire \"Orvelink.mhf\"\u00A0:\n%1\nRéinstallez "
-                                                 "l'éditeur pour corriger cela.")
-                                      .arg(result.error));
+                                  tr("Impossible de lire \"%1\"\u00A0:\n%2\nRéinstallez l'éditeur pour corriger cela.")
+                                      .arg(fileName, result.error));
         return;
     case helpfile::Outcome::EmptyFile:
     case helpfile::Outcome::SelfRedirect:
@@ -233,16 +242,16 @@ void TPkWiz::WizShowHelp(const QString &key)
         return;
     case helpfile::Outcome::NoEntry:
         show();
-        DisplayMsg(kNoEntry, 0);
+        DisplayMsg(noEntry(), 0);
         raise();
-        m_editor.dialogs->message(Dialogs::Kind::Information, latestVersion());
+        m_editor.dialogs->message(Dialogs::Kind::Information, latestVersion(fileName));
         return;
     }
 }
 
 void TPkWiz::WizHelpClick()
 {
-    DisplayMsg(kHowToAsk, 0);
+    DisplayMsg(howToAsk(), 0);
 }
 
 void TPkWiz::WizQuitClick()
@@ -255,7 +264,7 @@ void TPkWiz::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    DisplayMsg(kGreeting, 1);
+    DisplayMsg(greeting(), 1);
     FormShow();
     QTimer::singleShot(0, this, [this] {
         if (isVisible()) {

@@ -41,7 +41,7 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow)
       m_editor(editor)
 {
     setObjectName(QStringLiteral("TPreview"));
-    setWindowTitle(QStringLiteral("Aperçu"));
+    setWindowTitle(tr("Aperçu"));
     // The main window waits while it shows, so the slot and its personality value cannot change
     // under it.
     setWindowModality(Qt::WindowModal);
@@ -49,7 +49,7 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow)
     smallFont.setPointSizeF(8.0);
     setFont(smallFont);
 
-    Intro = new QLabel(QStringLiteral("Voici à quoi ressemblera votre Pokémon\u00A0:"), this);
+    Intro = new QLabel(tr("Voici à quoi ressemblera votre Pokémon\u00A0:"), this);
     Intro->setObjectName(QStringLiteral("Intro"));
     Intro->setWordWrap(true);
 
@@ -59,18 +59,18 @@ TPreview::TPreview(Editor &editor, QWidget *mainWindow)
     PkMn->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PkMn->installEventFilter(this);
 
-    Note = new QLabel(QStringLiteral("Note\u00A0: les shinys sont de couleur normale ici."), this);
+    Note = new QLabel(tr("Note\u00A0: les shinys sont de couleur normale ici."), this);
     Note->setObjectName(QStringLiteral("Note"));
     Note->setWordWrap(true);
     Note->setAlignment(Qt::AlignCenter);
 
-    Spinda = new QLabel(QStringLiteral("Changez la nature ou le sexe du Pokémon pour changer les taches."), this);
+    Spinda = new QLabel(tr("Changez la nature ou le sexe du Pokémon pour changer les taches."), this);
     Spinda->setObjectName(QStringLiteral("Spinda"));
     Spinda->setWordWrap(true);
     Spinda->setAlignment(Qt::AlignCenter);
     Spinda->hide();
 
-    BtnClose = new QPushButton(QStringLiteral("&Fermer"), this);
+    BtnClose = new QPushButton(tr("&Fermer"), this);
     BtnClose->setObjectName(QStringLiteral("BtnClose"));
     BtnClose->setDefault(true);
     BtnClose->setFixedWidth(75);
@@ -186,7 +186,7 @@ void TPreview::PkMnClick(const QPoint &pos)
     if (m_picture.isNull())
         return;
     if (!m_isBitmap) {
-        m_editor.showError(QStringLiteral("Une image ne peut être modifiée que si elle contient un bitmap"));
+        m_editor.showError(tr("Une image ne peut être modifiée que si elle contient un bitmap"));
         return;
     }
     if (!m_picture.rect().contains(pos))

@@ -4,6 +4,7 @@
 #include "ui/binding/Editor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,25 +13,96 @@
 #include <QVBoxLayout>
 
 namespace orvelink {
+namespace {
+
+// The game's gift-ribbon descriptions, in the game's order: description n is entry n here.
+const char *const kDescriptions[] = {
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2003, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2003, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2003, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2003, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2003, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2003, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2003, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2003, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2003, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2004, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2004, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2004, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2004, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2004, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2004, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2004, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2004, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2004, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2005, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2005, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2005, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2005, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2005, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2005, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2005, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2005, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2005, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE COMBAT POKéMON, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE COMBAT POKéMON, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE COMBAT POKéMON, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE COMBAT POKéMON, RUBAN de participation"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "LIGUE POKéMON, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "LIGUE POKéMON, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "LIGUE POKéMON, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "LIGUE POKéMON, RUBAN de participation"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE ADVANCE, RUBAN MAITRE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE ADVANCE, RUBAN 2è place"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE ADVANCE, RUBAN demi-finaliste"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE ADVANCE, RUBAN de participation"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "Tournoi POKéMON, RUBAN de participation"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "Evènement POKéMON, RUBAN de participation"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "Festival POKéMON, RUBAN de participation"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN commémoratif pour avoir tout réussi."),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN pour le triomphe face aux difficultés."),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "100 victoires à la suite"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "Succès TOUR OBSCURE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "Succès TOUR ROUGE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "Succès TOUR FER NOIR"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "Succès TOUR FINALE"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "A contribué à la légende"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "CENTRE POKéMON TOKYO"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "CENTRE POKéMON OSAKA"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "CENTRE POKéMON NAGOYA"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "CENTRE POKéMON NY"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN vacances d'été"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN vacances d'hiver"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN vac. de printemps"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN feuilles persist."),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN vac. spéciales"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN travailleur"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN amitié"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN énergie"),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN souvenir pour un POKéMON bien-aimé."),
+    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN qui montre l'amour porté à un POKéMON."),
+};
+
+} // namespace
 
 TSpRibbons::TSpRibbons(Editor &editor, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_editor(editor)
 {
     setObjectName(QStringLiteral("TSpRibbons"));
-    setWindowTitle(QStringLiteral("Rubans spéciaux - choix du texte"));
+    setWindowTitle(tr("Rubans spéciaux - choix du texte"));
     setFixedSize(345, 155);
     // Shown without a modal loop, but the main window waits while it is up.
     setWindowModality(Qt::WindowModal);
 
-    SpRibbonsIntro = new QLabel(
-        QStringLiteral("Merci d'indiquer la description qui sera affichée pour ce ruban spécial. Par défaut, il n'y a "
-                       "aucune description. Si vous quittez cette fenêtre sans entrer de description, la dernière "
-                       "description du ruban est utilisée."),
-        this);
+    SpRibbonsIntro =
+        new QLabel(tr("Merci d'indiquer la description qui sera affichée pour ce ruban spécial. Par défaut, il n'y a "
+                      "aucune description. Si vous quittez cette fenêtre sans entrer de description, la dernière "
+                      "description du ruban est utilisée."),
+                   this);
     SpRibbonsIntro->setObjectName(QStringLiteral("SpRibbonsIntro"));
     SpRibbonsIntro->setWordWrap(true);
-    SpRibbonsText = new QLabel(QStringLiteral("Desc.\u00A0:"), this);
+    SpRibbonsText = new QLabel(tr("Desc.\u00A0:"), this);
     SpRibbonsText->setObjectName(QStringLiteral("SpRibbonsText"));
     SpRibbonsEdit = new QComboBox(this);
     SpRibbonsEdit->setObjectName(QStringLiteral("SpRibbonsEdit"));
@@ -41,13 +113,13 @@ TSpRibbons::TSpRibbons(Editor &editor, QWidget *mainWindow)
     SpRibbonsTmp = new QLabel(this);
     SpRibbonsTmp->setObjectName(QStringLiteral("SpRibbonsTmp"));
     SpRibbonsTmp->hide();
-    SpRibbonsOK = new QPushButton(QStringLiteral("&Appliquer"), this);
+    SpRibbonsOK = new QPushButton(tr("&Appliquer"), this);
     SpRibbonsOK->setObjectName(QStringLiteral("SpRibbonsOK"));
     QFont bold = SpRibbonsOK->font();
     bold.setBold(true);
     SpRibbonsOK->setFont(bold);
     SpRibbonsOK->setDefault(true);
-    SpRibbonsCancel = new QPushButton(QStringLiteral("&Fermer"), this);
+    SpRibbonsCancel = new QPushButton(tr("&Fermer"), this);
     SpRibbonsCancel->setObjectName(QStringLiteral("SpRibbonsCancel"));
 
     auto *choice = new QHBoxLayout;
@@ -70,33 +142,9 @@ TSpRibbons::TSpRibbons(Editor &editor, QWidget *mainWindow)
 
 QStringList TSpRibbons::descriptions()
 {
-    QStringList list = {QStringLiteral("--- Aucune description ---")};
-    const char *const events[] = {"TOURNOI REGIONAL", "TOURNOI NATIONAL", "COUPE GLOBALE"};
-    const char *const places[] = {"RUBAN MAITRE", "RUBAN 2è place", "RUBAN demi-finaliste"};
-    for (const char *year : {"2003", "2004", "2005"})
-        for (const char *place : places)
-            for (const char *event : events)
-                list << QStringLiteral("%1 %2, %3")
-                            .arg(QString::fromUtf8(event), QString::fromUtf8(year), QString::fromUtf8(place));
-    const char *const cups[] = {"COUPE COMBAT POKéMON", "LIGUE POKéMON", "COUPE ADVANCE"};
-    for (const char *cup : cups)
-        for (const char *place : {"RUBAN MAITRE", "RUBAN 2è place", "RUBAN demi-finaliste", "RUBAN de participation"})
-            list << QStringLiteral("%1, %2").arg(QString::fromUtf8(cup), QString::fromUtf8(place));
-    list << QStringLiteral("Tournoi POKéMON, RUBAN de participation")
-         << QStringLiteral("Evènement POKéMON, RUBAN de participation")
-         << QStringLiteral("Festival POKéMON, RUBAN de participation")
-         << QStringLiteral("RUBAN commémoratif pour avoir tout réussi.")
-         << QStringLiteral("RUBAN pour le triomphe face aux difficultés.") << QStringLiteral("100 victoires à la suite")
-         << QStringLiteral("Succès TOUR OBSCURE") << QStringLiteral("Succès TOUR ROUGE")
-         << QStringLiteral("Succès TOUR FER NOIR") << QStringLiteral("Succès TOUR FINALE")
-         << QStringLiteral("A contribué à la légende") << QStringLiteral("CENTRE POKéMON TOKYO")
-         << QStringLiteral("CENTRE POKéMON OSAKA") << QStringLiteral("CENTRE POKéMON NAGOYA")
-         << QStringLiteral("CENTRE POKéMON NY") << QStringLiteral("RUBAN vacances d'été")
-         << QStringLiteral("RUBAN vacances d'hiver") << QStringLiteral("RUBAN vac. de printemps")
-         << QStringLiteral("RUBAN feuilles persist.") << QStringLiteral("RUBAN vac. spéciales")
-         << QStringLiteral("RUBAN travailleur") << QStringLiteral("RUBAN amitié") << QStringLiteral("RUBAN énergie")
-         << QStringLiteral("RUBAN souvenir pour un POKéMON bien-aimé.")
-         << QStringLiteral("RUBAN qui montre l'amour porté à un POKéMON.");
+    QStringList list = {tr("--- Aucune description ---")};
+    for (const char *description : kDescriptions)
+        list << QCoreApplication::translate("RibbonDescriptions", description);
     return list;
 }
 
@@ -108,7 +156,7 @@ void TSpRibbons::openFor(int k)
         m_ribbon = k;
         SpRibbonsTmp->setText(QString::number(k));
         // The ribbons have no names of their own: the title says which of the seven this is.
-        setWindowTitle(QStringLiteral("Ruban spécial n°\u00A0%1 sur 7 - choix du texte").arg(k + 1));
+        setWindowTitle(tr("Ruban spécial n°\u00A0%1 sur 7 - choix du texte").arg(k + 1));
         SpRibbonsEdit->setCurrentIndex(stored < SpRibbonsEdit->count() ? stored : -1);
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
