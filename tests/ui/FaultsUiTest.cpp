@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 
 #include <csignal>
@@ -135,7 +136,8 @@ private Q_SLOTS:
             << int(Then::SavesAs) << QStringLiteral("save.tmp.lock") << QByteArray() << ownFile;
         QTest::newRow("types a full-width digit")
             << int(Then::TypesMoney) << QStringLiteral("３") << QByteArray()
-            << QStringLiteral("'３' n'est pas une valeur entière correcte\nValeurs acceptées\u00A0: de 0 à 999999.");
+            << QStringLiteral("'３' n'est pas une valeur entière correcte\nValeurs acceptées\u00A0: de 0 à %1.")
+                   .arg(QLocale().toString(999999)); // grouped as the locale groups
     }
     void somethingGoesWrongWithUnsavedEdits()
     {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 
 using namespace orvelink;
@@ -17,12 +18,14 @@ constexpr qint64 kTrainerId = offsets::kTrainerId; // 2 bytes
 constexpr qint64 kNormalRow1 = offsets::kItemsRow1;
 constexpr qint64 kPcRow1 = offsets::kPcRow1;
 
-QString invalid(const QString &text, int maximum)
+// The range as a French reader writes numbers: 999 999, grouped by a narrow no-break space.
+QString invalid(const QString &text, const QString &maximum)
 {
     return QStringLiteral("'%1' n'est pas une valeur entière correcte\nValeurs acceptées\u00A0: de 0 à %2.")
-        .arg(text)
-        .arg(maximum);
+        .arg(text, maximum);
 }
+const QString k999999 = QStringLiteral("999\u202F999");
+const QString k65535 = QStringLiteral("65\u202F535");
 
 } // namespace
 
@@ -31,6 +34,11 @@ class SpinEditUiTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // As the editor runs in French.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    }
     void typedText_data()
     {
         QTest::addColumn<QString>("control");
@@ -42,25 +50,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("stored");
         const QByteArray money500 = StateFixture::byteList({0xF4, 0x01, 0x00});
         QTest::newRow("full-width digit") << "PersoArgentEdit" << -1 << QStringLiteral("３")
-                                          << invalid(QStringLiteral("３"), 999999) << "500" << kMoney << money500;
+                                          << invalid(QStringLiteral("３"), k999999) << "500" << kMoney << money500;
         QTest::newRow("Arabic-Indic digit") << "PersoArgentEdit" << -1 << QStringLiteral("٣")
-                                            << invalid(QStringLiteral("٣"), 999999) << "500" << kMoney << money500;
-        QTest::newRow("letter") << "PersoIDEdit" << -1 << "x" << invalid("x", 65535) << "12345" << kTrainerId
-                                << StateFixture::byteList({0x39, 0x30});
+                                            << invalid(QStringLiteral("٣"), k999999) << "500" << kMoney << money500;
+        QTest::newRow("letter") << "PersoIDEdit" << -1 << "x" << invalid(QStringLiteral("x"), k65535) << "12345"
+                                << kTrainerId << StateFixture::byteList({0x39, 0x30});
         QTest::newRow("pasted digits with a full-width one")
-            << "PersoIDEdit" << -1 << QStringLiteral("paste:1２3") << invalid(QStringLiteral("1２3"), 65535) << "12345"
+            << "PersoIDEdit" << -1 << QStringLiteral("paste:1２3") << invalid(QStringLiteral("1２3"), k65535) << "12345"
             << kTrainerId << StateFixture::byteList({0x39, 0x30});
         // Typed key by key, every number on the way is stored: the refused one is not.
-        QTest::newRow("money beyond 999999") << "PersoArgentEdit" << -1 << "1000000" << invalid("1000000", 999999)
-                                             << "100000" << kMoney << StateFixture::byteList({0xA0, 0x86, 0x01});
+        QTest::newRow("money beyond 999999")
+            << "PersoArgentEdit" << -1 << "1000000" << invalid(QStringLiteral("1000000"), k999999) << "100000" << kMoney
+            << StateFixture::byteList({0xA0, 0x86, 0x01});
         QTest::newRow("money at 999999") << "PersoArgentEdit" << -1 << "999999" << QString() << "999999" << kMoney
                                          << StateFixture::byteList({0x3F, 0x42, 0x0F});
-        QTest::newRow("pocket quantity beyond 99") << "ItemsNum01" << 0 << "100" << invalid("100", 99) << "10"
-                                                   << kNormalRow1 + 2 << StateFixture::byteList({0x0A, 0x00});
+        QTest::newRow("pocket quantity beyond 99")
+            << "ItemsNum01" << 0 << "100" << invalid(QStringLiteral("100"), QStringLiteral("99")) << "10"
+            << kNormalRow1 + 2 << StateFixture::byteList({0x0A, 0x00});
         QTest::newRow("pocket quantity at 99") << "ItemsNum01" << 0 << "99" << QString() << "99" << kNormalRow1 + 2
                                                << StateFixture::byteList({0x63, 0x00});
-        QTest::newRow("PC quantity beyond 999") << "ItemsNum01" << 7 << "1000" << invalid("1000", 999) << "100"
-                                                << kPcRow1 + 2 << StateFixture::byteList({0x64, 0x00});
+        QTest::newRow("PC quantity beyond 999")
+            << "ItemsNum01" << 7 << "1000" << invalid(QStringLiteral("1000"), QStringLiteral("999")) << "100"
+            << kPcRow1 + 2 << StateFixture::byteList({0x64, 0x00});
         QTest::newRow("PC quantity at 999")
             << "ItemsNum01" << 7 << "999" << QString() << "999" << kPcRow1 + 2 << StateFixture::byteList({0xE7, 0x03});
     }
