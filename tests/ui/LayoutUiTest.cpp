@@ -1,3 +1,4 @@
+#include "core/data/Vocabulary.h"
 #include "core/pokemon/PartyRecord.h"
 #include "support/StateOffsets.h"
 #include "support/UiHarness.h"
@@ -311,7 +312,7 @@ private Q_SLOTS:
         resizeTo({});
         auto *species = ui->control<QComboBox>(QStringLiteral("PokemonGenreEdit"));
         const QString before = species->currentText();
-        const int golduck = species->findText(QStringLiteral("Akwakwak"), Qt::MatchContains);
+        const int golduck = species->findText(QStringLiteral("055 - "), Qt::MatchStartsWith); // Akwakwak
         QVERIFY(golduck >= 0);
         species->setCurrentIndex(golduck);
         Q_EMIT species->activated(golduck);
@@ -321,7 +322,7 @@ private Q_SLOTS:
         const QStringList clipped = clippedTexts(page);
         ui->form->Annuler1->trigger();
         QCOMPARE(species->currentText(), before);
-        QVERIFY2(shown.contains(QStringLiteral("Ciel Gris")), qPrintable(shown));
+        QVERIFY2(shown.contains(orvelink::vocab::abilityName(13)), qPrintable(shown)); // Ciel Gris
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n  "))));
     }
 

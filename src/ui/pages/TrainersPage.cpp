@@ -103,7 +103,7 @@ QStringList TrainersPage::defeatedNames() const
 
 void TrainersPage::showDefeated(QStringList names)
 {
-    vocab::sortFrench(names);
+    vocab::sortForLanguage(names);
     DrsEdit->clear();
     addTrainers(DrsEdit, names);
 }

@@ -13,77 +13,6 @@
 #include <QVBoxLayout>
 
 namespace orvelink {
-namespace {
-
-// The game's gift-ribbon descriptions, in the game's order: description n is entry n here.
-const char *const kDescriptions[] = {
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2003, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2003, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2003, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2003, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2003, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2003, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2003, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2003, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2003, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2004, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2004, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2004, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2004, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2004, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2004, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2004, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2004, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2004, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2005, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2005, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2005, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2005, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2005, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2005, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI REGIONAL 2005, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "TOURNOI NATIONAL 2005, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE GLOBALE 2005, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE COMBAT POKéMON, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE COMBAT POKéMON, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE COMBAT POKéMON, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE COMBAT POKéMON, RUBAN de participation"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "LIGUE POKéMON, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "LIGUE POKéMON, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "LIGUE POKéMON, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "LIGUE POKéMON, RUBAN de participation"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE ADVANCE, RUBAN MAITRE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE ADVANCE, RUBAN 2è place"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE ADVANCE, RUBAN demi-finaliste"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "COUPE ADVANCE, RUBAN de participation"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "Tournoi POKéMON, RUBAN de participation"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "Evènement POKéMON, RUBAN de participation"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "Festival POKéMON, RUBAN de participation"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN commémoratif pour avoir tout réussi."),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN pour le triomphe face aux difficultés."),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "100 victoires à la suite"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "Succès TOUR OBSCURE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "Succès TOUR ROUGE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "Succès TOUR FER NOIR"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "Succès TOUR FINALE"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "A contribué à la légende"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "CENTRE POKéMON TOKYO"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "CENTRE POKéMON OSAKA"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "CENTRE POKéMON NAGOYA"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "CENTRE POKéMON NY"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN vacances d'été"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN vacances d'hiver"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN vac. de printemps"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN feuilles persist."),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN vac. spéciales"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN travailleur"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN amitié"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN énergie"),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN souvenir pour un POKéMON bien-aimé."),
-    QT_TRANSLATE_NOOP("RibbonDescriptions", "RUBAN qui montre l'amour porté à un POKéMON."),
-};
-
-} // namespace
 
 TSpRibbons::TSpRibbons(Editor &editor, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -142,10 +71,7 @@ TSpRibbons::TSpRibbons(Editor &editor, QWidget *mainWindow)
 
 QStringList TSpRibbons::descriptions()
 {
-    QStringList list = {tr("--- Aucune description ---")};
-    for (const char *description : kDescriptions)
-        list << QCoreApplication::translate("RibbonDescriptions", description);
-    return list;
+    return ribbondescriptions::texts();
 }
 
 void TSpRibbons::openFor(int k)
