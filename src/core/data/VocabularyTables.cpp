@@ -396,7 +396,7 @@ const std::array<const char *, 89> kMetLocations = {
     "Planque (Team)", "Grotte Tréfonds", "Caverne Fondmer", "Fond Marin (6)", "Route Victoire", "Ile Mirage",
     "Grotte Origine", "Ile du Sud", "Chemin Ardent (1)", "Chemin Ardent (2)", "Sentier Sinuroc (1)", "Sentier Sinuroc (2)",
     "Sanctuaire", "Fond Marin (7)", "Grotte Zénith", "Grotte Island", "Ruines Désert", "Tombeau Antique",
-    "Camionette", "Pilier Céleste", "Base Secrête", "Ferry", "Echange...",
+    "Camionette", "Pilier Céleste", "Base Secrète", "Ferry", "Echange...",
 };
 
 const std::array<const char *, 121> kDecorations = {
