@@ -298,10 +298,7 @@ def main():
     met_fr = french_table("kMetLocations")
     met_en = [finish(n) for n in met_locations(root, met_fr)]
     places = {re.sub(r" \(\d\)$", "", fr): re.sub(r" \(\d\)$", "", en) for fr, en in zip(met_fr, met_en)}
-    decor = decorations(root)
-    # The French list has the ten big dolls before the ten cushions, where the game's codes put
-    # the cushions first (101-110); the English list follows the French one.
-    decor = decor[:101] + decor[111:121] + decor[101:111]
+    decor = decorations(root)  # by code, as the French list is: cushions 101-110, big dolls 111-120
     tables = {
         "kSpeciesNames": species_names,
         "kItemNames": items(root, move_names),

@@ -416,11 +416,11 @@ const std::array<const char *, 121> kDecorations = {
     "Poupée Marill", "Poupée Togépi", "Poupée Héricendre", "Poupée Germignon", "Poupée Kaïminus", "Poupée Rondoudou",
     "Poupée Miaouss", "Poupée Mélofée", "Poupée Métamorph", "Poupée Lippouti", "Poupée Arcko", "Poupée Poussifeu",
     "Poupée Gobou", "Poupée Skelénox", "Poupée Okéoké", "Poupée Balbuto", "Poupée Keckléon", "Poupée Azurill",
-    "Poupée Skitty", "Poupée Tylton", "Poupée Gloupti", "Poupée Nénupiot", "Poupée Grainipiot", "Poupée Ronflex",
-    "Poupée Rhinoféros", "Poupée Lokhlass", "Poupée Florizarre", "Poupée Dracaufeu", "Poupée Tortank", "Poupée Wailmer",
-    "Poupée Régirock", "Poupée Régice", "Poupée Régisteel", "Coussin Pikachu", "Coussin Rond", "Coussin Baiser",
-    "Coussin Zigzag", "Coussin Spirale", "Coussin Diamant", "Coussin Ball", "Coussin Plante", "Coussin Feu",
-    "Coussin Eau",
+    "Poupée Skitty", "Poupée Tylton", "Poupée Gloupti", "Poupée Nénupiot", "Poupée Grainipiot", "Coussin Pikachu",
+    "Coussin Rond", "Coussin Baiser", "Coussin Zigzag", "Coussin Spirale", "Coussin Diamant", "Coussin Ball",
+    "Coussin Plante", "Coussin Feu", "Coussin Eau", "Poupée Ronflex", "Poupée Rhinoféros", "Poupée Lokhlass",
+    "Poupée Florizarre", "Poupée Dracaufeu", "Poupée Tortank", "Poupée Wailmer", "Poupée Régirock", "Poupée Régice",
+    "Poupée Régisteel",
 };
 
 const std::array<const char *, 25> kNatures = {

@@ -51,7 +51,8 @@ private Q_SLOTS:
         row("ability 77", QStringLiteral("Air Lock"), QStringLiteral("Air Lock"));
         row("decoration 0", QStringLiteral("* None *"), QStringLiteral("* Aucune *"));
         row("decoration 61", QStringLiteral("Fire Blast Mat"), QStringLiteral("Tapis Déflagration"));
-        row("decoration 120", QStringLiteral("Water Cushion"), QStringLiteral("Coussin Eau"));
+        row("decoration 101", QStringLiteral("Pika Cushion"), QStringLiteral("Coussin Pikachu"));
+        row("decoration 120", QStringLiteral("Registeel Doll"), QStringLiteral("Poupée Régisteel"));
         row("met 0", QStringLiteral("Littleroot Town"), QStringLiteral("Bourg-En-Vol"));
         row("met 63", QStringLiteral("Meteor Falls (1)"), QStringLiteral("Site Météore (1)"));
         row("met 88", QStringLiteral("Trade..."), QStringLiteral("Echange..."));

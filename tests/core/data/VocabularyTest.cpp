@@ -64,7 +64,11 @@ private Q_SLOTS:
         QVERIFY(!vocab::itemNumber(QStringLiteral("Inconnu")).has_value());
         QCOMPARE(vocab::trainerName(46), QStringLiteral("Aroma Rose (3)"));
         QCOMPARE(vocab::trainerName(688), QString());
-        QCOMPARE(vocab::decorationName(120), QStringLiteral("Coussin Eau"));
+        // The game's codes: the cushions at 101-110, the big dolls after them.
+        QCOMPARE(vocab::decorationName(101), QStringLiteral("Coussin Pikachu"));
+        QCOMPARE(vocab::decorationName(110), QStringLiteral("Coussin Eau"));
+        QCOMPARE(vocab::decorationName(111), QStringLiteral("Poupée Ronflex"));
+        QCOMPARE(vocab::decorationName(120), QStringLiteral("Poupée Régisteel"));
         QCOMPARE(vocab::metLocation(88), QStringLiteral("Echange..."));
         QCOMPARE(vocab::natureName(15), QStringLiteral("Modeste"));
     }

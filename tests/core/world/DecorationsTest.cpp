@@ -48,8 +48,8 @@ private Q_SLOTS:
         QCOMPARE(lines[21], QStringLiteral("Grande Chaise"));
         QCOMPARE(lines[106], QStringLiteral("--- Poupée ---"));
         QCOMPARE(lines[147], QStringLiteral("--- Coussin ---"));
-        QCOMPARE(lines[148], QString()); // code 121 has no name
-        QCOMPARE(lines[157], QStringLiteral("Coussin Eau"));
+        QCOMPARE(lines[148], QString());                          // code 121 has no name
+        QCOMPARE(lines[157], QStringLiteral("Poupée Régisteel")); // code 120: a big doll, not a cushion
 
         decorations::writeSlot(state, 140, 12);
         QCOMPARE(state.bytes().mid(197693, 3), QByteArray("\x00\x0C\x79", 3));
