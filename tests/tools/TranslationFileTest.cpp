@@ -1,50 +1,12 @@
 // The English translation, as tools/translations/update leaves it and a translator fills it: every
 // text translated, nothing a text needs at run time lost on the way, and each language's
 // typography (French puts a no-break space before ":;!?", English no space at all).
-#include <QFile>
+#include "support/TranslationFile.h"
+
 #include <QRegularExpression>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
-
-struct Message
-{
-    QString context;
-    QString source;
-    QString translation;
-    bool finished = true;
-};
-
-QList<Message> readMessages(QString *error)
-{
-    QFile file(QStringLiteral(ORVELINK_ENGLISH_TS));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return {};
-    }
-    QList<Message> messages;
-    QString context;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("message")) {
-            messages.append({context, {}, {}, true});
-        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
-            messages.last().source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
-            const QStringView type = xml.attributes().value(QLatin1String("type"));
-            messages.last().finished = type.isEmpty();
-            messages.last().translation = xml.readElementText();
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
 
 // The arguments a text takes, each once: "%1 %2" and "%2 %1" take the same.
 QStringList arguments(const QString &text)
@@ -65,7 +27,7 @@ bool hasAccelerator(QString text)
     return accelerator.match(text.remove(QLatin1String("&&"))).hasMatch();
 }
 
-QString where(const Message &message)
+QString where(const TranslationMessage &message)
 {
     return message.context + QLatin1String(": ") + message.source;
 }
@@ -84,11 +46,11 @@ private Q_SLOTS:
 void TranslationFileTest::everyTextIsTranslatedWithWhatItNeeds()
 {
     QString error;
-    const QList<Message> messages = readMessages(&error);
+    const QList<TranslationMessage> messages = readTranslationFile(QStringLiteral(ORVELINK_ENGLISH_TS), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(!messages.isEmpty());
     QStringList faults;
-    for (const Message &message : messages) {
+    for (const TranslationMessage &message : messages) {
         if (!message.finished || message.translation.isEmpty())
             faults << QLatin1String("untranslated: ") + where(message);
         else if (arguments(message.source) != arguments(message.translation))
@@ -102,7 +64,7 @@ void TranslationFileTest::everyTextIsTranslatedWithWhatItNeeds()
 void TranslationFileTest::eachLanguageKeepsItsTypography()
 {
     QString error;
-    const QList<Message> messages = readMessages(&error);
+    const QList<TranslationMessage> messages = readTranslationFile(QStringLiteral(ORVELINK_ENGLISH_TS), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // A sign after a plain space, or after a letter or a closing sign with no space at all; times
     // ("12:30"), addresses ("http://") and patterns ("*.ss0") are none of these.
@@ -110,7 +72,7 @@ void TranslationFileTest::eachLanguageKeepsItsTypography()
                                                 QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression englishFault(QStringLiteral("[ \u00A0\u202F][:;!?](\\s|$)"));
     QStringList faults;
-    for (const Message &message : messages) {
+    for (const TranslationMessage &message : messages) {
         if (frenchFault.match(message.source).hasMatch())
             faults << QLatin1String("French: ") + where(message);
         if (englishFault.match(message.translation).hasMatch())

@@ -1,5 +1,6 @@
 #include "core/data/Language.h"
 #include "core/data/Vocabulary.h"
+#include "support/TranslationFile.h"
 #include "support/UiHarness.h"
 #include "ui/commands/Dialogs.h"
 #include "ui/commands/LanguageChoice.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -29,7 +29,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
-#include <QXmlStreamReader>
 
 using namespace orvelink;
 
@@ -52,22 +51,12 @@ QString plain(QString text)
 // The French source texts that the English translation changes, read from the .ts file.
 QSet<QString> translatedFrenchSources()
 {
-    QFile file(QStringLiteral(ORVELINK_ENGLISH_TS));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    QString error;
     QSet<QString> sources;
-    QXmlStreamReader xml(&file);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = plain(xml.readElementText());
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = plain(xml.readElementText());
-            if (!source.isEmpty() && translation != source && source.size() > 1)
-                sources.insert(source);
-        }
+    for (const TranslationMessage &message : readTranslationFile(QStringLiteral(ORVELINK_ENGLISH_TS), &error)) {
+        const QString source = plain(message.source);
+        if (source.size() > 1 && plain(message.translation) != source)
+            sources.insert(source);
     }
     return sources;
 }

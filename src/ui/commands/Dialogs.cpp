@@ -19,38 +19,53 @@ namespace {
 
 constexpr auto kLastFolderKey = "files/lastFolder";
 
-// A filter's caption is the reader's language; its patterns are the same in every language.
+// Each kind of file's patterns, the same in every language.
+constexpr auto kVbaPatterns = "*.sgm";
+constexpr auto kMgbaPatterns = "*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9";
+// RetroArch numbers its slots from 1 to 999 and keeps an automatic one; Delta's states have no
+// extension, so only "every file" shows them.
+constexpr auto kRetroArchPatterns = "*.state *.state? *.state?? *.state??? *.state.auto";
+// The game's own save, as every emulator keeps it beside the game (RetroArch as .srm).
+constexpr auto kBatteryPatterns = "*.sav *.srm";
+
+// A filter: its caption in the reader's language, then its patterns.
+QString filter(const QString &caption, const QString &patterns)
+{
+    return caption + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
 QString vbaFilter()
 {
-    return Dialogs::tr("États VBA-M") + QStringLiteral(" (*.sgm)");
+    return filter(Dialogs::tr("États VBA-M"), QLatin1String(kVbaPatterns));
 }
 QString mgbaFilter()
 {
-    return Dialogs::tr("États mGBA") + QStringLiteral(" (*.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9)");
+    return filter(Dialogs::tr("États mGBA"), QLatin1String(kMgbaPatterns));
 }
-// RetroArch numbers its slots from 1 to 999 and keeps an automatic one; Delta's states have no
-// extension, so only "every file" shows them.
 QString retroArchFilter()
 {
-    return Dialogs::tr("États RetroArch") + QStringLiteral(" (*.state *.state? *.state?? *.state??? *.state.auto)");
+    return filter(Dialogs::tr("États RetroArch"), QLatin1String(kRetroArchPatterns));
 }
-// The game's own save, as every emulator keeps it beside the game (RetroArch as .srm).
 QString batteryFilter()
 {
-    return Dialogs::tr("Sauvegardes du jeu") + QStringLiteral(" (*.sav *.srm)");
+    return filter(Dialogs::tr("Sauvegardes du jeu"), QLatin1String(kBatteryPatterns));
 }
 QString openFilter()
 {
-    return Dialogs::tr("États et sauvegardes du jeu") +
-           QStringLiteral(" (*.sgm *.ss0 *.ss1 *.ss2 *.ss3 *.ss4 *.ss5 *.ss6 *.ss7 *.ss8 *.ss9 *.state *.state? "
-                          "*.state?? *.state??? *.state.auto *.sav *.srm);;") +
-           batteryFilter() + QStringLiteral(";;") + vbaFilter() + QStringLiteral(";;") + mgbaFilter() +
-           QStringLiteral(";;") + retroArchFilter() + QStringLiteral(";;") +
-           Dialogs::tr("États Delta et tous les fichiers") + QStringLiteral(" (*)");
+    const QString every = QStringList{QLatin1String(kVbaPatterns), QLatin1String(kMgbaPatterns),
+                                      QLatin1String(kRetroArchPatterns), QLatin1String(kBatteryPatterns)}
+                              .join(QLatin1Char(' '));
+    return QStringList{filter(Dialogs::tr("États et sauvegardes du jeu"), every),
+                       batteryFilter(),
+                       vbaFilter(),
+                       mgbaFilter(),
+                       retroArchFilter(),
+                       filter(Dialogs::tr("États Delta et tous les fichiers"), QStringLiteral("*"))}
+        .join(QStringLiteral(";;"));
 }
 QString pk3Filter()
 {
-    return Dialogs::tr("Pokémon Gen 3") + QStringLiteral(" (*.pk3)");
+    return filter(Dialogs::tr("Pokémon Gen 3"), QStringLiteral("*.pk3"));
 }
 
 // Qt's own file dialog writes sizes and dates for the system's locale, and looks its file types

@@ -4,7 +4,6 @@
 #include "ui/binding/Editor.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
