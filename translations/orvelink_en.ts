@@ -3017,6 +3017,10 @@ Accepted values: %2 to %3.</translation>
         <source>Ouvrez une sauvegarde du jeu (.sav) pour voir son Panthéon.</source>
         <translation>Open a game save (.sav) to see its Hall of Fame.</translation>
     </message>
+    <message>
+        <source>Langue&#xa0;: %1</source>
+        <translation>Language: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvelink::TForm2</name>

@@ -33,6 +33,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
@@ -40,12 +41,13 @@
 #include <QTabBar>
 #include <QTimer>
 
+#include <functional>
 #include <type_traits>
 
 namespace orvelink {
 
 TForm1::TForm1(EditorContext &context, QWidget *parent)
-    : QMainWindow(parent), m_session(context.session), m_editor(context.editor)
+    : QMainWindow(parent), m_session(context.session), m_editor(context.editor), m_language(language::current())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -66,6 +68,7 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
 
     buildMenu();
     buildPages();
+    updateLeastSize();
     m_undo = new UndoCommands(m_session.history(), Annuler1, Retablir1, Tabs);
 
     m_status = new StatusLine(this);
@@ -76,6 +79,9 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
     connect(m_files, &FileCommands::busy, this, [this](bool busy) {
         Ouvrir1->setEnabled(!busy && m_session.ownsWorkFile());
         setSaveCommandsEnabled(!busy && m_session.isOpen());
+        // The pages are built anew on a switch: not while a file is read or written.
+        Francais1->setEnabled(!busy);
+        English1->setEnabled(!busy);
     });
     connect(m_recentFiles, &RecentFilesMenu::chosen, m_files, &FileCommands::openRecent);
     connect(FileSaveAs1, &QAction::triggered, m_files, &FileCommands::saveAsChosen);
@@ -83,17 +89,9 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
     FormCreate();
     m_recentFiles->refresh();
     if (languagechoice::firstStartHintDue())
-        m_status->showWarning(QStringLiteral("The editor speaks French. For English: menu \"Langue / Language\", "
-                                             "then start it again."));
+        m_status->showWarning(QStringLiteral("The editor speaks French. For English: menu \"Langue / Language\"."));
 
-    // Larger than designed, the pages' groups share the room. At its least, the window is as
-    // wide as every tab's caption needs: the pages added to the design's make the row longer. It
-    // is also taller by the game's options group that Personnage holds under the trainer's
-    // fields: a title and two rows of lists.
-    const int optionsRoom = 4 * fontMetrics().height() + 6;
-    QSize least = Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height() + optionsRoom);
-    least.setWidth(qMax(least.width(), Tabs->tabBar()->sizeHint().width() + 4));
-    windowplace::restore(this, least);
+    windowplace::restore(this, minimumSize());
 
     if (!context.workFileProblem.isEmpty()) {
         Ouvrir1->setEnabled(false);
@@ -105,6 +103,18 @@ TForm1::TForm1(EditorContext &context, QWidget *parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::updateLeastSize()
+{
+    // Larger than designed, the pages' groups share the room. At its least, the window is as
+    // wide as every tab's caption needs: the pages added to the design's make the row longer, and
+    // each language words them its way. It is also taller by the game's options group that
+    // Personnage holds under the trainer's fields: a title and two rows of lists.
+    const int optionsRoom = 4 * fontMetrics().height() + 6;
+    QSize least = Page::kDesignedArea + QSize(0, menuBar()->sizeHint().height() + optionsRoom);
+    least.setWidth(qMax(least.width(), Tabs->tabBar()->sizeHint().width() + 4));
+    setMinimumSize(least);
+}
 
 // Side windows are made the first time they are needed: child windows of this one, which owns
 // them, and none of them ends the program when closed. All but the about window are window-modal.
@@ -159,40 +169,43 @@ void TForm1::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setNativeMenuBar(false);
 
-    Fichier1 = bar->addMenu(tr("&Fichier"));
+    Fichier1 = bar->addMenu(QString());
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    Edition1 = bar->addMenu(tr("&Édition"));
+    Edition1 = bar->addMenu(QString());
     Edition1->setObjectName(QStringLiteral("Edition1"));
-    Aide1 = new QMenu(tr("Aid&e"), bar);
-    // "Aid&e": Alt+A belongs to "À propos...", and one key must not do two things.
+    Aide1 = new QMenu(bar);
     Aide1->setObjectName(QStringLiteral("Aide1"));
+    m_captions = {{Fichier1->menuAction(), QT_TR_NOOP("&Fichier")},
+                  {Edition1->menuAction(), QT_TR_NOOP("&Édition")},
+                  // "Aid&e": Alt+A belongs to "À propos...", and one key must not do two things.
+                  {Aide1->menuAction(), QT_TR_NOOP("Aid&e")}};
     // The menus in order; a null action is a separator of that name.
     const struct
     {
         QMenu *menu;
         QAction *TForm1::*action;
         const char *name;
-        QString caption;
+        const char *caption;
         QKeySequence key;
         void (TForm1::*handler)();
     } items[] = {
-        {Fichier1, &TForm1::Ouvrir1, "Ouvrir1", tr("&Ouvrir"), Qt::CTRL | Qt::Key_O, &TForm1::Ouvrir1Click},
-        {Fichier1, &TForm1::Enregistrer1, "Enregistrer1", tr("&Enregistrer"), Qt::CTRL | Qt::Key_S,
+        {Fichier1, &TForm1::Ouvrir1, "Ouvrir1", QT_TR_NOOP("&Ouvrir"), Qt::CTRL | Qt::Key_O, &TForm1::Ouvrir1Click},
+        {Fichier1, &TForm1::Enregistrer1, "Enregistrer1", QT_TR_NOOP("&Enregistrer"), Qt::CTRL | Qt::Key_S,
          &TForm1::Enregistrer1Click},
-        {Fichier1, &TForm1::EnregistrerSous1, "EnregistrerSous1", tr("Enregistrer &Sous..."),
+        {Fichier1, &TForm1::EnregistrerSous1, "EnregistrerSous1", QT_TR_NOOP("Enregistrer &Sous..."),
          Qt::CTRL | Qt::SHIFT | Qt::Key_S, &TForm1::EnregistrerSous1Click},
-        {Fichier1, nullptr, "N1", {}, {}, nullptr},
-        {Fichier1, &TForm1::LastVersion1, "LastVersion1", tr("&Dernière version"), Qt::CTRL | Qt::Key_R,
+        {Fichier1, nullptr, "N1", nullptr, {}, nullptr},
+        {Fichier1, &TForm1::LastVersion1, "LastVersion1", QT_TR_NOOP("&Dernière version"), Qt::CTRL | Qt::Key_R,
          &TForm1::LastVersion1Click},
-        {Fichier1, nullptr, "N2", {}, {}, nullptr},
-        {Fichier1, &TForm1::Quitter1, "Quitter1", tr("&Quitter"), Qt::CTRL | Qt::Key_Q, &TForm1::Quitter1Click},
-        {Edition1, &TForm1::Annuler1, "Annuler1", tr("&Annuler"), Qt::CTRL | Qt::Key_Z, nullptr},
-        {Edition1, &TForm1::Retablir1, "Retablir1", tr("&Rétablir"), Qt::CTRL | Qt::Key_Y, nullptr},
-        {Aide1, &TForm1::AssistantdEdition1, "AssistantdEdition1", tr("Assistant d'&Édition"), Qt::CTRL | Qt::Key_F1,
-         &TForm1::AssistantdEdition1Click},
-        {Aide1, nullptr, "N3", {}, {}, nullptr},
-        {Aide1, &TForm1::Apropos1, "Apropos1", tr("&À propos..."), Qt::ALT | Qt::Key_A, &TForm1::Apropos1Click},
-        {Aide1, &TForm1::Credits1, "Credits1", tr("&Crédits"), Qt::ALT | Qt::Key_C, &TForm1::Credits1Click},
+        {Fichier1, nullptr, "N2", nullptr, {}, nullptr},
+        {Fichier1, &TForm1::Quitter1, "Quitter1", QT_TR_NOOP("&Quitter"), Qt::CTRL | Qt::Key_Q, &TForm1::Quitter1Click},
+        {Edition1, &TForm1::Annuler1, "Annuler1", QT_TR_NOOP("&Annuler"), Qt::CTRL | Qt::Key_Z, nullptr},
+        {Edition1, &TForm1::Retablir1, "Retablir1", QT_TR_NOOP("&Rétablir"), Qt::CTRL | Qt::Key_Y, nullptr},
+        {Aide1, &TForm1::AssistantdEdition1, "AssistantdEdition1", QT_TR_NOOP("Assistant d'&Édition"),
+         Qt::CTRL | Qt::Key_F1, &TForm1::AssistantdEdition1Click},
+        {Aide1, nullptr, "N3", nullptr, {}, nullptr},
+        {Aide1, &TForm1::Apropos1, "Apropos1", QT_TR_NOOP("&À propos..."), Qt::ALT | Qt::Key_A, &TForm1::Apropos1Click},
+        {Aide1, &TForm1::Credits1, "Credits1", QT_TR_NOOP("&Crédits"), Qt::ALT | Qt::Key_C, &TForm1::Credits1Click},
     };
     for (const auto &item : items) {
         if (!item.action) {
@@ -203,7 +216,8 @@ void TForm1::buildMenu()
             }
             continue;
         }
-        QAction *action = item.menu->addAction(item.caption);
+        QAction *action = item.menu->addAction(QString());
+        m_captions.emplace_back(action, item.caption);
         action->setObjectName(QString::fromLatin1(item.name));
         action->setShortcut(item.key);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -213,9 +227,6 @@ void TForm1::buildMenu()
     }
     buildLanguageMenu();
     bar->addMenu(Aide1);
-    // What "Ouvrir" takes, said in the status bar while the menu points at it.
-    Ouvrir1->setStatusTip(
-        tr("Ouvre un état d'émulateur (VBA-M, mGBA, RetroArch, Delta) ou la sauvegarde du jeu (.sav, .srm)"));
 
     // The Hall of Fame, before the last files opened.
     Pantheon1 = new QAction(this);
@@ -224,11 +235,49 @@ void TForm1::buildMenu()
     connect(Pantheon1, &QAction::triggered, this, &TForm1::Pantheon1Click);
 
     // The save-as action behind "Enregistrer Sous...", with its own dialog.
-    FileSaveAs1 = new QAction(tr("Enregistrer &sous..."), this);
+    FileSaveAs1 = new QAction(this);
     FileSaveAs1->setObjectName(QStringLiteral("FileSaveAs1"));
+    m_captions.emplace_back(FileSaveAs1, QT_TR_NOOP("Enregistrer &sous..."));
 
     m_contextHelp = new ContextHelp(this, Aide1);
     connect(m_contextHelp, &ContextHelp::helpRequested, this, &TForm1::FormHelp);
+    retranslateCaptions();
+}
+
+namespace {
+
+// The tabs' captions, in the pages' order.
+constexpr const char *kPageCaptions[] = {
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Personnage"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Inventaire"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Pokémon"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Boîtes PC"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Pokédex"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Extras"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Extras (2) && Décos"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Dresseurs"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Barpau"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Pension"),
+    QT_TRANSLATE_NOOP("orvelink::TForm1", "Pokéblocs"),
+};
+
+} // namespace
+
+void TForm1::retranslateCaptions()
+{
+    for (const auto &[action, caption] : m_captions)
+        action->setText(tr(caption));
+    // What "Ouvrir" takes, said in the status bar while the menu points at it.
+    Ouvrir1->setStatusTip(
+        tr("Ouvre un état d'émulateur (VBA-M, mGBA, RetroArch, Delta) ou la sauvegarde du jeu (.sav, .srm)"));
+    if (Tabs) {
+        for (int index = 0; index < Tabs->count(); ++index)
+            Tabs->setTabText(index, tr(kPageCaptions[index]));
+    }
+    m_contextHelp->retranslate();
+    updatePantheonEntry();
+    if (m_undo)
+        m_undo->updateActions();
 }
 
 void TForm1::buildLanguageMenu()
@@ -241,47 +290,128 @@ void TForm1::buildLanguageMenu()
         QAction *action = Langue1->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setCheckable(true);
-        action->setChecked(languagechoice::saved() == language);
+        action->setChecked(language::current() == language);
         choices->addAction(action);
-        connect(action, &QAction::triggered, this, [this, language] {
-            languagechoice::save(language);
-            m_status->showNotice(language == language::Language::English
-                                     ? QStringLiteral("English takes effect at the next start.")
-                                     : QStringLiteral("Le français prend effet au prochain démarrage."));
-        });
+        connect(action, &QAction::triggered, this, [this, language] { switchLanguage(language); });
         return action;
     };
+    // Each language named in itself.
     Francais1 = choice("Francais1", QStringLiteral("Français"), language::Language::French);
     English1 = choice("English1", QStringLiteral("English"), language::Language::English);
-    Langue1->addSeparator();
-    // The windows are built in one language: the other one comes with the next start.
-    QAction *note = Langue1->addAction(QStringLiteral("Au prochain démarrage / At the next start"));
-    note->setObjectName(QStringLiteral("LangueNote1"));
-    note->setEnabled(false);
+}
+
+void TForm1::switchLanguage(language::Language language)
+{
+    languagechoice::save(language);
+    if (language == language::current())
+        return;
+    // What is being typed is stored first, as before any command.
+    SpinEdit::finishTyping();
+    languagechoice::install(*qApp, language);
+    // Heard by every window; this one is told even when no translation had to change.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LanguageChange));
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // The pages are built anew once the event has gone round every widget, not while it does.
+    if (event->type() == QEvent::LanguageChange && m_language != language::current())
+        QMetaObject::invokeMethod(this, &TForm1::retranslate, Qt::QueuedConnection);
+}
+
+void TForm1::retranslate()
+{
+    if (m_language == language::current())
+        return;
+    m_language = language::current();
+    SpinEdit::finishTyping();
+    // Widgets made from now on group numbers as the language does.
+    setLocale(language::locale());
+
+    // What the player was looking at, given back to the pages built anew.
+    const int current = Tabs->currentIndex();
+    QList<std::pair<int, QVariantMap>> views;
+    for (int index = 0; index < Tabs->count(); ++index) {
+        if (Tabs->isBuilt(index))
+            views.append({index, static_cast<Page *>(Tabs->page(index))->view()});
+    }
+    // The side windows are made again when next asked for; the one open comes back where it was.
+    std::vector<std::function<void()>> reopen;
+    const auto forget = [this, &reopen](auto *&window, auto make) {
+        if (!window)
+            return;
+        if (window->isVisible()) {
+            reopen.emplace_back([this, make, where = window->geometry()] {
+                QWidget *made = (this->*make)();
+                made->setGeometry(where);
+                made->show();
+            });
+        }
+        delete window;
+        window = nullptr;
+    };
+    forget(m_about, &TForm1::about);
+    forget(m_pkWiz, &TForm1::pkWiz);
+    forget(m_spRibbons, &TForm1::spRibbons);
+    forget(m_preview, &TForm1::preview);
+    forget(m_credits, &TForm1::credits);
+    forget(m_pantheon, &TForm1::pantheon);
+
+    // The keyboard leaves the pages before they go.
+    Tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+    Tabs->unbuildAll();
+    Perso = nullptr;
+    Items = nullptr;
+    Pokemon = nullptr;
+    Boxes = nullptr;
+    Dex = nullptr;
+    Extras = nullptr;
+    Extras2 = nullptr;
+    Dresseurs = nullptr;
+    Barpau = nullptr;
+    Pension = nullptr;
+    Pokeblocs = nullptr;
+    m_editor.lists.retranslate();
+    retranslateCaptions();
+    updateLeastSize();
+
+    for (const auto &[index, view] : views) {
+        auto *page = static_cast<Page *>(Tabs->page(index));
+        m_editor.guard([page, &view = view] { page->showView(view); });
+    }
+    Tabs->setCurrentIndex(current);
+    static_cast<Page *>(Tabs->page(current))->focusFirstControl();
+    UpSavePath();
+    for (const auto &show : reopen)
+        show();
+    // The language as it names itself: "Langue : Français", "Language: English".
+    m_status->showNotice(
+        tr("Langue\u00A0: %1").arg((m_language == language::Language::English ? English1 : Francais1)->text()));
 }
 
 void TForm1::buildPages()
 {
     Tabs = new PageBook(this);
     setCentralWidget(Tabs);
-    const auto add = [this](auto *TForm1::*member, const QString &caption) {
-        Tabs->addPage(caption, [this, member](QWidget *book) {
+    const auto add = [this](auto *TForm1::*member) {
+        Tabs->addPage(tr(kPageCaptions[Tabs->count()]), [this, member](QWidget *book) {
             auto *page = new std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>(m_editor, book);
             this->*member = page;
             return page;
         });
     };
-    add(&TForm1::Perso, tr("Personnage"));
-    add(&TForm1::Items, tr("Inventaire"));
-    add(&TForm1::Pokemon, tr("Pokémon"));
-    add(&TForm1::Boxes, tr("Boîtes PC"));
-    add(&TForm1::Dex, tr("Pokédex"));
-    add(&TForm1::Extras, tr("Extras"));
-    add(&TForm1::Extras2, tr("Extras (2) && Décos"));
-    add(&TForm1::Dresseurs, tr("Dresseurs"));
-    add(&TForm1::Barpau, tr("Barpau"));
-    add(&TForm1::Pension, tr("Pension"));
-    add(&TForm1::Pokeblocs, tr("Pokéblocs"));
+    add(&TForm1::Perso);
+    add(&TForm1::Items);
+    add(&TForm1::Pokemon);
+    add(&TForm1::Boxes);
+    add(&TForm1::Dex);
+    add(&TForm1::Extras);
+    add(&TForm1::Extras2);
+    add(&TForm1::Dresseurs);
+    add(&TForm1::Barpau);
+    add(&TForm1::Pension);
+    add(&TForm1::Pokeblocs);
     Tabs->finishTabs();
     connect(Tabs, &PageBook::pageBuilt, this, &TForm1::preparePage);
 }

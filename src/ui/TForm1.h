@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Language.h"
 #include "ui/binding/Editor.h"
 #include "ui/commands/FileCommands.h"
 #include "ui/widgets/PageBook.h"
@@ -9,6 +10,8 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -91,6 +94,7 @@ public Q_SLOTS:
     void takeHandedFile(const QString &fileName);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -99,8 +103,15 @@ private:
     void FormClose();
     void buildMenu();
     void buildPages();
-    // "Langue / Language": the player's choice, kept for the next start.
+    // "Langue / Language": the player's choice, which applies at once and is kept in the settings.
     void buildLanguageMenu();
+    void switchLanguage(language::Language language);
+    // The window in the language now spoken: the menus' and tabs' captions again, the pages and
+    // side windows built anew, showing what they showed.
+    void retranslate();
+    void retranslateCaptions();
+    // The window's least size: the designed one, and as wide as the tabs' captions need.
+    void updateLeastSize();
     // What a page needs once built: the window's connections, the enabled state, the open state.
     void preparePage(QWidget *page);
     template <typename Window> Window *sideWindow(Window *&window);
@@ -157,7 +168,10 @@ public:
     PokeblocksPage *Pokeblocs = nullptr;
 
 private:
-    bool m_editable = false; // whether the pages' controls take edits (a state is open)
+    bool m_editable = false;       // whether the pages' controls take edits (a state is open)
+    language::Language m_language; // the language the window was built in
+    // The menus' and actions' captions, as the translation knows them.
+    std::vector<std::pair<QAction *, const char *>> m_captions;
     bool m_recoveryOffered = false;
     ContextHelp *m_contextHelp = nullptr;
     RecentFilesMenu *m_recentFiles = nullptr;

@@ -1,9 +1,12 @@
 #include "core/data/Language.h"
 #include "core/data/Vocabulary.h"
+#include "core/pokemon/PcStorage.h"
 #include "support/TranslationFile.h"
 #include "support/UiHarness.h"
 #include "ui/commands/Dialogs.h"
 #include "ui/commands/LanguageChoice.h"
+#include "ui/pages/PcBoxesPage.h"
+#include "ui/pages/PokemonPage.h"
 #include "ui/widgets/PageBook.h"
 #include "ui/windows/TCredits.h"
 #include "ui/windows/TForm2.h"
@@ -25,10 +28,13 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
+
+#include <algorithm>
 
 using namespace orvelink;
 
@@ -151,7 +157,7 @@ class EnglishUiTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void everyWindowSpeaksEnglish();
-    void theMenuKeepsTheChoiceForTheNextStart();
+    void switchingAppliesAtOnce();
     void theHintComesOnceOnAnotherSystem();
 
 private:
@@ -175,8 +181,7 @@ void EnglishUiTest::initTestCase()
     QCOMPARE(QCoreApplication::translate("Controls", "modification"), QStringLiteral("edit"));
     for (int box = 1; box <= 14; ++box)
         m_allowed.insert(QStringLiteral("BOÎTE %1").arg(box));
-    m_allowed << QStringLiteral("Langue / Language") << QStringLiteral("Français")
-              << QStringLiteral("Au prochain démarrage / At the next start");
+    m_allowed << QStringLiteral("Langue / Language") << QStringLiteral("Français");
 }
 
 void EnglishUiTest::collectFrench(const QString &where, const QStringList &texts)
@@ -243,22 +248,88 @@ void EnglishUiTest::everyWindowSpeaksEnglish()
     QVERIFY2(found.isEmpty(), qPrintable(QLatin1String("French left in English:\n") + found.join(QLatin1Char('\n'))));
 }
 
-// Choosing a language keeps it in the settings for the next start, and says so in the language
-// chosen.
-void EnglishUiTest::theMenuKeepsTheChoiceForTheNextStart()
+// Choosing a language applies at once, to the window as the player left it: the captions, the
+// pages and the side window open speak it, what each page showed by the player's choice is shown
+// again, and nothing of the state or of its edits changes. The choice is kept in the settings.
+void EnglishUiTest::switchingAppliesAtOnce()
 {
+    languagechoice::install(*qApp, language::Language::French);
     UiHarness ui;
+    ui.open(StateFixture());
     TForm1 &form = *ui.form;
-    QVERIFY(form.English1->isChecked() == (languagechoice::saved() == language::Language::English));
-    form.Francais1->trigger();
-    QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("fr"));
-    QCOMPARE(languagechoice::saved(), language::Language::French);
-    QVERIFY(form.StatusBar1->text().contains(QStringLiteral("prochain démarrage")));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.Francais1->isChecked());
+    form.Tabs->buildAll();
+
+    // An edit to undo, then what the player looks at: a pocket, a box, a box's Pokémon, rows
+    // picked in lists (the trainers' one sorted as each language sorts their names).
+    typeInto(ui.control<QSpinBox>(QStringLiteral("PersoArgentEdit")), QStringLiteral("4321"));
+    QTRY_VERIFY(form.Annuler1->isEnabled());
+    chooseEntry(ui.control<QComboBox>(QStringLiteral("ItemsMenuEdit")), 2);
+    chooseEntry(ui.control<QComboBox>(QStringLiteral("PcBoxEdit")), 5);
+    form.Pokemon->showPlace(storage::Place::inBox(3, 2));
+    auto *dexList = ui.control<QListWidget>(QStringLiteral("DexDispos"));
+    dexList->item(10)->setSelected(true);
+    dexList->item(250)->setSelected(true);
+    constexpr int kTrainer = 100;
+    selectEntries(ui.control<QListWidget>(QStringLiteral("DrsDispos")), {vocab::trainerName(kTrainer)});
+    form.Tabs->setCurrentIndex(4);
+    form.Apropos1->trigger();
+    const QByteArray state = ui.stateBytes();
+    const QString undoName = ui.context->session.history().undoName();
+
+    const auto expectView = [&] {
+        QCOMPARE(form.Tabs->currentIndex(), 4);
+        QCOMPARE(ui.control<QComboBox>(QStringLiteral("ItemsMenuEdit"))->currentIndex(), 2);
+        QCOMPARE(form.Boxes->box(), 5);
+        QCOMPARE(form.Pokemon->view().value(QStringLiteral("box")).toInt(), 3);
+        QCOMPARE(form.Pokemon->view().value(QStringLiteral("slot")).toInt(), 2);
+        QList<int> rows;
+        for (const QListWidgetItem *item : ui.control<QListWidget>(QStringLiteral("DexDispos"))->selectedItems())
+            rows.append(ui.control<QListWidget>(QStringLiteral("DexDispos"))->row(item));
+        std::sort(rows.begin(), rows.end());
+        QCOMPARE(rows, (QList<int>{10, 250}));
+        const QList<QListWidgetItem *> trainers = ui.control<QListWidget>(QStringLiteral("DrsDispos"))->selectedItems();
+        QCOMPARE(trainers.size(), 1);
+        QCOMPARE(trainers.first()->text(), vocab::trainerName(kTrainer));
+        QVERIFY(form.about()->isVisible());
+        // Not a byte of the state, nor a step of its history, changed.
+        QCOMPARE(ui.stateBytes(), state);
+        QCOMPARE(ui.context->session.history().undoName(), undoName);
+        QVERIFY(!ui.context->session.history().canRedo());
+    };
+
     form.English1->trigger();
-    QCOMPARE(languagechoice::saved(), language::Language::English);
-    QVERIFY(form.StatusBar1->text().contains(QStringLiteral("next start")));
-    // The window already built keeps its language until then.
+    QTRY_COMPARE(form.Tabs->tabText(1), QStringLiteral("Items"));
     QCOMPARE(language::current(), language::Language::English);
+    QCOMPARE(languagechoice::saved(), language::Language::English);
+    QVERIFY(form.English1->isChecked());
+    QCOMPARE(form.Fichier1->title(), QStringLiteral("&File"));
+    QCOMPARE(form.StatusBar1->text(), QStringLiteral("Language: English"));
+    expectView();
+    m_french.clear();
+    form.Tabs->buildAll();
+    for (int page = 0; page < form.Tabs->count(); ++page)
+        collectFrench(QStringLiteral("page %1").arg(form.Tabs->tabText(page)), shownTexts(form.Tabs->widget(page)));
+    collectFrench(QStringLiteral("main window"), shownTexts(&form));
+    collectFrench(QStringLiteral("about window"), shownTexts(form.about()));
+    QVERIFY2(m_french.isEmpty(), qPrintable(QStringList(m_french.keys()).join(QLatin1Char('\n'))));
+
+    // The edit made in French is still undone and done again.
+    form.Annuler1->trigger();
+    QVERIFY(ui.stateBytes() != state);
+    form.Retablir1->trigger();
+    QCOMPARE(ui.stateBytes(), state);
+    form.Tabs->setCurrentIndex(4); // the undo showed the edit's page
+
+    form.Francais1->trigger();
+    QTRY_COMPARE(form.Tabs->tabText(1), QStringLiteral("Inventaire"));
+    QCOMPARE(languagechoice::saved(), language::Language::French);
+    QCOMPARE(form.Fichier1->title(), QStringLiteral("&Fichier"));
+    QCOMPARE(form.StatusBar1->text(), QStringLiteral("Langue\u00A0: Français"));
+    expectView();
+    languagechoice::install(*qApp, language::Language::English);
 }
 
 // This test runs on a German system (its environment says so): the first window says once, in

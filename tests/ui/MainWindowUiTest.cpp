@@ -107,8 +107,6 @@ private Q_SLOTS:
             QStringLiteral("&Langue / Language"),
             QStringLiteral("  Français | "),
             QStringLiteral("  English | "),
-            QStringLiteral("  -"),
-            QStringLiteral("  Au prochain démarrage / At the next start | "),
             QStringLiteral("Aid&e"),
             QStringLiteral("  Assistant d'&Édition | Ctrl+F1"),
             QStringLiteral("  -"),

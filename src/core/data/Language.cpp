@@ -4,7 +4,8 @@
 
 namespace orvelink::language {
 namespace {
-// Set before any window is built and read from the workers' threads too.
+// Set at start and on the player's switch (never while a file is read or written in the
+// background), and read from the workers' threads too.
 std::atomic<Language> g_current{Language::French};
 } // namespace
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 // The language the editor speaks: its interface, the game's names it shows and its help file.
-// Chosen once at start (French unless the player chose otherwise) and read everywhere after.
+// French unless the player chose otherwise; the player may switch while the editor runs.
 namespace orvelink::language {
 
 enum class Language { French, English };

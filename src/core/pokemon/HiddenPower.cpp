@@ -64,13 +64,10 @@ QStringList hiddenPowerTypes()
         QT_TRANSLATE_NOOP("HiddenPower", "Psy"),     QT_TRANSLATE_NOOP("HiddenPower", "Glace"),
         QT_TRANSLATE_NOOP("HiddenPower", "Dragon"),  QT_TRANSLATE_NOOP("HiddenPower", "Ténèbres"),
     };
-    // Built once: the label is computed again after every edit of the shown Pokémon.
-    static const QStringList types = [] {
-        QStringList list;
-        for (const char *name : names)
-            list.append(QCoreApplication::translate("HiddenPower", name));
-        return list;
-    }();
+    // In the language spoken now, which the player may switch.
+    QStringList types;
+    for (const char *name : names)
+        types.append(QCoreApplication::translate("HiddenPower", name));
     return types;
 }
 

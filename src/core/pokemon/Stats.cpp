@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace orvelink::stats {
@@ -119,11 +120,10 @@ NatureEffect natureEffect(int nature)
 
 QString statAbbreviation(int stat)
 {
-    static const QStringList names{
-        QCoreApplication::translate("Stats", "PV"),       QCoreApplication::translate("Stats", "Atq."),
-        QCoreApplication::translate("Stats", "Déf."),     QCoreApplication::translate("Stats", "Vit."),
-        QCoreApplication::translate("Stats", "Atq. Spé"), QCoreApplication::translate("Stats", "Déf. Spé")};
-    return stat >= 0 && stat < names.size() ? names.at(stat) : QString();
+    static const char *const names[] = {QT_TRANSLATE_NOOP("Stats", "PV"),       QT_TRANSLATE_NOOP("Stats", "Atq."),
+                                        QT_TRANSLATE_NOOP("Stats", "Déf."),     QT_TRANSLATE_NOOP("Stats", "Vit."),
+                                        QT_TRANSLATE_NOOP("Stats", "Atq. Spé"), QT_TRANSLATE_NOOP("Stats", "Déf. Spé")};
+    return stat >= 0 && stat < int(std::size(names)) ? QCoreApplication::translate("Stats", names[stat]) : QString();
 }
 
 QString natureWithEffect(int nature)

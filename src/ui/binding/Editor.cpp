@@ -15,6 +15,14 @@ SharedLists SharedLists::build(QObject *owner)
             new QStringListModel(vocab::itemListSorted(), owner), new QStringListModel(vocab::moveListSorted(), owner)};
 }
 
+void SharedLists::retranslate()
+{
+    species->setStringList(vocab::speciesList());
+    pokedex->setStringList(vocab::pokedexList());
+    items->setStringList(vocab::itemListSorted());
+    moves->setStringList(vocab::moveListSorted());
+}
+
 EditorContext::EditorContext(const QString &workFolder, const QString &programDir)
     : session(workFolder.isEmpty() ? workfolder::defaultFolder() : workFolder),
       editor(session, programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir)

@@ -27,6 +27,8 @@ struct SharedLists
     QStringListModel *moves = nullptr;   // 355 move names, French order
 
     static SharedLists build(QObject *owner);
+    // The lists in the language now spoken (its names, its order).
+    void retranslate();
 };
 
 // What the main window shares with every page and side window: the session and its state in

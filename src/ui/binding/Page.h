@@ -5,6 +5,7 @@
 #include <QList>
 #include <QScopedValueRollback>
 #include <QSize>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <functional>
@@ -39,6 +40,13 @@ public:
         Q_UNUSED(length);
         return false;
     }
+
+    // What the page shows by the player's choice rather than from the state (a pocket, a box, the
+    // rows picked in a list), taken before the page is built again in another language and given
+    // back to the new page once it has loaded. Writes nothing. By default: the rows picked in
+    // each named list, its current row and how far it is scrolled.
+    virtual QVariantMap view() const;
+    virtual void showView(const QVariantMap &view);
 
     // Puts the keyboard on the page's first control that takes it.
     void focusFirstControl() { PageBook::focusFirstControl(this); }

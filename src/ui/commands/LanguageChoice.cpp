@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
@@ -23,17 +24,27 @@ void save(language::Language language)
 
 void install(QCoreApplication &app, language::Language language)
 {
+    // The translations of the language spoken so far go first: a switch leaves no text of the
+    // other language behind. Each change of translator tells every window (LanguageChange).
+    static QPointer<QTranslator> qtOwn;
+    static QPointer<QTranslator> editor;
+    for (QPointer<QTranslator> *installed : {&qtOwn, &editor}) {
+        if (*installed) {
+            QCoreApplication::removeTranslator(*installed);
+            delete installed->data();
+        }
+    }
     language::setCurrent(language);
     QLocale::setDefault(language::locale());
     // Qt's own texts: its French translation, or its source texts, which are English.
     if (language == language::Language::French) {
-        auto *qtFrench = new QTranslator(&app);
-        if (qtFrench->load(language::locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qtFrench);
+        qtOwn = new QTranslator(&app);
+        if (qtOwn->load(language::locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qtOwn);
         return;
     }
-    auto *editor = new QTranslator(&app);
+    editor = new QTranslator(&app);
     if (editor->load(QStringLiteral(":/i18n/orvelink_%1.qm").arg(language::code(language))))
         QCoreApplication::installTranslator(editor);
 }

@@ -13,7 +13,8 @@ namespace orvelink::languagechoice {
 language::Language saved();
 void save(language::Language language);
 
-// Makes the application speak language. Done once, before the first window is built.
+// Makes the application speak language: at start, before the first window is built, and again
+// when the player switches, which every window hears as a QEvent::LanguageChange.
 void install(QCoreApplication &app, language::Language language);
 
 // Whether to tell, once and in English, where the language is chosen: the player never chose

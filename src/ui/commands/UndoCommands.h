@@ -23,6 +23,8 @@ public:
 
     void undo();
     void redo();
+    // The actions' captions, with the names of the steps they would undo and do again.
+    void updateActions();
 
 Q_SIGNALS:
     // What was undone or done again, for the status line ("Annulé\u00A0: Argent").
@@ -32,7 +34,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void updateActions();
     void show(const EditHistory::Undone &undone);
 
     EditHistory &m_history;

@@ -32,10 +32,10 @@ ContextHelp::ContextHelp(QMainWindow *window, QMenu *helpMenu) : QObject(window)
     connect(menuKey, &QShortcut::activated, this,
             [window, helpMenu] { window->menuBar()->setActiveAction(helpMenu->menuAction()); });
     QMenuBar *bar = window->menuBar();
-    auto *button = new QToolButton(bar);
+    auto *button = m_button = new QToolButton(bar);
     button->setObjectName(QStringLiteral("ContextHelpButton"));
     button->setText(QStringLiteral("?"));
-    button->setToolTip(tr("Aide contextuelle (Maj+F1)\u00A0: cliquez ensuite sur un élément"));
+    retranslate();
     button->setAutoRaise(true);
     // A mouse button: Tab and the focus after a load belong to the pages.
     button->setFocusPolicy(Qt::NoFocus);
@@ -44,6 +44,11 @@ ContextHelp::ContextHelp(QMainWindow *window, QMenu *helpMenu) : QObject(window)
     auto *key = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), window);
     connect(key, &QShortcut::activated, this, [] { QWhatsThis::enterWhatsThisMode(); });
     qApp->installEventFilter(this);
+}
+
+void ContextHelp::retranslate()
+{
+    m_button->setToolTip(tr("Aide contextuelle (Maj+F1)\u00A0: cliquez ensuite sur un élément"));
 }
 
 ContextHelp::~ContextHelp()

@@ -6,6 +6,7 @@
 
 class QMainWindow;
 class QMenu;
+class QToolButton;
 class QWidget;
 
 namespace orvelink {
@@ -28,6 +29,9 @@ public:
     // The name of the window's control with this help number, empty when there is none.
     static QString nameOf(const QWidget *window, int number);
 
+    // The "?" button's tip in the language now spoken.
+    void retranslate();
+
 Q_SIGNALS:
     void helpRequested(int number);
 
@@ -36,6 +40,7 @@ protected:
 
 private:
     QMainWindow *m_window;
+    QToolButton *m_button = nullptr;
 };
 
 } // namespace orvelink

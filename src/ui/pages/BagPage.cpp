@@ -273,4 +273,24 @@ void BagPage::ItemsNumChange(int r, const QString &text)
     editor().guard([&] { bag::Pocket(editor().state, m_page).setQuantity(r, value); });
 }
 
+QVariantMap BagPage::view() const
+{
+    QVariantMap view = Page::view();
+    view.insert(QStringLiteral("pocket"), m_page);
+    return view;
+}
+
+void BagPage::showView(const QVariantMap &view)
+{
+    Page::showView(view);
+    const int pocket = view.value(QStringLiteral("pocket"), -1).toInt();
+    if (pocket < 0 || pocket >= ItemsMenuEdit->count())
+        return;
+    {
+        const QSignalBlocker blocker(ItemsMenuEdit);
+        ItemsMenuEdit->setCurrentIndex(pocket);
+    }
+    ItemsMenuEditChange(pocket);
+}
+
 } // namespace orvelink

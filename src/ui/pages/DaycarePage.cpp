@@ -277,4 +277,19 @@ void DaycarePage::putIn()
          [&] { return daycare::putIn(editor().state, Place::party(slot)).error; });
 }
 
+QVariantMap DaycarePage::view() const
+{
+    QVariantMap view = Page::view();
+    view.insert(QStringLiteral("deposit"), PensionDeposerEdit->currentIndex());
+    return view;
+}
+
+void DaycarePage::showView(const QVariantMap &view)
+{
+    Page::showView(view);
+    const int deposit = view.value(QStringLiteral("deposit"), -1).toInt();
+    if (deposit >= 0 && deposit < PensionDeposerEdit->count())
+        PensionDeposerEdit->setCurrentIndex(deposit);
+}
+
 } // namespace orvelink

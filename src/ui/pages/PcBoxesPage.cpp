@@ -299,4 +299,21 @@ void PcBoxesPage::slotMenu(Place place, const QPoint &globalPos)
         slotactions::release(editor(), place, PcBoxEdit->objectName());
 }
 
+QVariantMap PcBoxesPage::view() const
+{
+    QVariantMap view = Page::view();
+    view.insert(QStringLiteral("box"), box());
+    return view;
+}
+
+void PcBoxesPage::showView(const QVariantMap &view)
+{
+    Page::showView(view);
+    const int shown = view.value(QStringLiteral("box"), -1).toInt();
+    if (shown < 0 || shown >= PcBoxEdit->count())
+        return;
+    PcBoxEdit->setCurrentIndex(shown);
+    PcBoxEditChange(shown);
+}
+
 } // namespace orvelink

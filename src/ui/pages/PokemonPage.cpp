@@ -537,4 +537,20 @@ void PokemonPage::PokemonImportBtnClick()
         showPlace(*landed);
 }
 
+QVariantMap PokemonPage::view() const
+{
+    QVariantMap view = Page::view();
+    const storage::Place place = m_picker->place();
+    view.insert(QStringLiteral("box"), place.box);
+    view.insert(QStringLiteral("slot"), place.slot);
+    return view;
+}
+
+void PokemonPage::showView(const QVariantMap &view)
+{
+    Page::showView(view);
+    if (view.contains(QStringLiteral("box")))
+        showPlace({view.value(QStringLiteral("box")).toInt(), view.value(QStringLiteral("slot")).toInt()});
+}
+
 } // namespace orvelink

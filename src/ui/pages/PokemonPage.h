@@ -38,6 +38,8 @@ public:
     PokemonPage(Editor &editor, QWidget *parent = nullptr);
 
     void load() override;
+    QVariantMap view() const override;
+    void showView(const QVariantMap &view) override;
     bool reveal(qint64 offset, qint64 length) override;
 
     // Shows the Pokémon of a party or box place, as a choice in "Source" and "Position" does.

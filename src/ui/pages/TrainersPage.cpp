@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,10 +29,22 @@ QListWidget *trainerList(const char *name, QWidget *parent)
 }
 
 // Some names are longer than the list is wide at the designed size: each shows whole in its tooltip.
+// Each entry also holds its trainer's number in the game, which is the same in either language
+// where the names and their order are not. A name several trainers share stands for each of
+// them in turn, as the list holds it once for each.
 void addTrainers(QListWidget *list, const QStringList &names)
 {
-    for (const QString &name : names)
-        (new QListWidgetItem(name, list))->setToolTip(name);
+    QHash<QString, QList<int>> numbers;
+    for (int n = 0; n < vocab::kTrainerCount; ++n)
+        numbers[vocab::trainerName(n)].append(n);
+    QHash<QString, int> seen;
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(name, list);
+        item->setToolTip(name);
+        const QList<int> &of = numbers[name];
+        const int occurrence = seen[name]++;
+        item->setData(Qt::UserRole, occurrence < of.size() ? of.at(occurrence) : -1);
+    }
 }
 
 } // namespace
@@ -142,6 +155,38 @@ void TrainersPage::ChangeDrs()
         return;
     const auto own = ownWrite();
     editor().guard([&] { defeated::writeNames(editor().state, defeatedNames()); });
+}
+
+// The trainers picked and the one at the top, by their numbers.
+QVariantMap TrainersPage::view() const
+{
+    QVariantMap view;
+    for (const QListWidget *list : {DrsDispos, DrsEdit}) {
+        QVariantList picked;
+        for (const QListWidgetItem *item : list->selectedItems())
+            picked.append(item->data(Qt::UserRole));
+        const QListWidgetItem *top = list->itemAt(QPoint(0, 0));
+        view.insert(list->objectName(), QVariantMap{{QStringLiteral("picked"), picked},
+                                                    {QStringLiteral("top"), top ? top->data(Qt::UserRole) : -1}});
+    }
+    return view;
+}
+
+void TrainersPage::showView(const QVariantMap &view)
+{
+    for (QListWidget *list : {DrsDispos, DrsEdit}) {
+        QHash<int, QListWidgetItem *> byNumber;
+        for (int row = 0; row < list->count(); ++row)
+            byNumber.insert(list->item(row)->data(Qt::UserRole).toInt(), list->item(row));
+        const QVariantMap shown = view.value(list->objectName()).toMap();
+        list->clearSelection();
+        for (const QVariant &number : shown.value(QStringLiteral("picked")).toList()) {
+            if (QListWidgetItem *item = byNumber.value(number.toInt()))
+                item->setSelected(true);
+        }
+        if (QListWidgetItem *top = byNumber.value(shown.value(QStringLiteral("top"), -1).toInt()))
+            list->scrollToItem(top, QAbstractItemView::PositionAtTop);
+    }
 }
 
 } // namespace orvelink

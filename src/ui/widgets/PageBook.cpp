@@ -131,4 +131,23 @@ void PageBook::buildAll()
         page(index);
 }
 
+void PageBook::unbuildAll()
+{
+    const int current = currentIndex();
+    for (int index = 0; index < static_cast<int>(m_slots.size()); ++index) {
+        Slot &slot = m_slots[std::size_t(index)];
+        if (!slot.page)
+            continue;
+        const QString caption = tabText(index);
+        {
+            const QSignalBlocker blocker(this);
+            removeTab(index);
+            insertTab(index, new QWidget(this), caption);
+            setCurrentIndex(current);
+        }
+        delete slot.page;
+        slot.page = nullptr;
+    }
+}
+
 } // namespace orvelink

@@ -30,6 +30,9 @@ public:
     QList<QWidget *> builtPages() const;
     // Builds every page (what shows every control at once: tests, screenshots).
     void buildAll();
+    // Every page built so far goes, its tab holding a stand-in again until the page is built
+    // anew (in the language now spoken, after a switch).
+    void unbuildAll();
 
     // Puts the keyboard on the first control under page that takes it.
     static void focusFirstControl(QWidget *page);
