@@ -2,6 +2,7 @@
 // prints medians and ratios. Run offscreen:
 //   QT_QPA_PLATFORM=offscreen build/bin/orvelink_bench [state.sgm]
 // Without an argument it uses the demo state beside the program, or a synthetic one.
+#include "core/data/Language.h"
 #include "core/pokemon/Personality.h"
 #include "core/state/BatterySave.h"
 #include "core/state/RetroArchState.h"
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -239,6 +241,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTemporaryDir dir;
+    // The settings of the window built in this process (its last files, its language) in the
+    // benchmark's own folder too, as those of the processes it starts.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path() + QStringLiteral("/config"));
     QString statePath = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                  : QCoreApplication::applicationDirPath() + QStringLiteral("/demo-rubis.sgm");
     if (!QFile::exists(statePath)) {
@@ -633,6 +638,19 @@ int main(int argc, char *argv[])
           {reinterpret_cast<QObject *>(form.Dresseurs), "ChangeDrs"}}) {
         if (page->metaObject()->indexOfMethod((QByteArray(method) + "()").constData()) >= 0)
             reportAlone(method, measure(runs, [&] { QMetaObject::invokeMethod(page, method); }));
+    }
+    // A switch of language with every page built and a state open: the captions, the shared
+    // lists and every page built anew in the other language, each showing what it showed. Timed
+    // until the window has taken the language change, both ways in turn.
+    {
+        bool english = language::current() == language::Language::English;
+        reportAlone("language switch, every page built", measure(runs, [&] {
+                        english = !english;
+                        (english ? form.English1 : form.Francais1)->trigger();
+                        const QString bag = QCoreApplication::translate("orvelink::TForm1", "Inventaire");
+                        while (form.Tabs->tabText(1) != bag)
+                            QCoreApplication::processEvents();
+                    }));
     }
     form.close();
     return 0;

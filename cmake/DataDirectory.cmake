@@ -46,9 +46,14 @@ qt_add_resources(orvelink_ui orvelink_pictures
   FILES ${window_picture_files}
   OUTPUT_TARGETS picture_resource_targets)
 # Every target that compiles the resources waits for the drawing, so the tool never runs twice
-# at once for the same files.
+# at once for the same files. Qt runs rcc from a target of its own: the object library that
+# compiles rcc's output (and its code generator, which holds the same rule) waits for it too,
+# rather than run rcc again while the first run writes the file.
 foreach(target orvelink_ui ${picture_resource_targets})
   add_dependencies(${target} orvelink_data)
+  if(TARGET orvelink_ui_orvelink_pictures AND NOT target STREQUAL "orvelink_ui")
+    add_dependencies(${target} orvelink_ui_orvelink_pictures)
+  endif()
 endforeach()
 
 install(DIRECTORY ${ORVELINK_DATA_DIR} DESTINATION ${ORVELINK_INSTALL_DATADIR})

@@ -1,5 +1,5 @@
 // Saves pictures of the main window and its side windows, with a state file loaded when one is
-// given: the eight pages at the designed size and maximised, the about, credits and help
+// given: the eleven pages at the designed size and maximised, the about, credits and help
 // assistant windows, and with a state holding them, the preview of an Unown and of a Spinda,
 // the special ribbons dialog and the choice of the Unown form, and the tooltip of each control
 // the open file keeps greyed (a battery save's Safari Zone counters).
@@ -222,6 +222,16 @@ int main(int argc, char *argv[])
         const auto *files = form.findChild<orvelink::FileCommands *>();
         if (!QTest::qWaitFor([files] { return !files->isBusy(); }, 30000))
             std::fprintf(stderr, "the state did not open in time\n");
+    }
+    // ORVELINK_SWITCH_TO=en (or fr): the language switched in the menu once the file is open, so
+    // that every picture shows the window after a switch.
+    const QString switchTo = qEnvironmentVariable("ORVELINK_SWITCH_TO");
+    if (!switchTo.isEmpty()) {
+        form.Tabs->buildAll();
+        (orvelink::language::fromCode(switchTo) == orvelink::language::Language::English ? form.English1
+                                                                                        : form.Francais1)
+            ->trigger();
+        QTest::qWait(300);
     }
     const QRect designed = form.geometry();
     savePages(form, QString());
