@@ -3225,7 +3225,7 @@ Reinstall the editor to fix this.</translation>
     </message>
     <message>
         <source>Cliquez sur le bouton marqué &quot;...&quot; pour modifier votre nom. Vous pouvez inclure des &quot;tags&quot; (tags disponibles&#xa0;: &lt;male&gt; &lt;femelle&gt; &lt;pk&gt; &lt;mn&gt; &lt;po&gt; &lt;ke&gt; &lt;bk1&gt; &lt;bk2&gt; &lt;bk3&gt; &lt;&quot;1&gt; &lt;&quot;2&gt; &lt;&apos;1&gt; &lt;&apos;2&gt; &lt;...&gt; &lt;!&gt; &lt;?&gt;)</source>
-        <translation>Click the button marked &quot;...&quot; to change your name. You can include &quot;tags&quot; (available tags: &lt;male&gt; &lt;femelle&gt; &lt;pk&gt; &lt;mn&gt; &lt;po&gt; &lt;ke&gt; &lt;bk1&gt; &lt;bk2&gt; &lt;bk3&gt; &lt;&quot;1&gt; &lt;&quot;2&gt; &lt;&apos;1&gt; &lt;&apos;2&gt; &lt;...&gt; &lt;!&gt; &lt;?&gt;)</translation>
+        <translation>Click the button marked &quot;...&quot; to change your name. You can include &quot;tags&quot; (available tags: &lt;male&gt; &lt;female&gt; &lt;pk&gt; &lt;mn&gt; &lt;po&gt; &lt;ke&gt; &lt;bk1&gt; &lt;bk2&gt; &lt;bk3&gt; &lt;&quot;1&gt; &lt;&quot;2&gt; &lt;&apos;1&gt; &lt;&apos;2&gt; &lt;...&gt; &lt;!&gt; &lt;?&gt;)</translation>
     </message>
     <message>
         <source>     un garçon...</source>

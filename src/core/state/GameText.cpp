@@ -1,10 +1,13 @@
 #include "core/state/GameText.h"
 
+#include "core/data/Language.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
 
 #include <array>
+#include <string_view>
 
 namespace orvelink::gametext {
 namespace {
@@ -17,10 +20,13 @@ struct Tag
     const char *canonical; // text produced by the name check
 };
 
-// Lookup order matters only for documentation; keys are distinct.
-constexpr std::array<Tag, 16> kTags{{
+// Keys are distinct. The female sign has a key in each language, either of which is typed; a
+// name shows the one of the language spoken (the first entry of the byte in French, the English
+// one in English).
+constexpr std::array<Tag, 17> kTags{{
     {"male", 0xB5, "<male>", "<male>"},
     {"femelle", 0xB6, "<femelle>", "<femelle>"},
+    {"female", 0xB6, "<female>", "<female>"},
     {"pk", 0x53, "<Pk>", "<PK>"},
     {"mn", 0x54, "<Mn>", "<MN>"},
     {"po", 0x55, "<Po>", "<PO>"},
@@ -138,8 +144,12 @@ bool inCharset(const Tag &tag, Charset charset)
     return charset == Charset::Western || tag.byte == 0xB5 || tag.byte == 0xB6;
 }
 
+static_assert(std::string_view(kTags[2].key) == "female" && kTags[2].byte == 0xB6);
+
 const Tag *tagOfByte(unsigned char byte, Charset charset)
 {
+    if (byte == 0xB6 && language::current() == language::Language::English)
+        return &kTags[2];
     for (const Tag &tag : kTags) {
         if (tag.byte == byte && inCharset(tag, charset))
             return &tag;
@@ -221,7 +231,8 @@ NameWalk walkName(const QString &text, int limit, Charset charset)
         } else if (c == QLatin1Char('>')) {
             inTag = false;
             if (const Tag *tag = tagOfText(tagBuffer, charset)) {
-                walk.shown += QString::fromUtf8(tag->canonical);
+                // Either language's key: the name shows the one its byte reads as.
+                walk.shown += QString::fromUtf8(tagOfByte(tag->byte, charset)->canonical);
             } else {
                 walk.shown += replacementOf(charset);
                 walk.replaced.append(QLatin1Char('<') + tagBuffer + QLatin1Char('>'));

@@ -1,3 +1,4 @@
+#include "core/data/Language.h"
 #include "core/state/GameText.h"
 #include "support/StateFixture.h"
 
@@ -17,6 +18,28 @@ class GameTextTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The female sign reads in the language spoken, and either language's tag is typed in both.
+    void femaleSignInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("French") << int(language::Language::French) << QStringLiteral("Nidoran<femelle>");
+        QTest::newRow("English") << int(language::Language::English) << QStringLiteral("Nidoran<female>");
+    }
+    void femaleSignInEachLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, read);
+        language::setCurrent(language::Language(language));
+        const QByteArray stored = gametext::encode(QStringLiteral("Nidoran<female>"), 10);
+        QCOMPARE(gametext::encode(QStringLiteral("Nidoran<FEMELLE>"), 10), stored);
+        QCOMPARE(quint8(stored.at(7)), quint8(0xB6));
+        QCOMPARE(gametext::decode(stored), read);
+        QCOMPARE(gametext::enterName(QStringLiteral("Nidoran<femelle>"), 10).name, read);
+        QCOMPARE(gametext::enterName(QStringLiteral("Nidoran<female>"), 10).name, read);
+        language::setCurrent(language::Language::French);
+    }
+
     void decodes_data()
     {
         QTest::addColumn<QByteArray>("stored");
