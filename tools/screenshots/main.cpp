@@ -229,7 +229,7 @@ int main(int argc, char *argv[])
     if (!switchTo.isEmpty()) {
         form.Tabs->buildAll();
         (orvelink::language::fromCode(switchTo) == orvelink::language::Language::English ? form.English1
-                                                                                        : form.Francais1)
+                                                                                         : form.Francais1)
             ->trigger();
         QTest::qWait(300);
     }

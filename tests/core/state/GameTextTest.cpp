@@ -1,5 +1,5 @@
-#include "core/data/Language.h"
 #include "core/state/GameText.h"
+#include "core/data/Language.h"
 #include "support/StateFixture.h"
 
 #include <QTest>
