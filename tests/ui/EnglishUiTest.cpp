@@ -158,6 +158,7 @@ private Q_SLOTS:
     void initTestCase();
     void everyWindowSpeaksEnglish();
     void switchingAppliesAtOnce();
+    void switchingWithNoFileOpen();
     void theHintComesOnceOnAnotherSystem();
 
 private:
@@ -307,6 +308,8 @@ void EnglishUiTest::switchingAppliesAtOnce()
     QVERIFY(form.English1->isChecked());
     QCOMPARE(form.Fichier1->title(), QStringLiteral("&File"));
     QCOMPARE(form.StatusBar1->text(), QStringLiteral("Language: English"));
+    // Qt's own dialogs speak English too: its French translation is gone.
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Folder"), QStringLiteral("Folder"));
     expectView();
     m_french.clear();
     form.Tabs->buildAll();
@@ -328,8 +331,23 @@ void EnglishUiTest::switchingAppliesAtOnce()
     QCOMPARE(languagechoice::saved(), language::Language::French);
     QCOMPARE(form.Fichier1->title(), QStringLiteral("&Fichier"));
     QCOMPARE(form.StatusBar1->text(), QStringLiteral("Langue\u00A0: Français"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Folder"), QStringLiteral("Dossier"));
     expectView();
     languagechoice::install(*qApp, language::Language::English);
+}
+
+// Before any file is open, a switch keeps the window as it was: nothing to edit, nothing to save.
+void EnglishUiTest::switchingWithNoFileOpen()
+{
+    languagechoice::install(*qApp, language::Language::French);
+    UiHarness ui;
+    TForm1 &form = *ui.form;
+    form.English1->trigger();
+    QTRY_COMPARE(form.Tabs->tabText(1), QStringLiteral("Items"));
+    QCOMPARE(form.Tabs->currentIndex(), 2);
+    QVERIFY(!form.Enregistrer1->isEnabled());
+    QVERIFY(!ui.control<QWidget>(QStringLiteral("PokemonGenreEdit"))->isEnabled());
+    QVERIFY(!ui.context->session.isOpen());
 }
 
 // This test runs on a German system (its environment says so): the first window says once, in
