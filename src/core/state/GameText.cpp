@@ -7,10 +7,12 @@
 #include <QStringList>
 
 #include <array>
-#include <string_view>
 
 namespace orvelink::gametext {
 namespace {
+
+// The language in which a tag is what its byte reads as: a byte may have a key in each.
+enum class ReadIn { Any, French, English };
 
 struct Tag
 {
@@ -18,15 +20,15 @@ struct Tag
     unsigned char byte;    // stored byte
     const char *readAs;    // text produced when reading the byte
     const char *canonical; // text produced by the name check
+    ReadIn readIn = ReadIn::Any;
 };
 
 // Keys are distinct. The female sign has a key in each language, either of which is typed; a
-// name shows the one of the language spoken (the first entry of the byte in French, the English
-// one in English).
+// name shows the one of the language spoken.
 constexpr std::array<Tag, 17> kTags{{
     {"male", 0xB5, "<male>", "<male>"},
-    {"femelle", 0xB6, "<femelle>", "<femelle>"},
-    {"female", 0xB6, "<female>", "<female>"},
+    {"femelle", 0xB6, "<femelle>", "<femelle>", ReadIn::French},
+    {"female", 0xB6, "<female>", "<female>", ReadIn::English},
     {"pk", 0x53, "<Pk>", "<PK>"},
     {"mn", 0x54, "<Mn>", "<MN>"},
     {"po", 0x55, "<Po>", "<PO>"},
@@ -144,14 +146,23 @@ bool inCharset(const Tag &tag, Charset charset)
     return charset == Charset::Western || tag.byte == 0xB5 || tag.byte == 0xB6;
 }
 
-static_assert(std::string_view(kTags[2].key) == "female" && kTags[2].byte == 0xB6);
+bool readsInCurrentLanguage(const Tag &tag)
+{
+    switch (tag.readIn) {
+    case ReadIn::French:
+        return language::current() == language::Language::French;
+    case ReadIn::English:
+        return language::current() == language::Language::English;
+    case ReadIn::Any:
+        break;
+    }
+    return true;
+}
 
 const Tag *tagOfByte(unsigned char byte, Charset charset)
 {
-    if (byte == 0xB6 && language::current() == language::Language::English)
-        return &kTags[2];
     for (const Tag &tag : kTags) {
-        if (tag.byte == byte && inCharset(tag, charset))
+        if (tag.byte == byte && inCharset(tag, charset) && readsInCurrentLanguage(tag))
             return &tag;
     }
     return nullptr;

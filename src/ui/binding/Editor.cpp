@@ -11,8 +11,10 @@ namespace orvelink {
 
 SharedLists SharedLists::build(QObject *owner)
 {
-    return {new QStringListModel(vocab::speciesList(), owner), new QStringListModel(vocab::pokedexList(), owner),
-            new QStringListModel(vocab::itemListSorted(), owner), new QStringListModel(vocab::moveListSorted(), owner)};
+    SharedLists lists{new QStringListModel(owner), new QStringListModel(owner), new QStringListModel(owner),
+                      new QStringListModel(owner)};
+    lists.retranslate();
+    return lists;
 }
 
 void SharedLists::retranslate()

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QComboBox;
+
 namespace orvelink {
 
 class Editor;
@@ -43,8 +45,10 @@ public:
 
     // What the page shows by the player's choice rather than from the state (a pocket, a box, the
     // rows picked in a list), taken before the page is built again in another language and given
-    // back to the new page once it has loaded. Writes nothing. By default: the rows picked in
-    // each named list, its current row and how far it is scrolled.
+    // back to the new page once it has loaded. By default: the entry of each box keepChoice()
+    // names, chosen again as the player chooses it; and the rows picked in each named list, its
+    // current row and the row at its top, each row known by its Qt::UserRole data where it has
+    // some (an identity that holds in either language), else by its place.
     virtual QVariantMap view() const;
     virtual void showView(const QVariantMap &view);
 
@@ -61,6 +65,9 @@ protected:
     void reshowOn(std::function<bool(qint64 offset, qint64 length)> touches, std::function<void()> reshow);
     [[nodiscard]] QScopedValueRollback<bool> ownWrite() { return QScopedValueRollback<bool>(m_ownWrite, true); }
 
+    // A box whose entry chooses what the page shows (a pocket, a box of the PC), kept by view().
+    void keepChoice(QComboBox *box) { m_choices.append(box); }
+
     // Makes Tab walk the controls in the given order. Creation order stays as it is: it is what
     // numbers the controls for context help.
     static void setTabChain(const QList<QWidget *> &controls)
@@ -76,6 +83,7 @@ protected:
 private:
     Editor &m_editor;
     bool m_ownWrite = false;
+    QList<QComboBox *> m_choices;
 };
 
 } // namespace orvelink

@@ -112,6 +112,7 @@ BagPage::BagPage(Editor &editor, QWidget *parent) : Page(editor, QStringLiteral(
     layout->addWidget(group, 1);
 
     connect(ItemsMenuEdit, &QComboBox::activated, this, &BagPage::ItemsMenuEditChange);
+    keepChoice(ItemsMenuEdit);
     // The pocket shown again when its slots change from elsewhere (an undo, a redo).
     reshowOn(
         [this](qint64 offset, qint64 length) {
@@ -271,26 +272,6 @@ void BagPage::ItemsNumChange(int r, const QString &text)
     }
     const auto own = ownWrite();
     editor().guard([&] { bag::Pocket(editor().state, m_page).setQuantity(r, value); });
-}
-
-QVariantMap BagPage::view() const
-{
-    QVariantMap view = Page::view();
-    view.insert(QStringLiteral("pocket"), m_page);
-    return view;
-}
-
-void BagPage::showView(const QVariantMap &view)
-{
-    Page::showView(view);
-    const int pocket = view.value(QStringLiteral("pocket"), -1).toInt();
-    if (pocket < 0 || pocket >= ItemsMenuEdit->count())
-        return;
-    {
-        const QSignalBlocker blocker(ItemsMenuEdit);
-        ItemsMenuEdit->setCurrentIndex(pocket);
-    }
-    ItemsMenuEditChange(pocket);
 }
 
 } // namespace orvelink

@@ -23,8 +23,6 @@ public:
     BagPage(Editor &editor, QWidget *parent = nullptr);
 
     void load() override;
-    QVariantMap view() const override;
-    void showView(const QVariantMap &view) override;
 
 public Q_SLOTS:
     void ItemsMenuEditChange(int index);

@@ -88,6 +88,7 @@ DaycarePage::DaycarePage(Editor &editor, QWidget *parent) : Page(editor, QString
     PensionDeposerEdit->setObjectName(QStringLiteral("PensionDeposerEdit"));
     PensionDeposerEdit->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     PensionDeposerEdit->setMinimumContentsLength(16);
+    keepChoice(PensionDeposerEdit);
     PensionDeposerBtn = button(QStringLiteral("PensionDeposerBtn"), tr("Confier"), daycare);
     grid->addWidget(new QLabel(tr("Confier\u00A0:"), daycare), 5, 0);
     grid->addWidget(PensionDeposerEdit, 5, 1, 1, 3);
@@ -275,21 +276,6 @@ void DaycarePage::putIn()
         return;
     edit(tr("dépôt à la pension"), PensionDeposerBtn,
          [&] { return daycare::putIn(editor().state, Place::party(slot)).error; });
-}
-
-QVariantMap DaycarePage::view() const
-{
-    QVariantMap view = Page::view();
-    view.insert(QStringLiteral("deposit"), PensionDeposerEdit->currentIndex());
-    return view;
-}
-
-void DaycarePage::showView(const QVariantMap &view)
-{
-    Page::showView(view);
-    const int deposit = view.value(QStringLiteral("deposit"), -1).toInt();
-    if (deposit >= 0 && deposit < PensionDeposerEdit->count())
-        PensionDeposerEdit->setCurrentIndex(deposit);
 }
 
 } // namespace orvelink

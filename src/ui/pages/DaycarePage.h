@@ -26,8 +26,6 @@ public:
     DaycarePage(Editor &editor, QWidget *parent = nullptr);
 
     void load() override;
-    QVariantMap view() const override;
-    void showView(const QVariantMap &view) override;
 
     std::array<QLabel *, 2> PensionPk{};    // PensionPk1, PensionPk2: who, and the level at pick-up
     std::array<SpinEdit *, 2> PensionPas{}; // PensionPas1, PensionPas2

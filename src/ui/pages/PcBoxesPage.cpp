@@ -87,6 +87,7 @@ PcBoxesPage::PcBoxesPage(Editor &editor, QWidget *parent) : Page(editor, QString
     PcBoxEdit->setCurrentIndex(-1);
 
     connect(PcBoxEdit, &QComboBox::activated, this, &PcBoxesPage::PcBoxEditChange);
+    keepChoice(PcBoxEdit);
     connect(PcBoxName, &QLineEdit::editingFinished, this, &PcBoxesPage::PcBoxNameChange);
     connect(&editor.state, &GameState::changed, this, &PcBoxesPage::stateChanged);
     QList<PokemonSlotButton *> buttons(std::begin(PcPartySlot), std::end(PcPartySlot));
@@ -297,23 +298,6 @@ void PcBoxesPage::slotMenu(Place place, const QPoint &globalPos)
         slotactions::importFile(editor(), place, PcBoxEdit->objectName());
     else if (chosen == releaseAction)
         slotactions::release(editor(), place, PcBoxEdit->objectName());
-}
-
-QVariantMap PcBoxesPage::view() const
-{
-    QVariantMap view = Page::view();
-    view.insert(QStringLiteral("box"), box());
-    return view;
-}
-
-void PcBoxesPage::showView(const QVariantMap &view)
-{
-    Page::showView(view);
-    const int shown = view.value(QStringLiteral("box"), -1).toInt();
-    if (shown < 0 || shown >= PcBoxEdit->count())
-        return;
-    PcBoxEdit->setCurrentIndex(shown);
-    PcBoxEditChange(shown);
 }
 
 } // namespace orvelink

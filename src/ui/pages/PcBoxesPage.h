@@ -28,8 +28,6 @@ public:
     PcBoxesPage(Editor &editor, QWidget *parent = nullptr);
 
     void load() override;
-    QVariantMap view() const override;
-    void showView(const QVariantMap &view) override;
     bool reveal(qint64 offset, qint64 length) override;
     int box() const; // the box on display, -1 when none
 

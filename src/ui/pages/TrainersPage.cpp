@@ -157,36 +157,4 @@ void TrainersPage::ChangeDrs()
     editor().guard([&] { defeated::writeNames(editor().state, defeatedNames()); });
 }
 
-// The trainers picked and the one at the top, by their numbers.
-QVariantMap TrainersPage::view() const
-{
-    QVariantMap view;
-    for (const QListWidget *list : {DrsDispos, DrsEdit}) {
-        QVariantList picked;
-        for (const QListWidgetItem *item : list->selectedItems())
-            picked.append(item->data(Qt::UserRole));
-        const QListWidgetItem *top = list->itemAt(QPoint(0, 0));
-        view.insert(list->objectName(), QVariantMap{{QStringLiteral("picked"), picked},
-                                                    {QStringLiteral("top"), top ? top->data(Qt::UserRole) : -1}});
-    }
-    return view;
-}
-
-void TrainersPage::showView(const QVariantMap &view)
-{
-    for (QListWidget *list : {DrsDispos, DrsEdit}) {
-        QHash<int, QListWidgetItem *> byNumber;
-        for (int row = 0; row < list->count(); ++row)
-            byNumber.insert(list->item(row)->data(Qt::UserRole).toInt(), list->item(row));
-        const QVariantMap shown = view.value(list->objectName()).toMap();
-        list->clearSelection();
-        for (const QVariant &number : shown.value(QStringLiteral("picked")).toList()) {
-            if (QListWidgetItem *item = byNumber.value(number.toInt()))
-                item->setSelected(true);
-        }
-        if (QListWidgetItem *top = byNumber.value(shown.value(QStringLiteral("top"), -1).toInt()))
-            list->scrollToItem(top, QAbstractItemView::PositionAtTop);
-    }
-}
-
 } // namespace orvelink

@@ -17,8 +17,6 @@ public:
     TrainersPage(Editor &editor, QWidget *parent = nullptr);
 
     void load() override;
-    QVariantMap view() const override;
-    void showView(const QVariantMap &view) override;
 
     QListWidget *DrsDispos = nullptr; // every named trainer
     QListWidget *DrsEdit = nullptr;   // the trainers fought
